@@ -1,0 +1,207 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace vorlApp {
+namespace {
+
+std::string Get(const Environment& env, const char* name)
+{
+    if (!env.get)
+        return {};
+    return env.get(name).value_or("");
+}
+
+std::string HomeBased(const Environment& env, const char* xdgVar, const char* fallback)
+{
+    std::string base = Get(env, xdgVar);
+    if (base.empty() || base.front() != '/') {
+        std::string home = Get(env, "HOME");
+        if (home.empty())
+            home = "/tmp";
+        base = home + "/" + fallback;
+    }
+    return base + "/vorl";
+}
+
+bool ParseSeconds(const std::string& text, double& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && out >= 0;
+}
+
+bool ParseLang(const std::string& code)
+{
+    return code == "de" || code == "en" || code == "es" || code == "fr" || code == "it";
+}
+
+// Reads the settings file; a missing file is normal, a broken one is reported and ignored.
+void ReadSettingsFile(const std::string& path, OptionsResult& result)
+{
+    std::ifstream in(path);
+    if (!in)
+        return;
+    std::stringstream text;
+    text << in.rdbuf();
+    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        result.warnings.push_back(fmt::format("settings file {} is not a JSON object; ignored", path));
+        return;
+    }
+    Options& o = result.options;
+    o.settingsFile = path;
+    auto readString = [&](const char* key, std::string& into) {
+        if (auto it = json.find(key); it != json.end()) {
+            if (it->is_string())
+                into = it->get<std::string>();
+            else
+                result.warnings.push_back(fmt::format("settings: \"{}\" must be a text; ignored", key));
+        }
+    };
+    readString("server", o.server);
+    readString("paymentServer", o.paymentServer);
+    readString("dataDir", o.dataDir);
+    std::string lang;
+    readString("lang", lang);
+    if (!lang.empty()) {
+        if (ParseLang(lang))
+            o.lang = lang;
+        else
+            result.warnings.push_back(fmt::format("settings: unknown language \"{}\"; ignored", lang));
+    }
+    if (auto it = json.find("headless"); it != json.end()) {
+        if (it->is_boolean())
+            o.headless = it->get<bool>();
+        else
+            result.warnings.push_back("settings: \"headless\" must be true or false; ignored");
+    }
+    if (auto it = json.find("quitAfter"); it != json.end()) {
+        if (it->is_number() && it->get<double>() >= 0)
+            o.quitAfter = it->get<double>();
+        else
+            result.warnings.push_back("settings: \"quitAfter\" must be a number of seconds; ignored");
+    }
+    if (auto it = json.find("eio"); it != json.end()) {
+        if (it->is_number_integer() && (it->get<int>() == 3 || it->get<int>() == 4))
+            o.eio = it->get<int>();
+        else
+            result.warnings.push_back("settings: \"eio\" must be 3 or 4; ignored");
+    }
+}
+
+} // namespace
+
+std::string DefaultDataDir(const Environment& env)
+{
+    return HomeBased(env, "XDG_DATA_HOME", ".local/share");
+}
+
+std::string DefaultSettingsFile(const Environment& env)
+{
+    return HomeBased(env, "XDG_CONFIG_HOME", ".config") + "/settings.json";
+}
+
+std::string UsageText()
+{
+    return "usage: vorl [options]\n"
+           "  --server URL         game server base address\n"
+           "  --data-dir DIR       persistent data folder (default: $XDG_DATA_HOME/vorl)\n"
+           "  --settings FILE      settings file (default: $XDG_CONFIG_HOME/vorl/settings.json)\n"
+           "  --headless           run without a window\n"
+           "  --quit-after SECONDS quit cleanly after that much running time\n"
+           "  --lang CODE          language: de, en, es, fr or it\n"
+           "  --eio 3|4            Engine.IO revision of the server (default 3)\n"
+           "  --help               this text\n";
+}
+
+OptionsResult ParseOptions(const std::vector<std::string>& args, const Environment& env)
+{
+    OptionsResult result;
+    // The settings file is read first so that the command line overrides it.
+    std::string settingsFile = DefaultSettingsFile(env);
+    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == "--settings")
+            settingsFile = args[i + 1];
+    }
+    ReadSettingsFile(settingsFile, result);
+    Options& o = result.options;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                result.error = fmt::format("{} needs a value", arg);
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--server") {
+            if (!value(o.server))
+                break;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir))
+                break;
+        } else if (arg == "--settings") {
+            if (!value(v))
+                break;
+        } else if (arg == "--quit-after") {
+            if (!value(v))
+                break;
+            double seconds = 0;
+            if (!ParseSeconds(v, seconds)) {
+                result.error = fmt::format("--quit-after: \"{}\" is not a number of seconds", v);
+                break;
+            }
+            o.quitAfter = seconds;
+        } else if (arg == "--lang") {
+            if (!value(v))
+                break;
+            if (!ParseLang(v)) {
+                result.error = fmt::format("--lang: \"{}\" is not one of de, en, es, fr, it", v);
+                break;
+            }
+            o.lang = v;
+        } else if (arg == "--eio") {
+            if (!value(v))
+                break;
+            if (v != "3" && v != "4") {
+                result.error = fmt::format("--eio: \"{}\" must be 3 or 4", v);
+                break;
+            }
+            o.eio = v == "3" ? 3 : 4;
+        } else {
+            result.error = fmt::format("unknown argument \"{}\"", arg);
+            break;
+        }
+    }
+    if (o.dataDir.empty())
+        o.dataDir = DefaultDataDir(env);
+    return result;
+}
+
+std::string DescribeOptions(const Options& o)
+{
+    std::string text;
+    text += fmt::format("server={}\n", o.server);
+    text += fmt::format("dataDir={}\n", o.dataDir);
+    text += fmt::format("settingsFile={}\n", o.settingsFile.empty() ? "(none)" : o.settingsFile);
+    text += fmt::format("headless={}\n", o.headless ? "true" : "false");
+    text += fmt::format("quitAfter={}\n", o.quitAfter ? fmt::format("{}", *o.quitAfter) : "(never)");
+    text += fmt::format("lang={}\n", o.lang.empty() ? "(system)" : o.lang);
+    text += fmt::format("eio={}\n", o.eio);
+    return text;
+}
+
+} // namespace vorlApp

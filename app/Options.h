@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorlApp {
+
+// What the executable was asked to do: the settings file's values, overridden by the command line.
+struct Options {
+    std::string server = "http://127.0.0.1:3000/";
+    std::string paymentServer = "http://127.0.0.1:3000/payment/";
+    std::string dataDir;          // the persistent data folder
+    std::string settingsFile;     // where the settings were read from ("" when none was found)
+    bool headless = false;
+    std::optional<double> quitAfter; // seconds of running time, then a clean exit
+    std::string lang;             // "" = the stored or system language
+    int eio = 3;                  // Engine.IO revision spoken to the server
+    bool help = false;
+};
+
+struct OptionsResult {
+    Options options;
+    std::vector<std::string> warnings; // problems that were survivable (a bad settings file)
+    std::string error;                 // a bad command line; the executable exits with a usage text
+};
+
+// Environment lookups are passed in so tests can replace them.
+struct Environment {
+    std::optional<std::string> (*get)(const char* name) = nullptr;
+};
+
+std::string DefaultDataDir(const Environment& env);
+std::string DefaultSettingsFile(const Environment& env);
+std::string UsageText();
+
+OptionsResult ParseOptions(const std::vector<std::string>& args, const Environment& env);
+// The options as one line per setting, for the start-up report.
+std::string DescribeOptions(const Options& options);
+
+} // namespace vorlApp

@@ -1,0 +1,10 @@
+#include "core/Version.h"
+
+namespace vorlApp {
+
+std::string_view AppVersion()
+{
+    return VERSION;
+}
+
+} // namespace vorlApp

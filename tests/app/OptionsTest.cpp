@@ -1,0 +1,82 @@
+#include "app/Options.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace {
+
+std::map<std::string, std::string>* gEnv = nullptr;
+
+std::optional<std::string> FakeGet(const char* name)
+{
+    if (auto it = gEnv->find(name); it != gEnv->end())
+        return it->second;
+    return std::nullopt;
+}
+
+class OptionsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = std::filesystem::temp_directory_path() / ("vorl-options-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir / "config/vorl");
+        env = {{"HOME", "/home/p"}, {"XDG_CONFIG_HOME", (dir / "config").string()}};
+        gEnv = &env;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    vorlApp::OptionsResult Parse(std::vector<std::string> args) { return vorlApp::ParseOptions(args, {&FakeGet}); }
+    void WriteSettings(const std::string& text) { std::ofstream(dir / "config/vorl/settings.json") << text; }
+
+    std::filesystem::path dir;
+    std::map<std::string, std::string> env;
+};
+
+TEST_F(OptionsTest, DefaultsFollowXdg)
+{
+    auto r = Parse({});
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.options.dataDir, "/home/p/.local/share/vorl");
+    env["XDG_DATA_HOME"] = "/data";
+    EXPECT_EQ(Parse({}).options.dataDir, "/data/vorl");
+}
+
+TEST_F(OptionsTest, CommandLineOverridesSettingsFile)
+{
+    WriteSettings(R"({"server":"http://127.0.0.1:9/","lang":"de","headless":false,"quitAfter":3})");
+    auto r = Parse({"--lang", "fr", "--headless", "--quit-after", "1.5", "--data-dir", "/d", "--eio", "4"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.server, "http://127.0.0.1:9/");
+    EXPECT_EQ(r.options.lang, "fr");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_EQ(r.options.quitAfter, 1.5);
+    EXPECT_EQ(r.options.dataDir, "/d");
+    EXPECT_EQ(r.options.eio, 4);
+}
+
+TEST_F(OptionsTest, BadInputIsReported)
+{
+    struct Case { std::vector<std::string> args; std::string error; };
+    for (const auto& c : std::vector<Case>{
+             {{"--lang", "xx"}, "--lang: \"xx\" is not one of de, en, es, fr, it"},
+             {{"--quit-after", "-1"}, "--quit-after: \"-1\" is not a number of seconds"},
+             {{"--server"}, "--server needs a value"},
+             {{"--eio", "5"}, "--eio: \"5\" must be 3 or 4"},
+             {{"--bogus"}, "unknown argument \"--bogus\""},
+         })
+        EXPECT_EQ(Parse(c.args).error, c.error);
+}
+
+TEST_F(OptionsTest, BrokenSettingsFileIsAWarningNotAFailure)
+{
+    WriteSettings("{not json");
+    auto r = Parse({});
+    EXPECT_EQ(r.error, "");
+    ASSERT_EQ(r.warnings.size(), 1u);
+    WriteSettings(R"({"lang":"xx","quitAfter":"soon"})");
+    EXPECT_EQ(Parse({}).warnings.size(), 2u);
+}
+
+} // namespace
