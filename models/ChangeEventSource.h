@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace vorlApp::models {
 
@@ -99,8 +100,9 @@ private:
     // Accepted by the hub and not yet announced.
     bool updated = false;
 
-    static inline std::shared_ptr<T> _instance;
-    static inline ChangeHandlers<> _changed;
+    // Constant-initialised, so a subscriber made during static initialisation finds them ready.
+    static inline constinit std::shared_ptr<T> _instance;
+    static inline constinit ChangeHandlers<> _changed;
 };
 
 } // namespace vorlApp::models

@@ -12,6 +12,7 @@
 #include "models/Wares.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vorlApp::models {
 

@@ -10,6 +10,7 @@
 #include "models/Wares.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vorlApp::models::test {
 namespace {
