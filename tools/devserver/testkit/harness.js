@@ -105,8 +105,46 @@ async function connect(url, options = {}) {
   };
 }
 
+// The "ws" package that socket.io's engine uses, or null when it does not resolve from there.
+function wsPackage() {
+  try {
+    const from = (name, module) => require.resolve(name, { paths: [path.dirname(module)] });
+    return require(from('ws', from('engine.io', require.resolve('socket.io'))));
+  } catch {
+    return null;
+  }
+}
+
+// A bare WebSocket that speaks the Engine.IO framing itself, for revisions socket.io-client
+// does not speak. Resolves once the open packet is in, with its parsed handshake.
+async function rawSocket(port, revision) {
+  const WebSocket = wsPackage();
+  const ws = new WebSocket(`ws://127.0.0.1:${port}/socket.io/?EIO=${revision}&transport=websocket`);
+  const frames = [];
+  const waiters = [];
+  ws.on('message', (data) => {
+    const text = data.toString();
+    if (waiters.length > 0) waiters.shift()(text);
+    else frames.push(text);
+  });
+  const closed = new Promise((resolve) => ws.once('close', (code) => resolve(code)));
+  const next = () => (frames.length > 0 ? Promise.resolve(frames.shift()) : new Promise((resolve) => waiters.push(resolve)));
+  const open = await next();
+  if (!open.startsWith('0')) throw new Error(`expected the open packet, got ${open}`);
+  return {
+    ws,
+    handshake: JSON.parse(open.slice(1)),
+    next,
+    closed,
+    send: (text) => ws.send(text),
+    // "42" is a Socket.IO event in the main namespace inside an Engine.IO message.
+    emit: (...args) => ws.send(`42${JSON.stringify(args)}`),
+    close: () => ws.close(),
+  };
+}
+
 function decodeBody(answer) {
   return JSON.parse(zlib.gunzipSync(Buffer.from(answer.response, 'base64')).toString('utf8'));
 }
 
-module.exports = { startServer, spawnServer, connect, inbox, decodeBody, control };
+module.exports = { startServer, spawnServer, connect, inbox, rawSocket, wsPackage, decodeBody, control };
