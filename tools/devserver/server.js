@@ -46,6 +46,9 @@ function parseArgs(argv) {
 }
 
 async function main() {
+  // A parent that stops reading our output must not end the server: the log is then lost, no more.
+  process.stdout.on('error', () => {});
+  process.stderr.on('error', () => {});
   let options;
   try {
     options = parseArgs(process.argv.slice(2));

@@ -103,8 +103,8 @@ function createControl(env) {
     },
 
     fault: (cmd) => {
-      const { cmd: _, ...spec } = cmd;
-      const problem = faults.add(spec);
+      const { cmd: _, ...fault } = cmd;
+      const problem = faults.add(fault);
       if (problem) throw new ControlError(400, problem);
       return { pending: faults.pending().length };
     },

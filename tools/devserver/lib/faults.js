@@ -71,14 +71,14 @@ class FaultScript {
   }
 
   // Returns an error text for a fault that cannot be scripted, or null once it is queued.
-  add(spec) {
-    const kind = KINDS[spec.kind];
-    if (kind === undefined) return `unknown fault kind ${JSON.stringify(spec.kind)}; known: ${Object.keys(KINDS).join(', ')}`;
-    const action = spec.action ?? ANY_ACTION;
+  add(fault) {
+    const kind = KINDS[fault.kind];
+    if (kind === undefined) return `unknown fault kind ${JSON.stringify(fault.kind)}; known: ${Object.keys(KINDS).join(', ')}`;
+    const action = fault.action ?? ANY_ACTION;
     if (typeof action !== 'string' || action === '') return '"action" must be a wire name or "*"';
-    const problem = kind.check?.(spec) ?? checkHeaders(spec.headers);
+    const problem = kind.check?.(fault) ?? checkHeaders(fault.headers);
     if (problem) return problem;
-    this._queue.push({ ...spec, action });
+    this._queue.push({ ...fault, action });
     return null;
   }
 

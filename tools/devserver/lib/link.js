@@ -45,20 +45,13 @@ function attachLink(socket, env) {
 
   function onHttpRequest(arg) {
     const receivedAt = Date.now();
-    const { envelope, error } = parseEnvelope(arg);
-    record('httpRequest', envelope ?? arg);
-    if (error) {
-      log.warn(`httpRequest from ${link.socketID} dropped: ${error}`);
-      return;
-    }
-    if (!hasRequestID(envelope)) {
-      log.warn(`httpRequest from ${link.socketID} dropped: no integer requestID`);
-      return;
-    }
+    const envelope = acceptEnvelope(arg);
+    if (envelope === null) return;
     const problem = envelopeFault(envelope);
-    const action = problem ? '' : envelope.fields.action;
+    const action = problem ? null : envelope.fields.action;
     env.stats.countRequest(action);
-    const fault = problem ? null : env.faults.take(action);
+    const fault = action === null ? null : env.faults.take(action);
+    // The answer as it is built up; "custom" marks one that a fault gave whole.
     const answer = {
       requestID: envelope.requestID,
       statusCode: 200,
@@ -78,8 +71,9 @@ function attachLink(socket, env) {
       if (!answer.custom) addCacheHeaders(envelope, answer, receivedAt);
     }
     deliver(answer, fault);
+    const what = `#${envelope.requestID} ${action ?? '?'} ${envelope.method}${fault ? ` (fault ${fault.kind})` : ''}`;
+    // A send time that the fault set or removed is the fault's to keep.
     const stampOut = !(fault?.headers && Object.hasOwn(fault.headers, 'x-server-out'));
-    const what = `#${envelope.requestID} ${action || '?'} ${envelope.method}${fault ? ` (fault ${fault.kind})` : ''}`;
     if (answer.withhold) {
       log.info(`${what}: answer withheld`);
       return;
@@ -91,6 +85,16 @@ function attachLink(socket, env) {
     };
     if (answer.delayMs > 0) env.timers.after(answer.delayMs, guarded('httpResponse', send));
     else send();
+  }
+
+  // Records the envelope and yields it, or null when no answer can be addressed.
+  function acceptEnvelope(arg) {
+    const { envelope, error } = parseEnvelope(arg);
+    record('httpRequest', envelope ?? arg);
+    const why = error ?? (hasRequestID(envelope) ? null : 'no integer requestID');
+    if (why === null) return envelope;
+    log.warn(`httpRequest from ${link.socketID} dropped: ${why}`);
+    return null;
   }
 
   function runHandler(envelope, answer) {
