@@ -58,7 +58,7 @@ function createControl(env) {
     });
   }
 
-  function model(cmd) {
+  function modelName(cmd) {
     if (typeof cmd.name !== 'string') throw new ControlError(400, '"name" must be a model name');
     return cmd.name;
   }
@@ -120,17 +120,17 @@ function createControl(env) {
       if (cmd.model === undefined || (cmd.model !== null && typeof cmd.model !== 'object')) {
         throw new ControlError(400, '"model" must be an object or null');
       }
-      return { model: modelChange(() => world.setModel(model(cmd), cmd.model, cmd.lang)) ?? null };
+      return { model: modelChange(() => world.setModel(modelName(cmd), cmd.model, cmd.lang)) ?? null };
     },
 
     patchModel: (cmd) => {
       if (cmd.patch === null || typeof cmd.patch !== 'object' || Array.isArray(cmd.patch)) {
         throw new ControlError(400, '"patch" must be an object');
       }
-      return { model: modelChange(() => world.patchModel(model(cmd), cmd.patch, cmd.lang)) };
+      return { model: modelChange(() => world.patchModel(modelName(cmd), cmd.patch, cmd.lang)) };
     },
 
-    getModel: (cmd) => ({ model: modelChange(() => world.model(model(cmd), cmd.lang)) ?? null }),
+    getModel: (cmd) => ({ model: modelChange(() => world.model(modelName(cmd), cmd.lang)) ?? null }),
 
     reset: () => {
       modelChange(() => world.reset());
