@@ -24,7 +24,8 @@ public:
 
     virtual ~ISocketIoClient() = default;
 
-    // One handler per event name; a later registration replaces the earlier one.
+    // One handler per event name; a later registration replaces the earlier one, an empty
+    // handler removes it.
     virtual void On(std::string event, EventHandler handler) = 0;
     virtual void OnConnect(ConnectHandler handler) = 0;
     virtual void OnDisconnect(DisconnectHandler handler) = 0;

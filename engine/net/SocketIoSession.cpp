@@ -100,13 +100,18 @@ void SocketIoSession::Close()
     bool wasOpen = _state == State::Open;
     _retryTimer.cancel();
     if (_connection) {
-        _closing.push_back(_connection);
-        std::erase_if(_closing, [](const auto& weak) { return weak.expired(); });
+        KeepClosing(_connection);
         std::exchange(_connection, nullptr)->Close();
     }
     _state = State::Idle;
     if (wasOpen)
         _listener.disconnected("io client disconnect");
+}
+
+void SocketIoSession::KeepClosing(const std::shared_ptr<SocketIoConnection>& connection)
+{
+    std::erase_if(_closing, [](const auto& weak) { return weak.expired(); });
+    _closing.push_back(connection);
 }
 
 void SocketIoSession::Stop()
@@ -152,7 +157,7 @@ void SocketIoSession::OnLinkEnd(SocketIoConnection& connection, SocketIoConnecti
         std::make_move_iterator(unsent.end()));
     if (_connection.get() == &connection) {
         if (end == End::ServerDisconnect || end == End::ConnectRefused)
-            _closing.push_back(_connection);
+            KeepClosing(_connection);
         _connection.reset();
     }
 

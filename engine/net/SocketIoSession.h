@@ -51,6 +51,7 @@ private:
     void Connect();
     void ScheduleReconnect();
     void Refuse(std::string error);
+    void KeepClosing(const std::shared_ptr<SocketIoConnection>& connection);
 
     void OnLinkOpen(SocketIoConnection& connection) override;
     void OnLinkEvent(SocketIoConnection& connection, std::string name, std::string json) override;

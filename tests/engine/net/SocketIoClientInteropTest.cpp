@@ -207,6 +207,21 @@ TEST_P(SocketIoClientInterop, AServerDisconnectWaitsForReconnect)
     EXPECT_EQ(recorder.connects.size(), 2u);
 }
 
+TEST_P(SocketIoClientInterop, ARefusedConnectionWaitsForReconnect)
+{
+    auto client = MakeClient();
+    ASSERT_TRUE(WaitForConnects(1));
+    client->Emit("refuseNext", "");
+    client->Emit("drop", "");
+    ASSERT_TRUE(DrainUntil(queue, [&] { return client->LastError().find("not welcome") != std::string::npos; }))
+        << client->LastError();
+    EXPECT_FALSE(client->IsOpen());
+    EXPECT_EQ(recorder.connects.size(), 1u);
+    client->Reconnect();
+    ASSERT_TRUE(WaitForConnects(2));
+    EXPECT_EQ(Stats(*client)["connections"], 2) << "the refused attempt never became a connection";
+}
+
 TEST_P(SocketIoClientInterop, AThrowingHandlerDoesNotStopTheClient)
 {
     auto client = MakeClient();

@@ -11,6 +11,7 @@
 //   engineClose      sends the Engine.IO close packet
 //   kick             disconnects the socket from the server's side ("41")
 //   silence          stops the heartbeat on this connection but keeps it open
+//   refuseNext       refuses the next connection to "/" with the error "not welcome" ("44")
 //
 // Usage: node echo-server.js [--port N] [--tls-key key.pem --tls-cert cert.pem]
 // Prints "READY <port>" once listening (port 0 picks a free one); exits when stdin closes.
@@ -62,6 +63,13 @@ function silence(conn) {
   };
 }
 
+let refuseNext = false;
+io.use((socket, next) => {
+  if (!refuseNext) return next();
+  refuseNext = false;
+  next(new Error('not welcome'));
+});
+
 let connections = 0;
 io.on('connection', (socket) => {
   connections++;
@@ -74,6 +82,7 @@ io.on('connection', (socket) => {
   socket.on('engineClose', () => socket.conn.sendPacket('close'));
   socket.on('kick', () => socket.disconnect(true));
   socket.on('silence', () => silence(socket.conn));
+  socket.on('refuseNext', () => { refuseNext = true; });
 });
 
 httpServer.listen(options.port, '127.0.0.1', () => {
