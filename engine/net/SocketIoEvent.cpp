@@ -1,0 +1,109 @@
+#include "engine/net/SocketIoEvent.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::size_t SkipSpace(std::string_view text, std::size_t pos)
+{
+    while (pos < text.size() && IsSpace(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// Returns the position just past the closing quote of the string starting at pos.
+std::size_t SkipString(std::string_view text, std::size_t pos)
+{
+    for (++pos; pos < text.size(); ++pos) {
+        if (text[pos] == '\\')
+            ++pos;
+        else if (text[pos] == '"')
+            return pos + 1;
+    }
+    return text.size();
+}
+
+// Returns the position just past the JSON value starting at pos. The text has been validated, so
+// counting brackets outside strings finds the end; the bounds checks keep it safe regardless.
+std::size_t SkipValue(std::string_view text, std::size_t pos)
+{
+    if (pos >= text.size())
+        return pos;
+    char first = text[pos];
+    if (first == '"')
+        return SkipString(text, pos);
+    if (first == '[' || first == '{') {
+        std::size_t depth = 0;
+        while (pos < text.size()) {
+            char c = text[pos];
+            if (c == '"') {
+                pos = SkipString(text, pos);
+                continue;
+            }
+            if (c == '[' || c == '{')
+                ++depth;
+            else if ((c == ']' || c == '}') && --depth == 0)
+                return pos + 1;
+            ++pos;
+        }
+        return pos;
+    }
+    while (pos < text.size() && !IsSpace(text[pos]) && text[pos] != ',' && text[pos] != ']' && text[pos] != '}')
+        ++pos;
+    return pos;
+}
+
+} // namespace
+
+std::optional<SocketIoEvent> SocketIoEvent::FromPacket(const SocketIoPacket& packet)
+{
+    std::string_view data = packet.data;
+    std::size_t pos = SkipSpace(data, 0);
+    if (pos >= data.size() || data[pos] != '[')
+        return std::nullopt;
+    pos = SkipSpace(data, pos + 1);
+    if (pos >= data.size() || data[pos] != '"')
+        return std::nullopt;
+    std::size_t nameEnd = SkipString(data, pos);
+    auto name = nlohmann::json::parse(data.substr(pos, nameEnd - pos), nullptr, false);
+    if (!name.is_string())
+        return std::nullopt;
+
+    SocketIoEvent event{name.get<std::string>(), {}};
+    pos = SkipSpace(data, nameEnd);
+    if (pos < data.size() && data[pos] == ',') {
+        std::size_t start = SkipSpace(data, pos + 1);
+        event.argument = data.substr(start, SkipValue(data, start) - start);
+    }
+    return event;
+}
+
+std::optional<std::string> SocketIoEvent::EncodeFrame(std::string_view name, std::string_view argument)
+{
+    if (!argument.empty() && !nlohmann::json::accept(argument))
+        return std::nullopt;
+    std::string quotedName;
+    try {
+        quotedName = nlohmann::json(name).dump();
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+    std::string data;
+    data.reserve(quotedName.size() + argument.size() + 3);
+    data += '[';
+    data += quotedName;
+    if (!argument.empty()) {
+        data += ',';
+        data += argument;
+    }
+    data += ']';
+    return SocketIoPacket::EncodeFrame(SocketIoPacketType::Event, data);
+}
+
+} // namespace engine

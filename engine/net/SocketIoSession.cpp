@@ -1,0 +1,190 @@
+#include "engine/net/SocketIoSession.h"
+
+#include "engine/net/BeastWebSocket.h"
+#include "engine/platform/Log.h"
+
+#include <boost/asio/ssl/context.hpp>
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace engine {
+
+using boost::system::error_code;
+
+SocketIoSession::SocketIoSession(boost::asio::io_context& io, std::string baseUrl, SocketIoSettings settings,
+    Listener listener)
+    : _io(io)
+    , _baseUrl(std::move(baseUrl))
+    , _settings(std::move(settings))
+    , _listener(std::move(listener))
+    , _backoff(_settings.reconnection, _settings.random)
+    , _retryTimer(io)
+{
+}
+
+SocketIoSession::~SocketIoSession() = default;
+
+void SocketIoSession::Start()
+{
+    auto parsed = SocketIoEndpoint::FromBaseUrl(_baseUrl, _settings.engineIoRevision);
+    if (!parsed.endpoint)
+        return Refuse(std::move(parsed.error));
+    if (parsed.endpoint->secure) {
+        try {
+            _tls = BeastWebSocket::CreateTlsContext(_settings.extraTrustedCertificates);
+        } catch (const boost::system::system_error& e) {
+            return Refuse(fmt::format("cannot set up TLS: {}", e.what()));
+        }
+    }
+    _endpoint = std::move(parsed.endpoint);
+    Connect();
+}
+
+void SocketIoSession::Refuse(std::string error)
+{
+    _state = State::Refused;
+    Log::Error(fmt::format("socket.io: not connecting: {}", error));
+    _listener.error(error);
+    _listener.disconnected(std::move(error));
+}
+
+void SocketIoSession::Connect()
+{
+    _state = State::Connecting;
+    _connection = std::make_shared<SocketIoConnection>(_io, BeastWebSocket::Create(_io, _tls), *_endpoint,
+        _settings.engineIoRevision, _settings.connectTimeout, static_cast<SocketIoConnection::IListener&>(*this));
+    _connection->Start();
+}
+
+void SocketIoSession::ScheduleReconnect()
+{
+    _state = State::Waiting;
+    _retryTimer.expires_after(_backoff.NextDelay());
+    _retryTimer.async_wait([this](error_code ec) {
+        if (!ec && _state == State::Waiting)
+            Connect();
+    });
+}
+
+void SocketIoSession::Emit(std::string frame)
+{
+    if (_state == State::Open)
+        _connection->Send(std::move(frame), true);
+    else if (_state != State::Stopped)
+        _pendingEmits.push_back(std::move(frame));
+}
+
+void SocketIoSession::Reconnect()
+{
+    switch (_state) {
+    case State::Idle:
+    case State::Waiting:
+        _retryTimer.cancel();
+        Connect();
+        return;
+    case State::Refused:
+        Log::Warning("socket.io: not reconnecting: the server address was refused");
+        return;
+    case State::Connecting:
+    case State::Open:
+    case State::Stopped:
+        return;
+    }
+}
+
+void SocketIoSession::Close()
+{
+    if (_state == State::Refused || _state == State::Stopped)
+        return;
+    bool wasOpen = _state == State::Open;
+    _retryTimer.cancel();
+    if (_connection) {
+        KeepClosing(_connection);
+        std::exchange(_connection, nullptr)->Close();
+    }
+    _state = State::Idle;
+    if (wasOpen)
+        _listener.disconnected("io client disconnect");
+}
+
+void SocketIoSession::KeepClosing(const std::shared_ptr<SocketIoConnection>& connection)
+{
+    std::erase_if(_closing, [](const auto& weak) { return weak.expired(); });
+    _closing.push_back(connection);
+}
+
+void SocketIoSession::Stop()
+{
+    _state = State::Stopped;
+    _retryTimer.cancel();
+    if (auto connection = std::exchange(_connection, nullptr))
+        connection->Abort();
+    for (auto& weak : _closing)
+        if (auto connection = weak.lock())
+            connection->Abort();
+    _closing.clear();
+    _pendingEmits.clear();
+}
+
+void SocketIoSession::OnLinkOpen(SocketIoConnection& connection)
+{
+    _state = State::Open;
+    _failedAttempts = 0;
+    _backoff.Reset();
+    Log::Info(fmt::format("socket.io: connected to {} as {}", _endpoint->Url(), connection.Id()));
+    // Emits made while the link was down go first, in the order they were made.
+    while (!_pendingEmits.empty()) {
+        connection.Send(std::move(_pendingEmits.front()), true);
+        _pendingEmits.pop_front();
+    }
+    _listener.connected(connection.Id());
+}
+
+void SocketIoSession::OnLinkEvent(SocketIoConnection&, std::string name, std::string json)
+{
+    _listener.event(std::move(name), std::move(json));
+}
+
+void SocketIoSession::OnLinkEnd(SocketIoConnection& connection, SocketIoConnection::End end, std::string reason,
+    std::string detail)
+{
+    using End = SocketIoConnection::End;
+    bool wasOpen = _state == State::Open;
+    // Emits the link never got to send wait for the next one, ahead of newer ones.
+    auto unsent = connection.TakeUnsentEmits();
+    _pendingEmits.insert(_pendingEmits.begin(), std::make_move_iterator(unsent.begin()),
+        std::make_move_iterator(unsent.end()));
+    if (_connection.get() == &connection) {
+        if (end == End::ServerDisconnect || end == End::ConnectRefused)
+            KeepClosing(_connection);
+        _connection.reset();
+    }
+
+    switch (end) {
+    case End::ConnectFailed:
+        ++_failedAttempts;
+        // The first failure in a row is worth a warning; the retries after it only repeat it.
+        Log::Write(_failedAttempts == 1 ? LogLevel::Warning : LogLevel::Info,
+            fmt::format("socket.io: cannot connect to {} (attempt {}): {}: {}", _endpoint->Url(), _failedAttempts,
+                reason, detail));
+        _listener.error(fmt::format("{}: {}", reason, detail));
+        ScheduleReconnect();
+        return;
+    case End::Dropped:
+        Log::Warning(fmt::format("socket.io: link to {} lost: {}: {}", _endpoint->Url(), reason, detail));
+        ScheduleReconnect();
+        break;
+    case End::ServerDisconnect:
+    case End::ConnectRefused:
+        // The server meant it: retrying by ourselves could loop against it. Reconnect() asks again.
+        Log::Warning(fmt::format("socket.io: {}; not reconnecting until asked", detail));
+        _listener.error(detail);
+        _state = State::Idle;
+        break;
+    }
+    if (wasOpen)
+        _listener.disconnected(std::move(reason));
+}
+
+} // namespace engine
