@@ -41,8 +41,10 @@ Expected<std::string> GzipInflate(std::string_view compressed, std::size_t maxOu
     if (compressed.empty())
         return Unexpected("gzip: no data");
     Inflater inflater;
+    // One byte more than allowed shows that the data goes past the limit.
+    const std::size_t bufferLimit = maxOutput < std::numeric_limits<std::size_t>::max() ? maxOutput + 1 : maxOutput;
     std::string out;
-    out.resize(std::min(std::max(compressed.size(), MIN_BUFFER), maxOutput + 1));
+    out.resize(std::min(std::max(compressed.size(), MIN_BUFFER), bufferLimit));
     std::size_t produced = 0;
     std::size_t consumed = 0;
 
@@ -56,7 +58,7 @@ Expected<std::string> GzipInflate(std::string_view compressed, std::size_t maxOu
         if (produced == out.size()) {
             if (out.size() > maxOutput)
                 return Unexpected(fmt::format("gzip: inflated data passes the limit of {} bytes", maxOutput));
-            out.resize(std::min(out.size() * 2, maxOutput + 1));
+            out.resize(std::min(std::max(out.size() * 2, MIN_BUFFER), bufferLimit));
         }
         const std::size_t room = std::min(out.size() - produced, MAX_SLICE);
         inflater->next_out = reinterpret_cast<Bytef*>(out.data() + produced);

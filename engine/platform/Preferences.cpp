@@ -21,6 +21,9 @@ struct InstanceSlot {
 
 InstanceSlot& Slot()
 {
+    // The process-wide preferences may write (and log) one last time when they are destroyed at
+    // exit; making the log first makes it outlive them.
+    [[maybe_unused]] static const bool logFirst = (Log::InfoEnabled(), true);
     static InstanceSlot slot;
     return slot;
 }

@@ -29,6 +29,8 @@ public:
 
     // Runs `work` on a worker, then hands its result to `then` on the main thread (the next drain
     // of `queue`). When `work` throws, the exception is logged and `then` is not called.
+    // NOTE: `queue` must outlive the pool's work; results must be copyable (they travel in a
+    // std::function).
     template<class F, class Then>
     void Post(F work, MainThreadQueue& queue, Then then)
     {

@@ -168,8 +168,8 @@ TEST_F(UtilitiesTest, NaturalTimeNamesTodayAndYesterday)
     EXPECT_EQ(Utilities::GetNaturalTime(*engine::ParseIso8601("2024-02-20T14:05:00Z"), now, utc), "20.02.2024 14:05");
 }
 
-// The game's pattern as PCRE2 reads a .NET pattern: a conditional's bare condition is a
-// look-ahead, and \w is .NET's word class.
+// The game's pattern in the dialect it was written in, spelled for PCRE2: a conditional's bare
+// condition is a look-ahead, and \w is that dialect's word class.
 std::string ReferencePattern()
 {
     std::string pattern = Utilities::VALID_EMAIL_REGEX;
