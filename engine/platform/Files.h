@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include <sys/types.h>
+
+#include "engine/platform/Expected.h"
+
+namespace engine {
+
+// Whole-file helpers. A file is never left half written: the bytes go to a temporary file in the
+// same folder (named "." + the file's name + ".tmp" + a random part, so no "*.data" pattern
+// matches it), are flushed to the disk, and the temporary file is renamed over the target.
+
+// Writes `bytes` as the whole content of `path` with the permission bits `mode` (exactly those
+// bits, whatever the umask). The folder must exist. An empty error code means success.
+std::error_code WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, mode_t mode = 0644);
+
+// The whole content of a file. A missing file is the error std::errc::no_such_file_or_directory,
+// so callers can tell "not there" from "could not read".
+Expected<std::string, std::error_code> ReadFile(const std::filesystem::path& path);
+
+enum class ExistingFolder {
+    Keep,    // leave an existing folder's permissions as they are
+    Tighten, // clear the permission bits of an existing folder that `mode` does not grant
+};
+
+// Creates `path` and any missing parents with the permission bits `mode` (0700 for folders that
+// hold private data). A path that exists but is no folder is std::errc::not_a_directory.
+std::error_code EnsureDirectory(const std::filesystem::path& path, mode_t mode = 0755,
+    ExistingFolder existing = ExistingFolder::Keep);
+
+// File-name wildcard: "*" stands for any run of characters (also none); every other character
+// stands for itself, case included. "constants*.data" matches "constants-1.2.data".
+bool WildcardMatch(std::string_view name, std::string_view pattern);
+
+} // namespace engine
