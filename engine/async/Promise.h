@@ -132,7 +132,7 @@ public:
     // promise to wait for; the result is a promise of that. A rejection passes through untouched;
     // an exception from onResolved rejects the result.
     template<class F>
-    auto Then(F&& onResolved)
+    auto Then(F&& onResolved) const
     {
         using R = std::remove_cvref_t<decltype(CallWithValue(onResolved, std::declval<State&>()))>;
         using Next = std::conditional_t<detail::IsPromise<R>::value, R, Promise<R>>;
@@ -162,7 +162,7 @@ public:
     // the result is a Promise<void> that resolves either way. An exception from onRejected rejects
     // the result.
     template<class F>
-    auto Catch(F&& onRejected)
+    auto Catch(F&& onRejected) const
     {
         using R = std::remove_cvref_t<std::invoke_result_t<F&, std::exception_ptr>>;
         using Next = std::conditional_t<detail::IsPromise<R>::value, R, Promise<R>>;
@@ -194,7 +194,7 @@ public:
 
     // Runs f once settled either way; the result settles like this promise, unless f throws.
     template<class F>
-    Promise Finally(F&& f)
+    Promise Finally(F&& f) const
     {
         Promise next;
         OnSettled([next, f = std::forward<F>(f)](State& s) mutable {
@@ -210,7 +210,7 @@ public:
     }
 
     // Ends a chain: a rejection that reaches here, or an exception from a handler, is logged.
-    void Done()
+    void Done() const
     {
         OnSettled([](State& s) {
             if (s.status == Status::Rejected)
@@ -218,14 +218,14 @@ public:
         });
     }
     template<class F>
-    void Done(F&& onResolved)
+    void Done(F&& onResolved) const
     {
         Done(std::forward<F>(onResolved), [](std::exception_ptr e) {
             detail::LogPromiseRejection("unhandled promise rejection", e);
         });
     }
     template<class F, class G>
-    void Done(F&& onResolved, G&& onRejected)
+    void Done(F&& onResolved, G&& onRejected) const
     {
         OnSettled([f = std::forward<F>(onResolved), g = std::forward<G>(onRejected)](State& s) mutable {
             try {
@@ -323,7 +323,7 @@ private:
             return f(std::as_const(*s.value));
     }
 
-    void OnSettled(typename State::Continuation continuation)
+    void OnSettled(typename State::Continuation continuation) const
     {
         _state->observed = true;
         if (_state->status == Status::Pending)
@@ -332,7 +332,7 @@ private:
             continuation(*_state);
     }
 
-    void ForwardTo(Promise& next)
+    void ForwardTo(Promise& next) const
     {
         OnSettled([next](State& s) mutable { next.SettleFrom(s); });
     }

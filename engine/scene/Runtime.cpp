@@ -65,7 +65,11 @@ void Runtime::Step(double deltaSeconds)
 {
     if (_inFrame)
         throw std::logic_error("Runtime::Step inside a frame");
-    _inFrame = true;
+    struct FrameFlag {
+        bool& flag;
+        explicit FrameFlag(bool& f) : flag(f) { flag = true; }
+        ~FrameFlag() { flag = false; }
+    } frame(_inFrame);
     if (!(deltaSeconds > 0))
         deltaSeconds = 0;
     ++_frameCount;
@@ -89,7 +93,6 @@ void Runtime::Step(double deltaSeconds)
     ProcessDestroys();
     CompactFrameList();
     RunHook(_renderHook, "render hook");
-    _inFrame = false;
 }
 
 void Runtime::Run(const std::function<bool()>& until)
