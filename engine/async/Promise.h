@@ -67,8 +67,9 @@ struct PromiseState {
 // once; resolving or rejecting a settled promise is ignored with a warning (a late answer after a
 // time-out is a normal race, not a reason to fail). Continuations run synchronously: at once when
 // attached to a settled promise, otherwise inside Resolve or Reject, in the order they were
-// attached. A rejection nobody observed is logged when the last handle goes; Done() ends a chain
-// and logs a rejection that reaches it. Main thread only.
+// attached. T must be copyable: every continuation sees the value. A rejection nobody observed is
+// logged when the last handle goes; Done() ends a chain and logs a rejection that reaches it.
+// Main thread only.
 template<class T>
 class Promise {
     static_assert(!std::is_reference_v<T>, "a promise holds values, not references");

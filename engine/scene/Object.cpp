@@ -36,7 +36,7 @@ GameObject& Object::Instantiate(const Prefab& prefab, GameObject* parent, bool w
         else
             root.MoveTo(nullptr, &scenes.RootTarget(), worldPositionStays);
     } catch (...) {
-        // The half-built instance never woke; it goes without hooks but OnDestroy of nothing.
+        // The half-built instance never woke, so it goes without running any hook.
         if (root._scene == &scenes.Staging())
             root.DestroyNow();
         throw;

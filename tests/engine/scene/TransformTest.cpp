@@ -135,4 +135,25 @@ TEST_F(TransformTest, FindByRelativePathBacktracksAndSeesInactive)
     EXPECT_EQ(label.Path(), "/Canvas/Panel/Label");
 }
 
+TEST_F(TransformTest, ASpecialTransformReplacesThePlainOneInPlace)
+{
+    struct LayoutTransform : Transform {
+        float width = 0;
+    };
+    GameObject& parent = GameObject::Create("Parent");
+    GameObject& panel = GameObject::Create("Panel", &parent);
+    GameObject::Create("Child", &panel);
+    panel.GetTransform().SetLocalPosition({1, 2, 3});
+
+    auto& layout = panel.AddComponent<LayoutTransform>();
+    EXPECT_EQ(&panel.GetTransform(), &layout);
+    EXPECT_EQ(panel.GetComponent<Transform>(), &layout);
+    EXPECT_EQ(layout.LocalPosition(), Vector3(1, 2, 3));
+    EXPECT_EQ(layout.Parent(), &parent.GetTransform());
+    EXPECT_EQ(layout.ChildCount(), 1u);
+    EXPECT_EQ(panel.ComponentCount(), 1u);
+    EXPECT_EQ(&panel.AddComponent<LayoutTransform>(), &layout);
+    EXPECT_EQ(&panel.AddComponent<Transform>(), &layout);
+}
+
 } // namespace
