@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Matrix4x4.h"
+#include "engine/scene/Quaternion.h"
+#include "engine/scene/Vector3.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace engine {
+
+// Placement of a GameObject relative to its parent (local) and in the world. Every object has
+// exactly one, created with it; the hierarchy itself is the GameObject's, and the operations here
+// that change it act on the object.
+class Transform : public Component {
+public:
+    Transform();
+
+    Vector3 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    Quaternion LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation.Normalized(); }
+    Vector3 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+
+    Vector3 Position() const;
+    void SetPosition(Vector3 position);
+    Quaternion Rotation() const;
+    void SetRotation(Quaternion rotation);
+    Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    // The world scale, exact without rotation and approximate under rotated non-uniform parents.
+    Vector3 LossyScale() const;
+    Vector3 Forward() const { return Rotation() * Vector3::FORWARD; }
+    Vector3 Right() const { return Rotation() * Vector3::RIGHT; }
+    Vector3 Up() const { return Rotation() * Vector3::UP; }
+
+    Matrix4x4 LocalToWorldMatrix() const;
+    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
+    Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocalMatrix().MultiplyPoint3x4(point); }
+    // Rotation only.
+    Vector3 TransformDirection(Vector3 direction) const { return Rotation() * direction; }
+    Vector3 InverseTransformDirection(Vector3 direction) const;
+    // Rotation and scale.
+    Vector3 TransformVector(Vector3 vector) const { return LocalToWorldMatrix().MultiplyVector(vector); }
+    Vector3 InverseTransformVector(Vector3 vector) const { return WorldToLocalMatrix().MultiplyVector(vector); }
+
+    Transform* Parent() const;
+    // Moves the object under parent (null: a root of its scene) as its last child. With
+    // worldPositionStays the world placement is kept, otherwise the local one. Parenting under
+    // itself or a descendant throws std::invalid_argument. Activation follows the new parent.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root() const;
+    std::size_t ChildCount() const;
+    // Throws std::out_of_range.
+    Transform& GetChild(std::size_t index) const;
+    // Among its parent's children, or among the roots of its scene.
+    std::size_t GetSiblingIndex() const;
+    // Clamped to the last place.
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by a path of names relative to this ("Panel/Label"), inactive ones included;
+    // at each step the first child of that name that leads to a match.
+    Transform* Find(std::string_view path) const;
+    // True for itself and for any descendant of ancestor.
+    bool IsChildOf(const Transform& ancestor) const;
+
+private:
+    friend class GameObject;
+
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale = Vector3::ONE;
+};
+
+} // namespace engine
