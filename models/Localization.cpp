@@ -6,13 +6,14 @@
 #include "core/Debug.h"
 #include "engine/codec/Json.h"
 #include "engine/platform/Culture.h"
+#include "models/SnapshotJson.h"
 
 namespace vorlApp::models {
 namespace {
 
-std::shared_ptr<const Localization>& CurrentSlot()
+std::shared_ptr<const Localization>& OverrideSlot()
 {
-    static std::shared_ptr<const Localization> current = std::make_shared<const Localization>();
+    static std::shared_ptr<const Localization> current;
     return current;
 }
 
@@ -63,12 +64,31 @@ std::string Localization::Arg::ToJson() const
 
 std::shared_ptr<const Localization> Localization::Current()
 {
-    return CurrentSlot();
+    if (auto table = OverrideSlot())
+        return table;
+    if (auto table = instance())
+        return table;
+    static const std::shared_ptr<const Localization> empty = std::make_shared<const Localization>();
+    return empty;
 }
 
 void Localization::SetCurrent(std::shared_ptr<const Localization> table)
 {
-    CurrentSlot() = table ? std::move(table) : std::make_shared<const Localization>();
+    OverrideSlot() = std::move(table);
+}
+
+void from_json(const nlohmann::ordered_json& json, Localization& model)
+{
+    model.texts.clear();
+    model.version = ReadSnapshotVersion(json, "i18n");
+    if (model.version == -1)
+        return;
+    auto texts = json.find("texts");
+    if (texts == json.end() || !texts->is_object())
+        return;
+    for (auto it = texts->begin(); it != texts->end(); ++it)
+        if (it->is_string())
+            model.texts.insert_or_assign(it.key(), it->get<std::string>());
 }
 
 std::optional<std::string> Localization::TryGet(std::string_view key) const

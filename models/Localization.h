@@ -1,5 +1,9 @@
 #pragma once
 
+#include "models/ChangeEventSource.h"
+
+#include <nlohmann/json.hpp>
+
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -12,8 +16,9 @@ namespace vorlApp::models {
 
 // The text table of the player's language, as the server sends it: every text the player sees
 // is looked up here by key. A text may hold named placeholders, the name between two "&&" marks
-// ("Level &&level&& of &&max&&"), filled from a flat list of name/value pairs.
-class Localization {
+// ("Level &&level&& of &&max&&"), filled from a flat list of name/value pairs. It is the hub's
+// model type "i18n" (answer member "i18n": {"version", "texts": {key: text}}).
+class Localization : public ChangeEventSource<Localization> {
 public:
     // One entry of an argument list: a name (a text) or a value (a text, number or truth value).
     // An entry made from nullptr is an absent value.
@@ -50,12 +55,16 @@ public:
 
     Localization() = default;
     explicit Localization(std::map<std::string, std::string, std::less<>> texts, int version = -1)
-        : version(version), texts(std::move(texts))
+        : texts(std::move(texts))
     {
+        this->version = version;
     }
 
-    // The table in use. Never null: an empty table until one is set.
+    Models::Types type() const override { return Models::Types::i18n; }
+
+    // The table in use: the one set with SetCurrent, else the hub's, else an empty table; never null.
     static std::shared_ptr<const Localization> Current();
+    // Overrides the hub's table (null: the hub's again). For code that runs without the hub.
     static void SetCurrent(std::shared_ptr<const Localization> table);
 
     std::optional<std::string> TryGet(std::string_view key) const;
@@ -67,8 +76,11 @@ public:
     std::optional<std::string> TryGet(std::string_view key, std::initializer_list<Arg> args) const;
     std::string Get(std::string_view key, std::initializer_list<Arg> args) const;
 
-    int version = -1;
     std::map<std::string, std::string, std::less<>> texts;
 };
+
+// Lenient: a missing "version" leaves -1; "texts" members that are not texts are left out; a value
+// that is no object, or a broken "version", gives a table of version -1, which the hub ignores.
+void from_json(const nlohmann::ordered_json& json, Localization& model);
 
 } // namespace vorlApp::models

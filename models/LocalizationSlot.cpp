@@ -1,24 +1,32 @@
 #include "models/LocalizationSlot.h"
 
+#include "models/Localization.h"
+
 namespace vorlApp::models {
 
 std::shared_ptr<const Localization> LocalizationSlot::Instance()
 {
-    return nullptr;
+    return Localization::instance();
 }
 
-void LocalizationSlot::MaybeUpdate(std::shared_ptr<Localization>) {}
+void LocalizationSlot::MaybeUpdate(std::shared_ptr<Localization> now)
+{
+    Localization::MaybeUpdate(std::move(now));
+}
 
 Models::Types LocalizationSlot::CanFire()
 {
-    return Models::Types::none;
+    return Localization::CanFire();
 }
 
 Models::Types LocalizationSlot::FireIfUpdated()
 {
-    return Models::Types::none;
+    return Localization::FireIfUpdated();
 }
 
-void LocalizationSlot::ResetForTests() {}
+void LocalizationSlot::ResetForTests()
+{
+    Localization::ResetForTests();
+}
 
 } // namespace vorlApp::models

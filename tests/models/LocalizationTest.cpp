@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/Culture.h"
+#include "models/Models.h"
 #include "support/CapturedLog.h"
 
 namespace {
@@ -62,3 +63,23 @@ TEST(Localization, MalformedArgumentListsAreLoggedAndMarked)
 }
 
 } // namespace
+
+TEST(Localization, ReadsTheSnapshotLenientlyAndTheHubTableIsCurrent)
+{
+    using vorlApp::models::Models;
+    Models::ResetForTests();
+    auto table = std::make_shared<Localization>(nlohmann::ordered_json::parse(
+        R"({"version": 4, "texts": {"ok": "OK", "bad": 3, "error": "Error"}, "extra": true})").get<Localization>());
+    EXPECT_EQ(table->version, 4);
+    EXPECT_EQ(table->texts.size(), 2u) << "a text that is no text is left out";
+
+    CapturedLog log;
+    EXPECT_EQ(nlohmann::ordered_json::parse(R"(["no object"])").get<Localization>().version, -1);
+    EXPECT_EQ(nlohmann::ordered_json::parse(R"({"texts": {"a": "b"}})").get<Localization>().version, -1);
+
+    Models::Apply({.i18n = table}, Models::ApplyOrder::Answer);
+    EXPECT_EQ(Models::i18n(), table);
+    EXPECT_EQ(Localization::Current()->Get("ok"), "OK");
+    Models::ResetForTests();
+    EXPECT_EQ(Localization::Current()->Get("ok"), "#ok");
+}
