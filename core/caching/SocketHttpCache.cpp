@@ -119,7 +119,8 @@ void SocketHttpCache::Shared::DeleteFiles(const std::vector<std::string>& names)
 std::unique_ptr<SocketHttpCacheInterface> SocketHttpCache::GetCacheService()
 {
     try {
-        return std::make_unique<SocketHttpCache>(Settings{.dataFolder = engine::DeviceServices::Instance().PersistentDataPath()});
+        const auto dataFolder = engine::DeviceServices::Instance().PersistentDataPath();
+        return std::make_unique<SocketHttpCache>(Settings{.dataFolder = dataFolder});
     } catch (const std::exception& e) {
         Debug::LogException("SocketHttpCache - cannot start, answers are not cached in this run", e);
         return std::make_unique<SocketHttpCacheDummy>();
@@ -258,7 +259,8 @@ void SocketHttpCache::Store(
         _shared->cache.erase(identifier);
         idx = ++_shared->lastCacheIdx;
     }
-    auto entity = std::make_shared<const SocketHttpCacheEntity>(_shared->cacheFolder, idx, Now(), std::move(etag), expires);
+    auto entity =
+        std::make_shared<const SocketHttpCacheEntity>(_shared->cacheFolder, idx, Now(), std::move(etag), expires);
     Post([shared = _shared, identifier = std::move(identifier), entity = std::move(entity),
              text = std::string(serializedResponse)] { shared->WriteEntry(identifier, entity, text); });
 }

@@ -171,7 +171,8 @@ std::optional<DateTime> ParseHttpDate(std::string_view text)
             if (timeSeen || !ReadTime(token, timeOfDay))
                 return std::nullopt;
             timeSeen = true;
-        } else if (const std::string lower = Lower(token); lower == "gmt" || lower == "ut" || lower == "utc" || lower == "z") {
+        } else if (const std::string zone = Lower(token);
+                   zone == "gmt" || zone == "ut" || zone == "utc" || zone == "z") {
             if (zoneSeen)
                 return std::nullopt;
             zoneSeen = true;

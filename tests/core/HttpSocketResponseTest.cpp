@@ -13,13 +13,17 @@ using vorlApp::core::HttpSocketResponse;
 TEST(HttpSocketResponse, DecodesTheEnvelopeAndWritesItBackInWireOrder)
 {
     const std::string body = engine::GzipDeflate(R"({"result":{"status":"ok"}})");
-    const std::string text = R"({"statusCode":200,"requestID":7,"extra":1,"headers":{"etag":"\"v1\"","x-server-in":1700000000123,"gone":null},"response":")"
+    // Members in any order, unknown ones ignored, null headers left out, a number as a header.
+    const std::string text = R"({"statusCode":200,"requestID":7,"extra":1,)"
+                             R"("headers":{"etag":"\"v1\"","x-server-in":1700000000123,"gone":null},)"
+                             R"("response":")"
         + engine::Base64Encode(body) + R"("})";
     auto response = HttpSocketResponse::Parse(text);
     ASSERT_TRUE(response) << response.Error();
     EXPECT_EQ(response->requestID, 7);
     EXPECT_EQ(response->statusCode, 200);
-    EXPECT_EQ(response->headers, (std::map<std::string, std::string>{{"etag", "\"v1\""}, {"x-server-in", "1700000000123"}}));
+    EXPECT_EQ(response->headers,
+        (std::map<std::string, std::string>{{"etag", "\"v1\""}, {"x-server-in", "1700000000123"}}));
     EXPECT_EQ(response->response, body);
     EXPECT_EQ(*response->GetDecompressedResponse(), R"({"result":{"status":"ok"}})");
 
@@ -29,7 +33,8 @@ TEST(HttpSocketResponse, DecodesTheEnvelopeAndWritesItBackInWireOrder)
     EXPECT_EQ(HttpSocketResponse::Parse(engine::Dump(engine::Json(*response))).Value(), *response);
 
     // No body: missing or null "response", and nothing written back.
-    for (const char* bare : {R"({"requestID":3,"statusCode":304})", R"({"requestID":3,"statusCode":304,"response":null,"headers":null})"}) {
+    for (const char* bare :
+        {R"({"requestID":3,"statusCode":304})", R"({"requestID":3,"statusCode":304,"response":null,"headers":null})"}) {
         auto empty = HttpSocketResponse::Parse(bare);
         ASSERT_TRUE(empty) << bare;
         EXPECT_TRUE(empty->response.empty());

@@ -246,7 +246,8 @@ TEST_F(SocketHttpCacheTest, DamagedIndexKeepsTheRecordsBeforeTheDamageAndIsRewri
 TEST_F(SocketHttpCacheTest, StoredAnswerBecomesVisibleOnceItsFileAndRecordAreWritten)
 {
     auto cache = Open();
-    const auto answer = Answer({{"etag", "\"abc\""}, {"expires", "Sun, 10 Mar 2024 13:00:00 GMT"}, {"x-server-in", "1"}});
+    const auto answer =
+        Answer({{"etag", "\"abc\""}, {"expires", "Sun, 10 Mar 2024 13:00:00 GMT"}, {"x-server-in", "1"}});
     // The text as it came off the wire, member order and spacing included.
     const std::string text = " " + Wire(answer) + "\n";
     Request request("action=getRanking&page=2");
