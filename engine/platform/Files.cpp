@@ -65,6 +65,42 @@ std::error_code WriteFileAtomic(const std::filesystem::path& path, std::string_v
     return {};
 }
 
+std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd < 0)
+        return LastError();
+    std::error_code error;
+    // open() applies the umask; the caller asked for these bits exactly.
+    if (::fchmod(fd, mode) != 0 || !WriteAll(fd, bytes))
+        error = LastError();
+    if (::close(fd) != 0 && !error)
+        error = LastError();
+    if (error)
+        ::unlink(path.c_str());
+    return error;
+}
+
+std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode)
+{
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, mode);
+    if (fd < 0)
+        return LastError();
+    std::error_code error;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = LastError();
+    } else if (!WriteAll(fd, bytes)) {
+        error = LastError();
+        // A record cut off by a full disk would spoil every append after it. Best effort: the
+        // write's own error is the one reported.
+        [[maybe_unused]] const int truncated = ::ftruncate(fd, st.st_size);
+    }
+    if (::close(fd) != 0 && !error)
+        error = LastError();
+    return error;
+}
+
 Expected<std::string, std::error_code> ReadFile(const std::filesystem::path& path)
 {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

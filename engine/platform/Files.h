@@ -23,6 +23,17 @@ std::error_code WriteFileAtomic(const std::filesystem::path& path, std::string_v
 // so callers can tell "not there" from "could not read".
 Expected<std::string, std::error_code> ReadFile(const std::filesystem::path& path);
 
+// Creates `path` with the permission bits `mode` and writes `bytes` into it. Fails with
+// std::errc::file_exists when the file is already there, so two writers can never share a name;
+// a write that fails after the file was created deletes it again.
+std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode = 0644);
+
+// Appends `bytes` at the end of `path`, creating the file with `mode` (less the umask) when missing.
+// A failed write cuts the file back to its old length, so a half record never stays behind.
+// Appends from several threads to one file must be serialized by the caller: a short write
+// continues where it stopped, and another writer could slip in between.
+std::error_code AppendToFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode = 0644);
+
 enum class ExistingFolder {
     Keep,    // leave an existing folder's permissions as they are
     Tighten, // clear the permission bits of an existing folder that `mode` does not grant

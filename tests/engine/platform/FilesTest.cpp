@@ -54,6 +54,22 @@ TEST(Files, FailedWriteLeavesTheOldFileAndNoTemporaryFile)
     EXPECT_EQ(EntriesIn(dir.Path()), 2u);
 }
 
+TEST(Files, NewFileNeverReplacesAnExistingOneAndAppendsAddAtTheEnd)
+{
+    TempDir dir;
+    const auto file = dir / "1A";
+    ASSERT_FALSE(engine::WriteNewFile(file, "first", 0600));
+    EXPECT_EQ(engine::WriteNewFile(file, "second", 0600), std::errc::file_exists);
+    EXPECT_EQ(*engine::ReadFile(file), "first");
+    EXPECT_EQ(ModeOf(file), 0600u);
+
+    const auto log = dir / "log";
+    ASSERT_FALSE(engine::AppendToFile(log, "ab", 0600));
+    ASSERT_FALSE(engine::AppendToFile(log, std::string("c\0d", 3), 0600));
+    EXPECT_EQ(*engine::ReadFile(log), std::string("abc\0d", 5));
+    EXPECT_EQ(engine::AppendToFile(dir / "missing/log", "x"), std::errc::no_such_file_or_directory);
+}
+
 TEST(Files, ReadTellsMissingFromUnreadable)
 {
     TempDir dir;
