@@ -11,7 +11,7 @@
 #include "core/actions/MarkBattlesRead.h"
 #include "core/actions/ReportClientError.h"
 #include "core/actions/SetDevicePush.h"
-#include "core/caching/SocketHttpCacheInterface.h"
+#include "core/caching/SocketHttpCache.h"
 #include "core/serverEvent/AskForReviewEvent.h"
 #include "engine/net/SocketIoClient.h"
 #include "engine/platform/DeviceServices.h"
@@ -301,9 +301,8 @@ void App::Start()
     else
         client = std::make_unique<engine::SocketIoClient>(engine::Runtime::Current().Queue(), _settings.BASE_URL,
             engine::SocketIoSettings{.engineIoRevision = _settings.engineIoRevision});
-    std::shared_ptr<core::caching::SocketHttpCacheInterface> cache;
-    if (_settings.cacheFactory)
-        cache = _settings.cacheFactory();
+    std::shared_ptr<core::caching::SocketHttpCacheInterface> cache
+        = _settings.cacheFactory ? _settings.cacheFactory() : core::caching::SocketHttpCache::GetCacheService();
     core::SocketConnection::Init(std::move(client), [this] { OnFullyInit(); }, std::move(cache));
 }
 
@@ -355,7 +354,11 @@ void App::HandlePush()
 
 void App::WhenUiReady(std::function<void()> handler)
 {
-    scene::ui::UiController::AddInitialized(std::move(handler));
+    // The handlers reach what they touch through the instances of the moment, so they may wait
+    // for the whole run; tokens of handlers that ran are empty and cost nothing.
+    static std::vector<engine::Subscription> waiting;
+    std::erase_if(waiting, [](const engine::Subscription& s) { return !s.Active(); });
+    waiting.push_back(scene::ui::UiController::InitializedEvent.Add(std::move(handler)));
 }
 
 std::string App::ActiveSceneName()

@@ -4,7 +4,7 @@
 
 namespace vorlApp::core {
 
-class HttpSocketResponse;
+struct HttpSocketResponse;
 
 // Where the link hands what became of one sent request: its answer (or the stored answer that
 // stands for it), the time-out, or an answer the link could not use. Exactly one of them is called

@@ -54,9 +54,7 @@ SocketConnection::SocketConnection(std::unique_ptr<engine::ISocketIoClient> clie
 
 SocketConnection::~SocketConnection()
 {
-    for (auto& [id, info] : _waitingRequests)
-        if (info.timeOutTimer)
-            TimerController::DeregisterTimer(info.timeOutTimer);
+    // The waiting requests' time-outs go with their entries.
     if (_manager)
         _manager->Close();
 }
@@ -139,29 +137,28 @@ void SocketConnection::DoSendHttpRequest(const std::shared_ptr<actions::RequestA
     if (&action->GetHttpMethod() != &actions::HttpMethod::Get)
         AddModelVersions(*action);
 
-    std::shared_ptr<caching::SocketHttpCacheEntity> entity = _cache->TryGetCacheEntity(*action);
-    if (entity && entity->expires > App::DeviceClock().UtcNow()) {
+    std::shared_ptr<const caching::SocketHttpCacheEntity> entity = _cache->TryGetCacheEntity(*action);
+    if (entity && entity->expires() > App::DeviceClock().UtcNow()) {
         if (auto stored = entity->GetResponse()) {
             // A stored answer must not move the server clock.
-            stored->setServerIn(std::nullopt);
-            stored->setServerOut(std::nullopt);
+            stored->SetServerIn(std::nullopt);
+            stored->SetServerOut(std::nullopt);
             handler->OnResponse(*stored);
             return;
         }
         Debug::LogWarning(fmt::format("request {}: the stored answer cannot be read; it is dropped and the server asked", id));
-        _cache->Remove(action->GetIdentifier());
+        _cache->Remove(*action);
         entity.reset();
     }
 
-    std::shared_ptr<ITimer> timer
-        = TimerController::RegisterTimer(App::ServerNow() + App::REQUEST_TIMEOUT, [id] {
+    TimerHandle timer = TimerController::RegisterTimer(App::ServerNow() + App::REQUEST_TIMEOUT, [id] {
               if (_instance)
                   _instance->OnTimeout(id);
           });
     try {
-        if (entity && !entity->etag.empty())
-            action->AddHeader("if-none-match", entity->etag);
-        _waitingRequests.insert_or_assign(id, RequestInfo{action, handler, timer});
+        if (entity && !entity->etag().empty())
+            action->AddHeader("if-none-match", entity->etag());
+        _waitingRequests.insert_or_assign(id, RequestInfo{action, handler, std::move(timer)});
 
         engine::Json headers = engine::Json::object();
         for (const auto& [name, value] : action->GetHeaders())
@@ -178,7 +175,7 @@ void SocketConnection::DoSendHttpRequest(const std::shared_ptr<actions::RequestA
         // The argument is one JSON text holding the envelope's JSON text.
         _manager->Emit("httpRequest", engine::Dump(engine::Json(engine::Dump(envelope))));
     } catch (...) {
-        TimerController::DeregisterTimer(timer);
+        // Whichever holds the time-out now (the entry or the local handle) deregisters it.
         _waitingRequests.erase(id);
         throw;
     }
@@ -197,17 +194,23 @@ void SocketConnection::OnTimeout(std::int32_t requestID)
 
 void SocketConnection::OnHttpResponse(const std::string& packetPayload)
 {
-    HttpSocketResponse response;
-    try {
-        auto json = engine::ParseJson(packetPayload);
-        if (!json)
-            throw engine::CodecError(json.Error());
-        from_json(*json, response);
-    } catch (const std::exception& e) {
+    auto parsed = HttpSocketResponse::Parse(packetPayload);
+    if (!parsed) {
         // The payload is not quoted: answers carry login tokens.
-        Debug::LogError(fmt::format("an answer of {} bytes cannot be read and is dropped: {}", packetPayload.size(), e.what()));
+        Debug::LogError(fmt::format("an answer of {} bytes cannot be read: {}", packetPayload.size(), parsed.Error()));
+        // When it still names a waiting request, that request ends now as an unreadable answer
+        // rather than by its time-out.
+        auto json = engine::ParseJson(packetPayload);
+        auto id = json ? engine::ReadOptional<std::int32_t>(*json, "requestID") : std::nullopt;
+        if (auto found = id ? _waitingRequests.find(*id) : _waitingRequests.end(); found != _waitingRequests.end()) {
+            RequestInfo info = std::move(found->second);
+            _waitingRequests.erase(found);
+            info.timeOutTimer.Reset();
+            info.responseDelegate->OnUnusableResponse(engine::CodecError(parsed.Error()));
+        }
         return;
     }
+    HttpSocketResponse response = std::move(*parsed);
 
     auto found = _waitingRequests.find(response.requestID);
     if (found == _waitingRequests.end()) {
@@ -216,7 +219,7 @@ void SocketConnection::OnHttpResponse(const std::string& packetPayload)
     }
     RequestInfo info = std::move(found->second);
     _waitingRequests.erase(found);
-    TimerController::DeregisterTimer(info.timeOutTimer);
+    info.timeOutTimer.Reset();
 
     if (response.statusCode != 304) {
         try {
@@ -237,7 +240,7 @@ void SocketConnection::OnHttpResponse(const std::string& packetPayload)
             stored = entity->GetResponse();
         if (!stored) {
             if (entity)
-                _cache->Remove(info.cacheable->GetIdentifier());
+                _cache->Remove(*info.cacheable);
             throw InvalidOperationException("statusCode = 304, but no cacheEntity");
         }
         if (stored->statusCode == 304)
@@ -247,8 +250,8 @@ void SocketConnection::OnHttpResponse(const std::string& packetPayload)
         info.responseDelegate->OnUnusableResponse(e);
         return;
     }
-    stored->setServerIn(response.serverIn());
-    stored->setServerOut(response.serverOut());
+    stored->SetServerIn(response.serverIn());
+    stored->SetServerOut(response.serverOut());
     info.responseDelegate->OnResponse(*stored);
 }
 

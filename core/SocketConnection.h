@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/TimerController.h"
 #include "core/actions/RequestAction.h"
 #include "engine/net/ISocketIoClient.h"
 #include "models/ChangeSubscription.h"
@@ -13,7 +14,6 @@
 namespace vorlApp::core {
 
 class IHttpSocketResponseHandler;
-class ITimer;
 
 namespace caching {
 class SocketHttpCacheInterface;
@@ -63,7 +63,7 @@ private:
     struct RequestInfo {
         std::shared_ptr<actions::RequestAction<>> cacheable;
         std::shared_ptr<IHttpSocketResponseHandler> responseDelegate;
-        std::shared_ptr<ITimer> timeOutTimer;
+        TimerHandle timeOutTimer;
     };
 
     SocketConnection(std::unique_ptr<engine::ISocketIoClient> client, FullyInitDelegate onFullyInit,

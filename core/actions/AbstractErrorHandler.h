@@ -5,7 +5,7 @@
 #include "core/actions/Response.h"
 
 namespace vorlApp::core {
-class HttpSocketResponse;
+struct HttpSocketResponse;
 }
 
 namespace vorlApp::core::actions {

@@ -61,7 +61,7 @@ void AbstractUpdate<>::AddHeader(std::string name, std::string_view value)
     _headers.Add(std::move(name), std::string(value));
 }
 
-std::string AbstractUpdate<>::GetIdentifier()
+std::string AbstractUpdate<>::GetIdentifier() const
 {
     if (_identifier)
         return *_identifier;

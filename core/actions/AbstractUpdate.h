@@ -42,7 +42,7 @@ public:
     const HttpMethod& GetHttpMethod() const override { return *_httpMethod; }
     // GET: every field as name=value joined with "&" in field order, unescaped, computed once.
     // POST: "".
-    std::string GetIdentifier() override;
+    std::string GetIdentifier() const override;
     void ReleaseButtons() override { SetButtonsInteractable(true); }
 
 protected:
@@ -73,7 +73,7 @@ private:
     FieldMap _fields;
     FieldMap _headers;
     engine::WeakRef<engine::Selectable> _button;
-    std::optional<std::string> _identifier;
+    mutable std::optional<std::string> _identifier;
 };
 
 // Base of every request class. A request class is its constructor: it calls one of the base

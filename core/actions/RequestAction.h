@@ -13,7 +13,7 @@
 #include "core/caching/SocketHttpCacheable.h"
 
 namespace vorlApp::core {
-class HttpSocketResponse;
+struct HttpSocketResponse;
 }
 
 namespace vorlApp::core::actions {
