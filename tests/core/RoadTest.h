@@ -62,7 +62,7 @@ engine::Json Model(int version, engine::Json members = engine::Json::object());
 // loading scene with the in-memory socket, fake device and push services, in-memory preferences, a
 // temporary data folder and a device clock the test moves.
 class RoadTest : public ::testing::Test {
-protected:
+public:
     RoadTest();
     ~RoadTest() override;
 
@@ -102,7 +102,7 @@ private:
     // Destroyed first, while the services its objects use are still the test's.
     std::unique_ptr<engine::Runtime> _runtime;
 
-protected:
+public:
     engine::Runtime& runtime;
 
 private:
