@@ -29,7 +29,7 @@ engine::OrderedMap<K, V> Member(const engine::Json& model, const char* key)
 std::vector<int> OwnedAvatarItemIds()
 {
     std::vector<int> ids;
-    for (const auto& [id, worn] : Member<int, bool>(Loaded(Models::user(), "user")->raw, "avatarItems"))
+    for (const auto& [id, flag] : Member<int, engine::Json>(Loaded(Models::user(), "user")->raw, "avatarItems"))
         ids.push_back(id);
     return ids;
 }
