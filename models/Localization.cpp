@@ -145,7 +145,8 @@ void from_json(const engine::Json& json, Localization& model)
     if (!texts->is_object())
         engine::Log::Warning(fmt::format("{}: \"texts\" is not an object; read as none", MODEL_NAME));
     else if (skipped > 0)
-        engine::Log::Warning(fmt::format("{}: {} entries of \"texts\" are no text and are left out", MODEL_NAME, skipped));
+        engine::Log::Warning(
+            fmt::format("{}: {} entries of \"texts\" are no text and are left out", MODEL_NAME, skipped));
 }
 
 void to_json(engine::Json& json, const Localization& model)
