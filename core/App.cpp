@@ -14,6 +14,12 @@ ServerClock& Clock()
     return clock;
 }
 
+const engine::Culture*& PlayerCulture()
+{
+    static const engine::Culture* culture = &engine::Culture::Get("en-US");
+    return culture;
+}
+
 } // namespace
 
 engine::DateTime App::ServerNow()
@@ -39,6 +45,16 @@ void App::SetDeviceClock(std::shared_ptr<const engine::IClock> clock)
 const engine::IClock& App::DeviceClock()
 {
     return *Clock().device;
+}
+
+const engine::Culture& App::Culture()
+{
+    return *PlayerCulture();
+}
+
+void App::SetCulture(const engine::Culture& culture)
+{
+    PlayerCulture() = &culture;
 }
 
 } // namespace vorlApp
