@@ -203,6 +203,11 @@ const engine::Culture& App::Culture()
     return currentCulture ? *currentCulture : engine::Culture::Get("en-US");
 }
 
+void App::SetCulture(const engine::Culture& culture)
+{
+    currentCulture = &culture;
+}
+
 void App::SetupCulture(bool paymentReady)
 {
     currentCulture = &GetCulture();
@@ -265,27 +270,12 @@ void App::Awake()
     SetupCulture(false);
     // 4.-6. FIXME: the Play Games and Facebook adapters and the job-progress manager
     // (NextModelManager.Init) are started here once they exist.
-    // 7.
-    _constantsChanged = models::Constants::Changed.Add([this] { OnConstantsChanged(); });
-    _localizationChanged = models::Localization::Changed.Add([this] { OnLocalizationChanged(); });
+    // 7., 9.-11. The cached texts and rules are read and offered to the hub; the change handlers
+    // that save later versions are subscribed first, and what was just read is not written back.
+    _cachedRulesAndTexts.Start();
     // 8.
     _askForReview = core::serverEvent::AskForReviewEvent::On.Subscribe(
         [this](const core::serverEvent::AskForReviewEvent& e) { OnAskForReviewEvent(e); });
-    // 9.
-    std::shared_ptr<models::Localization> texts = _settings.readCachedTexts ? _settings.readCachedTexts() : nullptr;
-    std::shared_ptr<models::Constants> rules = _settings.readCachedRules ? _settings.readCachedRules() : nullptr;
-    if (!texts)
-        texts = std::make_shared<models::Localization>();
-    if (!rules)
-        rules = std::make_shared<models::Constants>();
-    // 10. What was read is not written back by the change handlers of step 7, which run in step 11.
-    _prevI18nVersion = texts->version;
-    _prevConVersion = rules->version;
-    // 11.
-    models::Localization::MaybeUpdate(texts);
-    models::Constants::MaybeUpdate(rules);
-    models::Models::Types changed = models::Localization::FireIfUpdated() | models::Constants::FireIfUpdated();
-    models::Models::MaybeFire(changed);
     // 12.
     deviceIdentifier.emplace(core::DeviceIdentifier::GenerateAndroidDeviceUniqueIdentifier());
     // 13. FIXME: the chat model (Chat.Init) starts here once it exists.
@@ -333,7 +323,7 @@ void App::OnFullyInit()
             auto* overlay = scene::ui::OverlayController::Current();
             auto* feedback = overlay ? overlay->feedback.Get() : nullptr;
             if (feedback)
-                feedback->AddFeedbackMessage(models::Localization::Current()->Get("feedback.battleReports.unread"),
+                feedback->AddFeedbackMessage(models::Localization::Get("feedback.battleReports.unread"),
                     [] { std::make_shared<core::actions::MarkBattlesRead>()->Run(); });
         }
     });
@@ -470,9 +460,8 @@ void App::ShowNetworkNotReachable()
         return;
     }
     WhenUiReady([] {
-        auto texts = models::Models::i18n();
-        if (texts)
-            scene::ui::Dialog::Show(texts->Get("error"), texts->Get("errNetworkNotReachable"));
+        if (models::Models::i18n())
+            scene::ui::Dialog::Show(models::Localization::Get("error"), models::Localization::Get("errNetworkNotReachable"));
         else
             scene::ui::Dialog::Show("Error", "Network is not reachable.");
     });
@@ -536,22 +525,12 @@ void App::OnAskForReviewEvent(const core::serverEvent::AskForReviewEvent&)
 
 void App::OnConstantsChanged()
 {
-    auto rules = models::Models::con();
-    if (!rules)
-        return;
-    if (_prevConVersion < rules->version && _settings.saveRules)
-        _settings.saveRules(*rules);
-    _prevConVersion = rules->version;
+    _cachedRulesAndTexts.OnConstantsChanged();
 }
 
 void App::OnLocalizationChanged()
 {
-    auto texts = models::Models::i18n();
-    if (!texts)
-        return;
-    if (_prevI18nVersion < texts->version && _settings.saveTexts)
-        _settings.saveTexts(*texts);
-    _prevI18nVersion = texts->version;
+    _cachedRulesAndTexts.OnLocalizationChanged();
 }
 
 } // namespace vorlApp

@@ -18,7 +18,7 @@
 #include "engine/platform/Time.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
-#include "models/ChangeSubscription.h"
+#include "models/CachedRulesAndTexts.h"
 
 namespace scene::ui {
 class ErrorController;
@@ -36,11 +36,6 @@ class SocketHttpCacheInterface;
 
 namespace vorlApp::core::serverEvent {
 class AskForReviewEvent;
-}
-
-namespace vorlApp::models {
-class Constants;
-class Localization;
 }
 
 namespace vorlApp {
@@ -77,13 +72,6 @@ public:
         int engineIoRevision = 3;
         // Makes the response cache; by default the one in the data folder.
         CacheFactory cacheFactory;
-        // The cached rules and texts read at start, and where changed ones are saved.
-        // FIXME: the file caching of rules and texts comes with the game-data work; until then
-        // nothing is read (both start empty, version -1) and nothing is written.
-        std::function<std::shared_ptr<models::Localization>()> readCachedTexts;
-        std::function<std::shared_ptr<models::Constants>()> readCachedRules;
-        std::function<void(const models::Localization&)> saveTexts;
-        std::function<void(const models::Constants&)> saveRules;
     };
 
     static std::map<std::string, std::string, std::less<>> DefaultExternalLinks();
@@ -106,8 +94,12 @@ public:
     static void SetDeviceClock(std::shared_ptr<const engine::IClock> clock);
     static const engine::IClock& DeviceClock();
 
-    // The player's culture as SetupCulture picked it ("en-US" before the application exists).
+    // The player's culture, fixed for the run once SetupCulture has picked it ("en-US" until
+    // then). It names the language of the texts; numbers and dates follow the thread's culture
+    // (engine::Culture::Current), which stays "en-US" until the store is ready.
     static const engine::Culture& Culture();
+    // Sets it without the rest of the set-up (tests of code that reads it).
+    static void SetCulture(const engine::Culture& culture);
     // Picks the player's culture; the thread formats with it only once the store is ready, with
     // "en-US" until then.
     void SetupCulture(bool paymentReady);
@@ -151,6 +143,7 @@ public:
     void OpenExternalSite(std::string_view type);
     void OpenStore();
     void OnAskForReviewEvent(const core::serverEvent::AskForReviewEvent& e);
+    // Save the rules and the texts to their files when they arrive with a higher version.
     void OnConstantsChanged();
     void OnLocalizationChanged();
     void HandlePush();
@@ -177,10 +170,7 @@ private:
     Settings _settings;
     std::vector<WaitForNetworkDelegate> _networkActionQueue;
     bool _waitRoutineRunning = false;
-    int _prevI18nVersion = -1;
-    int _prevConVersion = -1;
-    models::ChangeSubscription _constantsChanged;
-    models::ChangeSubscription _localizationChanged;
+    models::CachedRulesAndTexts _cachedRulesAndTexts;
     engine::Subscription _askForReview;
 };
 

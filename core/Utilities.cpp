@@ -26,7 +26,7 @@ constexpr double MAX_MILLISECONDS = static_cast<double>(engine::TimeSpan::max().
 
 std::string Text(std::string_view key)
 {
-    return models::Localization::Current()->Get(key);
+    return models::Localization::Get(key);
 }
 
 // `value` cut down to `decimals` decimals (floor, so negative figures move away from zero),

@@ -1,21 +1,19 @@
 #include "models/Localization.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include "core/App.h"
 #include "core/Debug.h"
-#include "engine/codec/Json.h"
+#include "core/Version.h"
+#include "core/storage/FileSerializer.h"
 #include "engine/platform/Culture.h"
+#include "engine/platform/Log.h"
 #include "models/SnapshotJson.h"
 
 namespace vorlApp::models {
 namespace {
 
-std::shared_ptr<const Localization>& OverrideSlot()
-{
-    static std::shared_ptr<const Localization> current;
-    return current;
-}
+constexpr std::string_view MODEL_NAME = "i18n";
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
@@ -24,6 +22,41 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
         text.replace(pos, from.size(), to);
         pos += to.size(); // what was just inserted is not searched again by this pair
     }
+}
+
+// The text of the key in the hub's current table, filled from `args` unless they are none.
+std::optional<std::string> Lookup(std::string_view key, const std::initializer_list<Localization::Arg>* args)
+{
+    auto table = Models::i18n();
+    const std::string* found = table ? table->texts.Find(key) : nullptr;
+    if (!found)
+        return std::nullopt;
+    if (!args)
+        return *found;
+
+    bool malformed = args->size() % 2 != 0;
+    std::string text = *found;
+    for (auto arg = args->begin(); !malformed && arg != args->end(); arg += 2) {
+        const Localization::Arg& name = arg[0];
+        const Localization::Arg& value = arg[1];
+        if (!name.IsText() || value.IsAbsent()) {
+            malformed = true;
+            break;
+        }
+        ReplaceAll(text, "&&" + name.ToText() + "&&", value.ToText());
+    }
+    if (!malformed)
+        return text;
+
+    std::string list = "[";
+    for (const Localization::Arg& arg : *args) {
+        if (list.size() > 1)
+            list += ",";
+        list += arg.ToJson();
+    }
+    list += "]";
+    core::Debug::LogError(fmt::format("Get({}) w/ invalid args = {}", key, list));
+    return fmt::format("#ERROR#{}", key);
 }
 
 } // namespace
@@ -62,82 +95,66 @@ std::string Localization::Arg::ToJson() const
         _value);
 }
 
-std::shared_ptr<const Localization> Localization::Current()
+std::optional<std::string> Localization::TryGet(std::string_view key)
 {
-    if (auto table = OverrideSlot())
-        return table;
-    if (auto table = instance())
-        return table;
-    static const std::shared_ptr<const Localization> empty = std::make_shared<const Localization>();
-    return empty;
+    return Lookup(key, nullptr);
 }
 
-void Localization::SetCurrent(std::shared_ptr<const Localization> table)
+std::string Localization::Get(std::string_view key)
 {
-    OverrideSlot() = std::move(table);
+    return Lookup(key, nullptr).value_or(fmt::format("#{}", key));
 }
 
-void from_json(const nlohmann::ordered_json& json, Localization& model)
+std::optional<std::string> Localization::TryGet(std::string_view key, std::initializer_list<Arg> args)
 {
-    model.texts.clear();
-    model.version = ReadSnapshotVersion(json, "i18n");
-    if (model.version == -1)
+    return Lookup(key, &args);
+}
+
+std::string Localization::Get(std::string_view key, std::initializer_list<Arg> args)
+{
+    return Lookup(key, &args).value_or(fmt::format("#{}", key));
+}
+
+std::string Localization::FileName()
+{
+    return fmt::format("i18n_{}-{}.data", App::Culture().TwoLetterLanguage(), AppVersion());
+}
+
+std::shared_ptr<Localization> Localization::TryReadFromFile()
+{
+    if (auto loaded = core::FileSerializer<Localization>().Load(FileName()))
+        return std::make_shared<Localization>(std::move(*loaded));
+    return std::make_shared<Localization>();
+}
+
+bool Localization::SaveToFile() const
+{
+    return core::FileSerializer<Localization>().SaveOne(FileName(), FILE_PATTERN, *this);
+}
+
+void from_json(const engine::Json& json, Localization& model)
+{
+    model = Localization();
+    model.version = ReadSnapshotVersion(json, MODEL_NAME);
+    if (!json.is_object())
         return;
     auto texts = json.find("texts");
-    if (texts == json.end() || !texts->is_object())
+    if (texts == json.end() || texts->is_null())
         return;
-    for (auto it = texts->begin(); it != texts->end(); ++it)
-        if (it->is_string())
-            model.texts.insert_or_assign(it.key(), it->get<std::string>());
+    const std::size_t skipped = engine::ReadOrderedMap(*texts, model.texts);
+    if (!texts->is_object())
+        engine::Log::Warning(fmt::format("{}: \"texts\" is not an object; read as none", MODEL_NAME));
+    else if (skipped > 0)
+        engine::Log::Warning(
+            fmt::format("{}: {} entries of \"texts\" are no text and are left out", MODEL_NAME, skipped));
 }
 
-std::optional<std::string> Localization::TryGet(std::string_view key) const
+void to_json(engine::Json& json, const Localization& model)
 {
-    auto it = texts.find(key);
-    if (it == texts.end())
-        return std::nullopt;
-    return it->second;
-}
-
-std::string Localization::Get(std::string_view key) const
-{
-    return TryGet(key).value_or(fmt::format("#{}", key));
-}
-
-std::optional<std::string> Localization::TryGet(std::string_view key, std::initializer_list<Arg> args) const
-{
-    auto it = texts.find(key);
-    if (it == texts.end())
-        return std::nullopt;
-
-    bool malformed = args.size() % 2 != 0;
-    std::string text = it->second;
-    for (auto arg = args.begin(); !malformed && arg != args.end(); arg += 2) {
-        const Arg& name = arg[0];
-        const Arg& value = arg[1];
-        if (!name.IsText() || value.IsAbsent()) {
-            malformed = true;
-            break;
-        }
-        ReplaceAll(text, "&&" + name.ToText() + "&&", value.ToText());
-    }
-    if (!malformed)
-        return text;
-
-    std::string list = "[";
-    for (const Arg& arg : args) {
-        if (list.size() > 1)
-            list += ",";
-        list += arg.ToJson();
-    }
-    list += "]";
-    core::Debug::LogError(fmt::format("Get({}) w/ invalid args = {}", key, list));
-    return fmt::format("#ERROR#{}", key);
-}
-
-std::string Localization::Get(std::string_view key, std::initializer_list<Arg> args) const
-{
-    return TryGet(key, args).value_or(fmt::format("#{}", key));
+    json = engine::Json::object();
+    json["version"] = model.version;
+    json["type"] = static_cast<int>(model.type());
+    json["texts"] = model.texts;
 }
 
 } // namespace vorlApp::models

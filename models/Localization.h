@@ -1,23 +1,24 @@
 #pragma once
 
-#include "models/ChangeEventSource.h"
-
-#include <nlohmann/json.hpp>
-
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <variant>
+
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
+#include "models/ChangeEventSource.h"
 
 namespace vorlApp::models {
 
-// The text table of the player's language, as the server sends it: every text the player sees
-// is looked up here by key. A text may hold named placeholders, the name between two "&&" marks
-// ("Level &&level&& of &&max&&"), filled from a flat list of name/value pairs. It is the hub's
-// model type "i18n" (answer member "i18n": {"version", "texts": {key: text}}).
+// The text table of the player's language (answer member "i18n"): every text the player sees is
+// looked up here by key. A text may hold named placeholders, the name between two "&&" marks
+// ("Level &&level&& of &&max&&"), filled from a flat list of name/value pairs. The last table is
+// kept in a file of the folder "data" between runs.
 class Localization : public ChangeEventSource<Localization> {
 public:
     // One entry of an argument list: a name (a text) or a value (a text, number or truth value).
@@ -53,34 +54,46 @@ public:
         bool _absent = false;
     };
 
+    using Texts = engine::OrderedMap<std::string, std::string>;
+
+    // Every file of earlier tables, whatever language or client version wrote it.
+    static constexpr const char* FILE_PATTERN = "i18n*.data";
+
     Localization() = default;
-    explicit Localization(std::map<std::string, std::string, std::less<>> texts, int version = -1)
-        : texts(std::move(texts))
-    {
-        this->version = version;
-    }
+    explicit Localization(Texts texts, int version = -1) : texts(std::move(texts)) { this->version = version; }
+
+    // The texts of one language by key, in the order the server sent them.
+    Texts texts;
 
     Models::Types type() const override { return Models::Types::i18n; }
 
-    // The table in use: the one set with SetCurrent, else the hub's, else an empty table; never null.
-    static std::shared_ptr<const Localization> Current();
-    // Overrides the hub's table (null: the hub's again). For code that runs without the hub.
-    static void SetCurrent(std::shared_ptr<const Localization> table);
-
-    std::optional<std::string> TryGet(std::string_view key) const;
+    // Lookups in the hub's current table; while there is none, every key is missing.
+    static std::optional<std::string> TryGet(std::string_view key);
     // The text, or "#" followed by the key when the table lacks it.
-    std::string Get(std::string_view key) const;
+    static std::string Get(std::string_view key);
     // The text with its placeholders filled from name/value pairs; nothing when the table lacks
     // the key; "#ERROR#" followed by the key (and an error log line) when the list is malformed:
-    // an odd number of entries, a name that is no text, or an absent value.
-    std::optional<std::string> TryGet(std::string_view key, std::initializer_list<Arg> args) const;
-    std::string Get(std::string_view key, std::initializer_list<Arg> args) const;
+    // an odd number of entries, a name that is no text, or an absent value. Each pair replaces
+    // every occurrence of its placeholder, also in what earlier pairs put in.
+    static std::optional<std::string> TryGet(std::string_view key, std::initializer_list<Arg> args);
+    static std::string Get(std::string_view key, std::initializer_list<Arg> args);
 
-    std::map<std::string, std::string, std::less<>> texts;
+    // "i18n_" + the two-letter language of the application's culture + "-" + the client version +
+    // ".data".
+    static std::string FileName();
+    // The table of the current language's file, or an empty one (version -1) when there is no
+    // readable file, for example after a change of language.
+    static std::shared_ptr<Localization> TryReadFromFile();
+    // Replaces every text table file, of any language, with this table; returns whether it was
+    // written.
+    bool SaveToFile() const;
 };
 
-// Lenient: a missing "version" leaves -1; "texts" members that are not texts are left out; a value
-// that is no object, or a broken "version", gives a table of version -1, which the hub ignores.
-void from_json(const nlohmann::ordered_json& json, Localization& model);
+// Lenient, like every snapshot: a value that is no object, or a broken "version", gives version -1
+// with a warning; "texts" that is no object is read as empty, and a text that is no JSON text is
+// left out, both with a warning.
+void from_json(const engine::Json& json, Localization& model);
+// The table as JSON with the model bit as "type", as the cache file holds it.
+void to_json(engine::Json& json, const Localization& model);
 
 } // namespace vorlApp::models

@@ -4,7 +4,7 @@
 #include "models/ChangeHandlers.h"
 #include "models/Constants.h"
 #include "models/Group.h"
-#include "models/LocalizationSlot.h"
+#include "models/Localization.h"
 #include "models/Map.h"
 #include "models/Payment.h"
 #include "models/Town.h"
@@ -60,7 +60,7 @@ std::shared_ptr<const Constants> Models::con()
 
 std::shared_ptr<const Localization> Models::i18n()
 {
-    return LocalizationSlot::Instance();
+    return Localization::instance();
 }
 
 std::shared_ptr<const Payment> Models::payment()
@@ -98,7 +98,7 @@ void Models::MaybeFire(Types types)
 Models::Types Models::Apply(Offer offer, ApplyOrder order)
 {
     // Every instance is in place before the first announcement, so each handler sees the whole answer.
-    LocalizationSlot::MaybeUpdate(std::move(offer.i18n));
+    Localization::MaybeUpdate(std::move(offer.i18n));
     Constants::MaybeUpdate(std::move(offer.con));
     All::MaybeUpdate(std::move(offer.all));
     User::MaybeUpdate(std::move(offer.user));
@@ -111,7 +111,7 @@ Models::Types Models::Apply(Offer offer, ApplyOrder order)
 
     // Every type is asked, not only those offered: one whose announcement an exception cut short
     // is announced now.
-    Types changed = LocalizationSlot::FireIfUpdated();
+    Types changed = Localization::FireIfUpdated();
     changed |= Constants::FireIfUpdated();
     changed |= All::FireIfUpdated();
     changed |= User::FireIfUpdated();
@@ -129,7 +129,7 @@ Models::Types Models::Apply(Offer offer, ApplyOrder order)
 Models::Types Models::LoadedTypes()
 {
     return User::CanFire() | Town::CanFire() | Map::CanFire() | Group::CanFire() | Wares::CanFire()
-        | Constants::CanFire() | LocalizationSlot::CanFire() | All::CanFire() | Payment::CanFire();
+        | Constants::CanFire() | Localization::CanFire() | All::CanFire() | Payment::CanFire();
 }
 
 void Models::ResetForTests()
@@ -142,7 +142,7 @@ void Models::ResetForTests()
     Wares::_versionCounter = 0;
     All::ResetForTests();
     Constants::ResetForTests();
-    LocalizationSlot::ResetForTests();
+    Localization::ResetForTests();
     Payment::ResetForTests();
     changeHandlers.Clear();
 }

@@ -29,11 +29,10 @@ void LogErrorHandler<>::LogJsonError(const std::exception& error)
 void LogErrorHandler<>::LogServerError(const Result& result)
 {
     Debug::LogError(fmt::format("error - {}", result.msg));
-    auto texts = models::Models::i18n();
-    if (!texts)
+    if (!models::Models::i18n())
         return;
-    const std::string& message = result.msg.empty() ? texts->Get("errServerGeneral") : result.msg;
-    scene::ui::Dialog::Show(texts->Get("error"), message);
+    std::string message = result.msg.empty() ? models::Localization::Get("errServerGeneral") : result.msg;
+    scene::ui::Dialog::Show(models::Localization::Get("error"), std::move(message));
 }
 
 } // namespace vorlApp::core::actions

@@ -20,7 +20,6 @@ namespace {
 void ResetStatics()
 {
     vorlApp::models::Models::ResetForTests();
-    vorlApp::models::Localization::SetCurrent(nullptr);
     scene::ui::Dialog::ResetForTests();
     scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();

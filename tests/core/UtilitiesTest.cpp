@@ -11,24 +11,29 @@
 #include "engine/codec/Iso8601.h"
 #include "engine/platform/Culture.h"
 #include "models/Localization.h"
+#include "models/Models.h"
 
 namespace {
 
 using vorlApp::core::Utilities;
 using vorlApp::models::Localization;
+using vorlApp::models::Models;
 
 // The texts these tests read, in the current culture of each test.
 class UtilitiesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Localization::SetCurrent(std::make_shared<Localization>(std::map<std::string, std::string, std::less<>>{
-            {"shortNum_thousand", "k"}, {"shortNum_million", "M"}, {"shortNum_billion", "B"}, {"today", "Today"},
-            {"yesterday", "Yesterday"}}));
+        Models::ResetForTests();
+        Models::Apply({.i18n = std::make_shared<Localization>(
+                           Localization::Texts{{"shortNum_thousand", "k"}, {"shortNum_million", "M"},
+                               {"shortNum_billion", "B"}, {"today", "Today"}, {"yesterday", "Yesterday"}},
+                           1)},
+            Models::ApplyOrder::Answer);
     }
     void TearDown() override
     {
-        Localization::SetCurrent(nullptr);
+        Models::ResetForTests();
         engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
     }
 };
@@ -151,7 +156,7 @@ TEST_F(UtilitiesTest, ShortNumWritesTheCulturesDecimalSeparator)
     engine::Culture::SetCurrent(engine::Culture::Get("de-DE"));
     EXPECT_EQ(Utilities::ShortNum(-999.6, false), "-1.000");
 
-    Localization::SetCurrent(nullptr);
+    Models::ResetForTests();
     EXPECT_EQ(Utilities::ShortNum(1234567, false), "1,23#shortNum_million") << "a missing text shows its key";
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/codec/Json.h"
+
+namespace vorlApp::models::constants {
+
+// The rules of one building type (map "buildings").
+struct Building {
+    std::string type;
+    int maxLevel = 0;
+    // The client tells apart "production" and "storage".
+    std::string clazz;
+    // The ware the building produces or stores ("money" or a trade ware); empty for the others.
+    std::string resource;
+};
+
+void from_json(const engine::Json& json, Building& building);
+void to_json(engine::Json& json, const Building& building);
+
+} // namespace vorlApp::models::constants

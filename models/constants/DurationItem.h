@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "engine/codec/Json.h"
+
+namespace vorlApp::models::constants {
+
+// A timed item on sale (map "durationItems").
+struct DurationItem {
+    std::string type;
+    // Seconds the item lasts.
+    int duration = 0;
+    int coin = 0;
+    int sort = 0;
+};
+
+void from_json(const engine::Json& json, DurationItem& record);
+void to_json(engine::Json& json, const DurationItem& record);
+
+} // namespace vorlApp::models::constants

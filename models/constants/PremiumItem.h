@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
+
+namespace vorlApp::models::constants {
+
+// A permanent premium item on sale (map "premiumItems").
+struct PremiumItem {
+    std::string type;
+    int coin = 0;
+    // Effect name -> value; "time.units" of "timeUnits" is a percentage added to recruiting times.
+    engine::OrderedMap<std::string, double> effects;
+    int sort = 0;
+};
+
+void from_json(const engine::Json& json, PremiumItem& record);
+void to_json(engine::Json& json, const PremiumItem& record);
+
+} // namespace vorlApp::models::constants

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/codec/Json.h"
+
+namespace vorlApp::models::constants {
+
+// The rules of one quest (map "quests", keyed by its id).
+struct Quest {
+    struct QuestReward {
+        std::string clazz;
+        std::string type;
+        float amount = 0;
+    };
+
+    int questID = 0;
+    // Number of the quest's picture.
+    int iconID = 0;
+    bool isDaily = false;
+    int trackSort = 0;
+    QuestReward reward;
+
+    // The text "quest." + questID.
+    std::string GetTitle() const;
+};
+
+void from_json(const engine::Json& json, Quest::QuestReward& reward);
+void to_json(engine::Json& json, const Quest::QuestReward& reward);
+void from_json(const engine::Json& json, Quest& quest);
+void to_json(engine::Json& json, const Quest& quest);
+
+} // namespace vorlApp::models::constants

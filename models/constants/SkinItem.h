@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
+
+namespace vorlApp::models::constants {
+
+// A unit skin on sale (map "skinItems").
+struct SkinItem {
+    std::string type;
+    // Price in coins.
+    int coin = 0;
+    // Effect name -> value.
+    engine::OrderedMap<std::string, double> effects;
+    // Display order.
+    int sort = 0;
+};
+
+void from_json(const engine::Json& json, SkinItem& record);
+void to_json(engine::Json& json, const SkinItem& record);
+
+} // namespace vorlApp::models::constants

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
+
+namespace vorlApp::models::constants {
+
+// The rules of one unit type (map "units").
+struct Unit {
+    std::string type;
+    // The unit's class: "battle" for attacking units, "defense" for defense units.
+    std::string clazz;
+    // Level of the town's building "main" that unlocks the unit.
+    int mainLevel = 0;
+    // Base recruiting time in seconds.
+    int duration = 0;
+    int health = 0;
+    // Price of one unit: the five resource amounts, as they arrived.
+    // FIXME: becomes the resource-amount value type of the town model when that lands.
+    engine::Json costs;
+    // Power against each opposing unit type.
+    engine::OrderedMap<std::string, int> power;
+
+    // The text "units_" + type + "_name".
+    std::string GetTitle() const;
+    // The town's building "main" has at least `mainLevel`.
+    bool IsUnlocked() const;
+    // Recruiting time in seconds: `duration`, changed by the effect "time.units" (a percentage)
+    // of the premium item "timeUnits" while the player owns it.
+    double GetDuration() const;
+};
+
+void from_json(const engine::Json& json, Unit& unit);
+void to_json(engine::Json& json, const Unit& unit);
+
+} // namespace vorlApp::models::constants

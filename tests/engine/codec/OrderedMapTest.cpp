@@ -1,0 +1,73 @@
+#include "engine/codec/OrderedMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using engine::Json;
+using engine::OrderedMap;
+
+template<class K, class V>
+std::vector<K> Keys(const OrderedMap<K, V>& map)
+{
+    std::vector<K> keys;
+    for (const auto& [key, value] : map)
+        keys.push_back(key);
+    return keys;
+}
+
+TEST(OrderedMap, KeepsFirstInsertionOrderAndFindsByKey)
+{
+    OrderedMap<std::string, int> map{{"zulu", 1}, {"alpha", 2}, {"mike", 3}};
+    map.InsertOrAssign("alpha", 20);
+    map.InsertOrAssign("bravo", 4);
+    EXPECT_EQ(Keys(map), (std::vector<std::string>{"zulu", "alpha", "mike", "bravo"}));
+    ASSERT_NE(map.Find(std::string_view("alpha")), nullptr);
+    EXPECT_EQ(*map.Find("alpha"), 20) << "a replaced value keeps its place";
+    EXPECT_EQ(map.Find("yankee"), nullptr);
+    EXPECT_TRUE(map.Contains("mike"));
+    EXPECT_EQ(map.size(), 4u);
+}
+
+TEST(OrderedMap, TravelsAsAnObjectInMemberOrderWithDecimalIntegerKeys)
+{
+    const Json json = Json::parse(R"({"10": "ten", "2": "two", "-3": "minus three"})");
+    OrderedMap<int, std::string> map;
+    EXPECT_EQ(engine::ReadOrderedMap(json, map), 0u);
+    EXPECT_EQ(Keys(map), (std::vector<int>{10, 2, -3})) << "neither sorted as numbers nor as texts";
+    EXPECT_EQ(engine::Dump(Json(map)), R"({"10":"ten","2":"two","-3":"minus three"})");
+
+    OrderedMap<std::string, OrderedMap<std::string, int>> nested;
+    engine::ReadOrderedMap(Json::parse(R"({"b": {"y": 1, "x": 2}, "a": {}})"), nested);
+    EXPECT_EQ(engine::Dump(Json(nested)), R"({"b":{"y":1,"x":2},"a":{}})");
+}
+
+TEST(OrderedMap, LenientReadLeavesOutWhatDoesNotConvert)
+{
+    struct Case {
+        const char* json;
+        std::vector<int> keys;
+        std::size_t skipped;
+    };
+    const Case cases[] = {
+        {R"({"1": 5, "x": 6, "2": "seven", "3": null, "4": 8.5, "5": 9})", {1, 4, 5}, 3},
+        {R"({"2147483648": 1, " 7 ": 2})", {7}, 1},
+        {R"({"1": 1, "01": 2})", {1}, 0},
+        {R"([1, 2])", {}, 1},
+        {R"("text")", {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        OrderedMap<int, int> map{{99, 99}};
+        EXPECT_EQ(engine::ReadOrderedMap(Json::parse(c.json), map), c.skipped);
+        EXPECT_EQ(Keys(map), c.keys) << "the target is replaced, not merged";
+    }
+    OrderedMap<int, int> map;
+    EXPECT_FALSE(engine::json_detail::TryGet(Json::array(), map)) << "nested, a value that is no object does not convert";
+}
+
+} // namespace
