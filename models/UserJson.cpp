@@ -37,7 +37,10 @@ User::Map<K, V> ReadOrderedMap(const engine::Json& json, std::string_view key)
         else
             mapKey = engine::ParseIntegerKey<K>(it.key());
         V value{};
-        if (!mapKey || !engine::json_detail::TryGet(it.value(), value)) {
+        // A record read from anything but an object would be a record of defaults.
+        constexpr bool isRecord = std::is_class_v<V> && !std::is_same_v<V, std::string> && !std::is_same_v<V, engine::DateTime>;
+        bool readable = isRecord ? it.value().is_object() : true;
+        if (!mapKey || !readable || !engine::json_detail::TryGet(it.value(), value)) {
             ++skipped;
             continue;
         }
