@@ -16,7 +16,7 @@ namespace {
 using Types = Models::Types;
 using Json = engine::Json;
 using types::Achievement;
-using HAPPENING = User::UserQuest::ClientObjective;
+using ClientObjective = User::UserQuest::ClientObjective;
 
 class UserTest : public HubTest {
 protected:
@@ -66,7 +66,7 @@ TEST_F(UserTest, FixtureWorldReadsAndTheComputedMembersFollowGroupAndTown)
     EXPECT_FALSE(user->CanJoinGroup());
     EXPECT_FALSE(user->CanCreateGroup());
 
-    user->HandleClientQuestProgress(HAPPENING::HAPPENING);
+    user->HandleClientQuestProgress(ClientObjective::HAPPENING);
     EXPECT_EQ(requests.sent, (std::vector<UserRequests::Request>{{"addQuestProgress", {{"type", "happening"}}}}));
 }
 
@@ -303,7 +303,7 @@ TEST_F(UserTest, ClientQuestProgressIsSentOncePerQuestWithAnOpenObjectiveOfThatK
         {"questID": 1, "objectives": [{"objectiveID": 1, "clientType": "happening", "progress": 1, "required": 1}]},
         {"questID": 2, "objectives": [{"objectiveID": 2, "clientType": "other", "progress": 0, "required": 1}]},
         {"questID": 3, "objectives": [{"objectiveID": 3, "progress": 0, "required": 1}]}]})"));
-    none->HandleClientQuestProgress(HAPPENING::HAPPENING);
+    none->HandleClientQuestProgress(ClientObjective::HAPPENING);
     EXPECT_TRUE(requests.sent.empty()) << "completed, other kind and server-counted objectives do not count";
 
     auto two = UserFrom(Json::parse(R"({"quests": [
@@ -311,7 +311,7 @@ TEST_F(UserTest, ClientQuestProgressIsSentOncePerQuestWithAnOpenObjectiveOfThatK
                                       {"objectiveID": 5, "clientType": "happening", "progress": 0, "required": 2}]},
         {"questID": 2, "objectives": [{"objectiveID": 2, "clientType": "Happening", "progress": 0, "required": 1}]},
         {"questID": 3, "objectives": [{"objectiveID": 3, "clientType": "happening", "progress": 0.5, "required": 1}]}]})"));
-    two->HandleClientQuestProgress(HAPPENING::HAPPENING);
+    two->HandleClientQuestProgress(ClientObjective::HAPPENING);
     const UserRequests::Request progress{"addQuestProgress", {{"type", "happening"}}};
     EXPECT_EQ(requests.sent, (std::vector<UserRequests::Request>{progress, progress}));
 }
