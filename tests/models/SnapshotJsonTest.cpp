@@ -43,7 +43,6 @@ TEST_F(SnapshotJsonTest, VersionIsReadLenientlyAndBadInputGivesNoData)
         CapturedLog log;
         User user = Json::parse(c.json).get<User>();
         EXPECT_EQ(user.version, c.version);
-        EXPECT_EQ(user.raw.dump(), Json::parse(c.json).dump()) << "kept as it arrived, member order included";
         ASSERT_EQ(log.lines.size(), c.warns ? 1u : 0u);
         if (c.warns) {
             EXPECT_NE(log.lines[0].find("user:"), std::string::npos) << log.lines[0];

@@ -1,0 +1,39 @@
+#include "models/profiles/GroupHelpers.h"
+
+#include "models/User.h"
+#include "models/UserLinks.h"
+#include "models/profiles/IGroupProfile.h"
+
+#include <fmt/format.h>
+
+namespace vorlApp::models::profiles {
+
+bool GroupHelpers::IsMyGroup(const IGroupProfile& group)
+{
+    std::shared_ptr<const User> me = Models::user();
+    return me && me->hasGroup() && group.groupID() == UserLinks::GroupID();
+}
+
+bool GroupHelpers::IsBoss(const IGroupProfile& group)
+{
+    if (!IsMyGroup(group))
+        return false;
+    std::optional<int> boss = UserLinks::GroupBossID();
+    return boss && *boss == Models::user()->userID();
+}
+
+bool GroupHelpers::CanEditGroup(const IGroupProfile& group)
+{
+    if (!IsMyGroup(group))
+        return false;
+    std::optional<int> rank = UserLinks::MemberGroupRank(Models::user()->userID());
+    return rank && (*rank == 1 || *rank == 2);
+}
+
+std::string GroupHelpers::GroupText(const IGroupProfile& group)
+{
+    std::string tag = group.tag();
+    return fmt::format("{} {}", tag.empty() ? std::string() : fmt::format("[{}]", tag), group.name());
+}
+
+} // namespace vorlApp::models::profiles

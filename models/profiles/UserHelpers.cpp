@@ -1,0 +1,29 @@
+#include "models/profiles/UserHelpers.h"
+
+#include "models/Localization.h"
+#include "models/User.h"
+#include "models/profiles/GroupHelpers.h"
+#include "models/profiles/IUserProfile.h"
+
+namespace vorlApp::models::profiles {
+
+bool UserHelpers::IsMyUser(const IUserProfile& user)
+{
+    std::shared_ptr<const User> me = Models::user();
+    return me && user.userID() == me->userID();
+}
+
+std::string UserHelpers::RankText(const IUserProfile& user)
+{
+    return Localization::Current()->Get("rank_" + std::to_string(user.rank()));
+}
+
+std::string UserHelpers::GroupText(const IUserProfile& user)
+{
+    std::shared_ptr<const IGroupProfile> group = user.group();
+    if (group)
+        return GroupHelpers::GroupText(*group);
+    return Localization::Current()->Get("profile.noGroup");
+}
+
+} // namespace vorlApp::models::profiles

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/codec/Json.h"
+#include "models/profiles/IUserProfile.h"
+
+#include <memory>
+#include <string>
+
+namespace vorlApp::models::profiles {
+
+// A player as the server describes one in lists, messages and battles ("$type" "user"); also the
+// base of the friend, group member and ranking records.
+class UserProfile : public virtual IUserProfile {
+public:
+    std::string name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
+    // The avatar text.
+    std::string image() const override { return _image; }
+    void SetImage(std::string image) override { _image = std::move(image); }
+    int userID() const override { return _userID; }
+    void SetUserID(int userID) override { _userID = userID; }
+    int rank() const override { return _rank; }
+    void SetRank(int rank) override { _rank = rank; }
+    std::shared_ptr<const IGroupProfile> group() const override { return _group; }
+    void SetGroup(std::shared_ptr<const IGroupProfile> group) override { _group = std::move(group); }
+    int groupRank() const override { return _groupRank; }
+    void SetGroupRank(int groupRank) override { _groupRank = groupRank; }
+
+    void Accept(IProfileView& view) const override;
+
+    // Reads "name", "image", "userID", "rank", "group" (a group profile with its own "$type") and
+    // "groupRank". Throws engine::CodecError when "group" names an unknown class or one that is
+    // no group.
+    friend void from_json(const engine::Json& json, UserProfile& profile);
+
+private:
+    std::string _name;
+    std::string _image;
+    int _userID = 0;
+    int _rank = 0;
+    std::shared_ptr<const IGroupProfile> _group;
+    int _groupRank = 0;
+};
+
+} // namespace vorlApp::models::profiles

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "engine/codec/Json.h"
+#include "models/Group.h"
+#include "models/Localization.h"
+#include "models/Models.h"
+#include "models/Town.h"
+#include "models/User.h"
+#include "models/UserRequests.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vorlApp::models::test {
+
+// A model file of the shared fixture world (tools/devserver/fixtures).
+inline engine::Json FixtureJson(const std::string& file)
+{
+    std::ifstream in(std::string(VORL_SOURCE_DIR) + "/tools/devserver/fixtures/" + file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto parsed = engine::ParseJson(text);
+    if (!parsed)
+        ADD_FAILURE() << "fixture " << file << " is missing or not JSON";
+    return parsed ? *parsed : engine::Json();
+}
+
+// A model decoded from JSON text, ready to offer to the hub.
+template<class T>
+std::shared_ptr<T> Decode(const engine::Json& json)
+{
+    return std::make_shared<T>(json.get<T>());
+}
+
+template<class T>
+std::shared_ptr<T> Decode(const char* text)
+{
+    return Decode<T>(engine::Json::parse(text));
+}
+
+// Offers the models through the hub, as an answer does.
+inline Models::Types ApplyAnswer(std::shared_ptr<User> user, std::shared_ptr<Town> town = nullptr,
+    std::shared_ptr<Group> group = nullptr)
+{
+    Models::Offer offer;
+    offer.user = std::move(user);
+    offer.town = std::move(town);
+    offer.group = std::move(group);
+    return Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
+}
+
+// Every request the player's models send while it lives.
+class RecordedRequests {
+public:
+    RecordedRequests()
+    {
+        _previous = UserRequests::SetSender([this](const UserRequests::Request& r) { sent.push_back(r); });
+    }
+    ~RecordedRequests() { UserRequests::SetSender(std::move(_previous)); }
+    RecordedRequests(const RecordedRequests&) = delete;
+    RecordedRequests& operator=(const RecordedRequests&) = delete;
+
+    std::vector<UserRequests::Request> sent;
+
+private:
+    UserRequests::Sender _previous;
+};
+
+inline UserRequests::Request ModifyUser(std::string field, std::string value)
+{
+    return {"modifyUser", {{"field", std::move(field)}, {"value", std::move(value)}}};
+}
+
+// A text table in use while it lives.
+class UsingTexts {
+public:
+    UsingTexts(std::initializer_list<std::pair<const std::string, std::string>> texts)
+    {
+        Localization::SetCurrent(
+            std::make_shared<Localization>(std::map<std::string, std::string, std::less<>>(texts), 1));
+    }
+    ~UsingTexts() { Localization::SetCurrent(nullptr); }
+    UsingTexts(const UsingTexts&) = delete;
+    UsingTexts& operator=(const UsingTexts&) = delete;
+};
+
+} // namespace vorlApp::models::test
