@@ -23,19 +23,10 @@ PlayerSummary::PlayerSummary()
     });
 }
 
-// NOTE: read from the snapshots' JSON until the player and town models declare their fields.
 std::string PlayerSummary::Describe(const models::User& user, const models::Town& town)
 {
-    std::string text = "player";
-    if (auto name = engine::ReadOptional<std::string>(user.raw, "name"))
-        text += " " + *name;
-    if (auto id = engine::ReadOptional<long long>(user.raw, "userID"))
-        text += fmt::format(" (id {})", *id);
-    if (auto rank = engine::ReadOptional<int>(user.raw, "rank"))
-        text += fmt::format(", rank {}", *rank);
-    if (auto coins = engine::ReadOptional<long long>(user.raw, "coin"))
-        text += fmt::format(", {} coins", *coins);
-    text += "; town";
+    std::string text = fmt::format("player {} (id {}), rank {}, {} coins; town", user.name(), user.userID(), user.rank(), user.coin);
+    // NOTE: the town is read from its snapshot's JSON until the town model declares its fields.
     if (auto id = engine::ReadOptional<long long>(town.raw, "townID"))
         text += fmt::format(" {}", *id);
     auto buildings = town.raw.find("buildings");

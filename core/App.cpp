@@ -13,6 +13,7 @@
 #include "core/actions/SetDevicePush.h"
 #include "core/caching/SocketHttpCache.h"
 #include "core/serverEvent/AskForReviewEvent.h"
+#include "core/serverEvent/ChatMessageEvent.h"
 #include "engine/net/SocketIoClient.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Preferences.h"
@@ -21,6 +22,7 @@
 #include "models/Constants.h"
 #include "models/Localization.h"
 #include "models/Models.h"
+#include "models/chat/Chat.h"
 #include "models/User.h"
 #include "ui/Dialog.h"
 #include "ui/ErrorController.h"
@@ -110,13 +112,6 @@ std::string Trace(const std::exception& exception)
         }
     }
     return trace;
-}
-
-// The user snapshot's counters of unread news and battle reports.
-// NOTE: read from the snapshot's JSON until the player model declares its fields.
-int UserCount(const models::User& user, const char* key)
-{
-    return engine::ReadOr<int>(user.raw, key, 0);
 }
 
 } // namespace
@@ -278,7 +273,10 @@ void App::Awake()
         [this](const core::serverEvent::AskForReviewEvent& e) { OnAskForReviewEvent(e); });
     // 12.
     deviceIdentifier.emplace(core::DeviceIdentifier::GenerateAndroidDeviceUniqueIdentifier());
-    // 13. FIXME: the chat model (Chat.Init) starts here once it exists.
+    // 13. The chat takes every chat message pushed from now on.
+    models::chat::Chat::Init();
+    _chatMessage = core::serverEvent::ChatMessageEvent::On.Subscribe(
+        [](const core::serverEvent::ChatMessageEvent& e) { models::chat::Chat::OnChatMessageEvent(e.message); });
 }
 
 void App::Start()
@@ -317,9 +315,9 @@ void App::OnFullyInit()
         auto user = models::Models::user();
         if (!user)
             return;
-        if (UserCount(*user, "numUnreadNews") > 0)
+        if (user->numUnreadNews > 0)
             scene::ui::Window::Show("news");
-        if (UserCount(*user, "numUnreadBattles") > 0) {
+        if (user->numUnreadBattles > 0) {
             auto* overlay = scene::ui::OverlayController::Current();
             auto* feedback = overlay ? overlay->feedback.Get() : nullptr;
             if (feedback)

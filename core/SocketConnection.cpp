@@ -19,6 +19,7 @@
 #include "models/Group.h"
 #include "models/Localization.h"
 #include "models/Map.h"
+#include "models/Settings.h"
 #include "models/Town.h"
 #include "models/User.h"
 #include "ui/FeedbackController.h"
@@ -330,27 +331,8 @@ void SocketConnection::OnChatGlobalChanged(bool isEnabled)
 
 void SocketConnection::FollowChatSetting()
 {
-    // FIXME: the player's settings model (Settings::CHAT_GLOBAL and its Changed event) replaces
-    // this reading of the user snapshot once it exists; the rule is the same: a missing setting is
-    // off, and only a change of the value moves the room membership.
-    auto read = [] {
-        auto user = models::Models::user();
-        if (!user)
-            return false;
-        auto settings = user->raw.find("settings");
-        if (settings == user->raw.end())
-            return false;
-        return engine::ReadOr<bool>(*settings, "chat_global", false);
-    };
-    _chatGlobal = read();
-    OnChatGlobalChanged(_chatGlobal);
-    _chatSetting = models::User::Changed.Add([this, read] {
-        bool now = read();
-        if (now == _chatGlobal)
-            return;
-        _chatGlobal = now;
-        OnChatGlobalChanged(now);
-    });
+    _chatSetting = models::types::Settings::CHAT_GLOBAL.Changed.Add([this](bool isEnabled) { OnChatGlobalChanged(isEnabled); });
+    OnChatGlobalChanged(models::types::Settings::CHAT_GLOBAL.IsEnabled());
 }
 
 } // namespace vorlApp::core

@@ -25,7 +25,7 @@ class SocketHttpCacheInterface;
 // The link numbers requests from 1, adds the client's model versions to every request but GETs,
 // answers fresh GETs from the response cache, times requests out after REQUEST_TIMEOUT of server
 // time, and sends "initApp" on every connect. It follows the player's "chat_global" setting
-// with "joinRoom"/"leaveRoom" "global". Main thread only.
+// (Settings::CHAT_GLOBAL) with "joinRoom"/"leaveRoom" "global". Main thread only.
 class SocketConnection {
 public:
     using FullyInitDelegate = std::function<void()>;
@@ -89,7 +89,6 @@ private:
     bool _inGlobal = true;
     FullyInitDelegate _onFullyInit;
     models::ChangeSubscription _chatSetting;
-    bool _chatGlobal = false;
 };
 
 } // namespace vorlApp::core

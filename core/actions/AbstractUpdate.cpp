@@ -2,7 +2,7 @@
 
 #include "core/App.h"
 #include "core/Errors.h"
-#include "core/actions/PendingModelTypes.h"
+#include "core/actions/ModelTypes.h"
 #include "core/serverEvent/ServerEventTypes.h"
 #include "ui/FeedbackController.h"
 #include "ui/LoadingScreenController.h"
@@ -14,7 +14,7 @@ namespace {
 TypeMappings MakeDefaultMappings()
 {
     TypeMappings mappings;
-    RegisterPendingModelTypes(mappings);
+    RegisterModelTypes(mappings);
     serverEvent::RegisterServerEventTypes(mappings);
     return mappings;
 }

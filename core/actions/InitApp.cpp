@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "core/Version.h"
 #include "engine/platform/DeviceServices.h"
+#include "models/chat/Chat.h"
 #include "ui/OverlayController.h"
 
 namespace vorlApp::core::actions {
@@ -32,10 +33,8 @@ InitApp::InitApp(const std::string& socketID) : AbstractUpdate<InitAppResult>("i
     AddField("lang", App::Culture().TwoLetterLanguage());
     AddField("v", AppVersion());
     AddField("socketID", socketID);
-    // FIXME: the newest message ids of the chat channels "global" and "group" come with the chat
-    // model (Chat.GetMaxMessageID); before it exists they are 0.
-    AddField("globalMessageID", 0);
-    AddField("groupMessageID", 0);
+    AddField("globalMessageID", models::chat::Chat::GetMaxMessageID(models::chat::Chat::CHANNEL_GLOBAL));
+    AddField("groupMessageID", models::chat::Chat::GetMaxMessageID(models::chat::Chat::CHANNEL_GROUP));
 }
 
 void InitApp::OnSuccess(const InitAppResult& result)

@@ -10,6 +10,8 @@
 #include "engine/platform/Preferences.h"
 #include "models/Localization.h"
 #include "models/Models.h"
+#include "models/Settings.h"
+#include "models/chat/Chat.h"
 #include "ui/Dialog.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -20,6 +22,8 @@ namespace {
 void ResetStatics()
 {
     vorlApp::models::Models::ResetForTests();
+    vorlApp::models::types::Settings::ResetForTests();
+    vorlApp::models::chat::Chat::ResetForTests();
     scene::ui::Dialog::ResetForTests();
     scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();

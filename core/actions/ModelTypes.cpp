@@ -1,6 +1,7 @@
-#include "core/actions/PendingModelTypes.h"
+#include "core/actions/ModelTypes.h"
 
 #include "core/actions/TypeMappings.h"
+#include "models/profiles/ProfileTypes.h"
 
 namespace vorlApp::core::actions {
 
@@ -10,10 +11,10 @@ void from_json(const engine::Json& json, PendingTypedObject& object)
     object.raw = json;
 }
 
-void RegisterPendingModelTypes(TypeMappings& mappings)
+void RegisterModelTypes(TypeMappings& mappings)
 {
-    for (const char* name : {"user", "userProfile", "group", "npc", "admin", "paymentProduct",
-             "paymentProductCollection", "paymentProductWithBags"})
+    mappings.AddAll(models::profiles::ProfileBinder());
+    for (const char* name : {"paymentProduct", "paymentProductCollection", "paymentProductWithBags"})
         mappings.Add<PendingTypedObject, PendingTypedObject>(name);
 }
 
