@@ -120,6 +120,8 @@ void RoadTest::ConnectAndInit(engine::Json initBody)
     for (int i = 0; i < 6 && vorlApp::App::ActiveSceneName() != vorlApp::App::GAME_SCENE; ++i)
         runtime.Step(0.1);
     ASSERT_EQ(vorlApp::App::ActiveSceneName(), vorlApp::App::GAME_SCENE);
+    // The game scene's objects start in the frame after it became active.
+    runtime.Step(0.1);
 }
 
 void RoadTest::Frames(int count, double seconds)
