@@ -21,6 +21,8 @@ public:
         std::vector<std::string> arguments;
         // Where the envelopes are recorded; empty: a file in the system's temporary folder.
         std::filesystem::path recordFile;
+        // Where its log goes (one line per request); empty: this process's stderr.
+        std::filesystem::path logFile;
     };
 
     // Throws std::runtime_error when the server does not come up within a few seconds.

@@ -97,7 +97,10 @@ bool LiveRoad::RunUntil(const std::function<bool()>& done, std::chrono::millisec
             return true;
         if (now >= end)
             return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (_pause.count() > 0)
+            std::this_thread::sleep_for(_pause);
+        else
+            std::this_thread::yield();
     }
 }
 

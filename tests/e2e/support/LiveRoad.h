@@ -29,6 +29,8 @@ public:
     bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(15));
     // Runs frames for a while, whatever happens.
     void RunFor(std::chrono::milliseconds duration);
+    // The pause between frames (1 ms by default); zero runs frames back to back.
+    void SetFramePause(std::chrono::microseconds pause) { _pause = pause; }
 
     engine::Runtime& Runtime() { return *_runtime; }
 
@@ -46,6 +48,7 @@ private:
     engine::Subscription _end;
     std::unique_ptr<engine::Runtime> _runtime;
     std::chrono::steady_clock::time_point _lastFrame;
+    std::chrono::microseconds _pause{1000};
 };
 
 } // namespace e2e
