@@ -14,16 +14,40 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace vorlApp::models::test {
 
+// The instant every economy test starts at.
+constexpr std::string_view NOW = "2026-01-01T12:00:00Z";
+
+inline engine::DateTime At(std::string_view iso) { return engine::ParseIso8601(iso).value(); }
+
+// A model file of the devserver's fixture world ("town", "con", "i18n-en", ...).
+inline engine::Json Fixture(std::string_view name)
+{
+    std::string path = std::string(VORL_SOURCE_DIR) + "/tools/devserver/fixtures/" + std::string(name) + ".json";
+    std::ifstream in(path);
+    if (!in)
+        throw std::runtime_error("no fixture " + path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return engine::Json::parse(text.str());
+}
+
+template<class T>
+std::shared_ptr<T> Decode(const engine::Json& json)
+{
+    auto model = std::make_shared<T>();
+    from_json(json, *model);
+    return model;
+}
+
 // The hub empty, the server clock on a manual clock at NOW, no job-progress manager, no texts.
 class EconomyTest : public HubTest {
 protected:
-    static constexpr std::string_view NOW = "2026-01-01T12:00:00Z";
-
     void SetUp() override
     {
         HubTest::SetUp();
@@ -39,25 +63,6 @@ protected:
         App::SetDeviceClock(nullptr);
         Localization::SetCurrent(nullptr);
         HubTest::TearDown();
-    }
-
-    static engine::DateTime At(std::string_view iso) { return engine::ParseIso8601(iso).value(); }
-
-    // A model file of the devserver's fixture world ("town", "con", "i18n-en", ...).
-    static engine::Json Fixture(std::string_view name)
-    {
-        std::ifstream in(std::string(VORL_SOURCE_DIR) + "/tools/devserver/fixtures/" + std::string(name) + ".json");
-        std::stringstream text;
-        text << in.rdbuf();
-        return engine::Json::parse(text.str());
-    }
-
-    template<class T>
-    static std::shared_ptr<T> Decode(const engine::Json& json)
-    {
-        auto model = std::make_shared<T>();
-        from_json(json, *model);
-        return model;
     }
 
     // The fixture world's rules and player in the hub, and its English texts in use.
