@@ -72,6 +72,33 @@ TEST_F(EconomyHubTest, TheVersionRuleHoldsForEachDecodedModel)
     CheckVersionRule<Payment>("payment", Types::payment);
 }
 
+template<class T>
+void CheckUnreadableBodiesLeaveTheCurrentModel(const char* fixture)
+{
+    SCOPED_TRACE(fixture);
+    CapturedLog log;
+    Models::ResetForTests();
+    auto current = Snapshot<T>(fixture, 5);
+    Models::Apply(OfferOf(current), Models::ApplyOrder::Push);
+    for (const char* body : {"[]", "7", "null", "\"text\"", R"({"version":"6"})", R"({"version":6.5})"}) {
+        SCOPED_TRACE(body);
+        auto offered = Decode<T>(engine::Json::parse(body));
+        EXPECT_EQ(offered->version, -1);
+        EXPECT_EQ(Models::Apply(OfferOf(offered), Models::ApplyOrder::Push), Types::none);
+        EXPECT_EQ(T::instance(), current);
+    }
+    EXPECT_EQ(log.lines.size(), 6u) << "one warning per unreadable body";
+}
+
+TEST_F(EconomyHubTest, UnreadableBodiesAreLoggedAndLeaveTheCurrentModel)
+{
+    CheckUnreadableBodiesLeaveTheCurrentModel<Town>("town");
+    CheckUnreadableBodiesLeaveTheCurrentModel<Map>("map");
+    CheckUnreadableBodiesLeaveTheCurrentModel<Group>("group");
+    CheckUnreadableBodiesLeaveTheCurrentModel<All>("all");
+    CheckUnreadableBodiesLeaveTheCurrentModel<Payment>("payment");
+}
+
 TEST_F(EconomyHubTest, EveryWaresSnapshotReplacesTheLastWhateverItsVersion)
 {
     auto first = Snapshot<Wares>("wares", 40);
