@@ -1,5 +1,7 @@
 #include "models/Duel.h"
 
+#include "engine/codec/JsonReader.h"
+
 namespace vorlApp::models {
 
 const Map::ActiveBattle* Duel::GetActiveBattle() const

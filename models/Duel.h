@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/codec/JsonReader.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
 #include "models/Map.h"
 #include "models/types/Ware.h"
 

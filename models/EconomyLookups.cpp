@@ -15,14 +15,12 @@
 namespace vorlApp::models {
 namespace {
 
-const engine::Json& Catalogue()
+std::shared_ptr<const Constants> Catalogue()
 {
     auto con = Models::con();
     if (!con)
         throw InvalidOperationException("con model not available");
-    // The hub keeps the instance alive past this call: it is only replaced on the main thread,
-    // between calls.
-    return con->raw;
+    return con;
 }
 
 const engine::Json& Member(const engine::Json& object, std::string_view key)
@@ -34,8 +32,9 @@ const engine::Json& Member(const engine::Json& object, std::string_view key)
 
 std::int32_t GameNumber(std::string_view key)
 {
+    auto con = Catalogue();
     std::int32_t value = 0;
-    engine::ReadMember(Member(Catalogue(), "game"), key, value);
+    engine::ReadMember(Member(con->raw, "game"), key, value);
     return value;
 }
 
@@ -51,7 +50,8 @@ constexpr std::string_view BATTLE_ORDER[] = {"trooper", "engineer", "support", "
 
 std::int32_t EconomyLookups::BuildingMaxLevel(std::string_view buildingType)
 {
-    const engine::Json& building = Member(Member(Catalogue(), "buildings"), buildingType);
+    auto con = Catalogue();
+    const engine::Json& building = Member(Member(con->raw, "buildings"), buildingType);
     if (!building.is_object())
         ThrowMissingKey(buildingType);
     std::int32_t maxLevel = 0;
@@ -72,7 +72,7 @@ std::int32_t EconomyLookups::GroupWarMaxDuration()
 std::vector<std::int32_t> EconomyLookups::OutpostIDs()
 {
     engine::OrderedMap<std::int32_t, engine::Json> outposts;
-    engine::ReadMember(Catalogue(), "outposts", outposts);
+    engine::ReadMember(Catalogue()->raw, "outposts", outposts);
     std::vector<std::int32_t> ids;
     for (const auto& entry : outposts)
         ids.push_back(entry.first);
@@ -82,7 +82,8 @@ std::vector<std::int32_t> EconomyLookups::OutpostIDs()
 
 std::int32_t EconomyLookups::FirstBattleUnitMoneyCost()
 {
-    const engine::Json& units = Member(Catalogue(), "units");
+    auto con = Catalogue();
+    const engine::Json& units = Member(con->raw, "units");
     for (std::string_view type : BATTLE_ORDER) {
         const engine::Json& unit = Member(units, type);
         if (unit.is_object()) {

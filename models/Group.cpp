@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/App.h"
+#include "engine/codec/JsonReader.h"
 #include "engine/platform/Log.h"
 #include "models/EconomyLookups.h"
 #include "models/SnapshotJson.h"

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/codec/JsonReader.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
 #include "models/Map.h"

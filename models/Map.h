@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/codec/JsonReader.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
 #include "models/types/Ware.h"
@@ -19,7 +20,8 @@ namespace vorlApp::models {
 // ask. Sector ids: transport sectors 600 + outpost id, outpost sectors 700 + outpost id, the
 // Halloween boss 300.
 //
-// Operations marked "current" read Models::map() rather than the instance they are called on.
+// Operations marked "current" read Models::map() rather than the instance they are called on; an
+// entry they return belongs to that map and is valid while it is current.
 class Map : public ChangeEventSource<Map> {
 public:
     static constexpr float LOOT_FACTOR = 0.5f;

@@ -1,5 +1,7 @@
 #include "models/Revenge.h"
 
+#include "engine/codec/JsonReader.h"
+
 namespace Assets::scripts::models {
 
 const vorlApp::models::Map::ActiveBattle* Revenge::GetActiveBattle() const

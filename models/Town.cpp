@@ -7,6 +7,7 @@
 
 #include "core/App.h"
 #include "core/Errors.h"
+#include "engine/codec/JsonReader.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
 #include "models/EconomyLookups.h"

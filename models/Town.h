@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/codec/JsonReader.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
 #include "models/types/Ware.h"

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/codec/JsonReader.h"
 #include "engine/platform/Log.h"
 #include "models/SnapshotJson.h"
 

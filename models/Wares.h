@@ -3,7 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/codec/JsonReader.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
 #include "models/ChangeEventSource.h"
 
 namespace vorlApp::models {
