@@ -1,6 +1,7 @@
 #include "models/Duel.h"
 
 #include "engine/codec/JsonReader.h"
+#include "models/profiles/ProfileTypes.h"
 
 namespace vorlApp::models {
 
@@ -9,13 +10,12 @@ const Map::ActiveBattle* Duel::GetActiveBattle() const
     auto map = Models::map();
     if (!map)
         return nullptr;
-    auto found = map->activeBattles.find(DUEL_SECTOR_ID);
-    return found == map->activeBattles.end() ? nullptr : &found->second;
+    return map->activeBattles.Find(DUEL_SECTOR_ID);
 }
 
 void from_json(const engine::Json& json, Duel& duel)
 {
-    engine::ReadMember(json, "opponent", duel.opponent);
+    duel.opponent = profiles::ReadProfileAs<profiles::IUserProfileable>(json, "opponent");
     engine::ReadMember(json, "units", duel.units);
     engine::ReadMember(json, "positions", duel.positions);
     engine::ReadMember(json, "wares", duel.wares);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
 #include "models/Map.h"
+#include "models/profiles/IUserProfileable.h"
 #include "models/types/Ware.h"
 
 namespace vorlApp::models {
@@ -15,9 +17,7 @@ class Duel {
 public:
     static constexpr std::int32_t DUEL_SECTOR_ID = 500;
 
-    // FIXME: becomes profiles::IUserProfileable (decoded through the "$type" table) once the
-    // profile family is in.
-    engine::Json opponent;
+    std::shared_ptr<const profiles::IUserProfileable> opponent;
     Map::Counts units;
     Map::Counts positions;
     // The resources at stake.

@@ -5,48 +5,41 @@
 #include "core/App.h"
 #include "engine/codec/JsonReader.h"
 #include "engine/platform/Log.h"
-#include "models/EconomyLookups.h"
+#include "models/Constants.h"
 #include "models/SnapshotJson.h"
+#include "models/constants/Lookup.h"
+#include "models/profiles/IProfileView.h"
+#include "models/profiles/ProfileTypes.h"
 
 namespace vorlApp::models {
-namespace {
-
-void ReadPlayerProfileKeys(const engine::Json& json, Group::PlayerProfileKeys& profile)
-{
-    engine::ReadMember(json, "name", profile.name);
-    engine::ReadMember(json, "image", profile.image);
-    engine::ReadMember(json, "userID", profile.userID);
-    engine::ReadMember(json, "rank", profile.rank);
-    engine::ReadMember(json, "group", profile.group);
-    engine::ReadMember(json, "groupRank", profile.groupRank);
-}
-
-} // namespace
 
 bool Group::GroupWar::Sector::IsBattleActive() const
 {
-    if (!dtBattleEnd || *dtBattleEnd <= App::ServerNow())
-        return false;
-    auto map = Models::map();
-    return map && map->activeBattles.find(sectorID) != map->activeBattles.end();
+    return GetActiveBattle() != nullptr;
 }
 
 const Map::ActiveBattle* Group::GroupWar::Sector::GetActiveBattle() const
 {
-    if (!IsBattleActive())
+    if (!dtBattleEnd || *dtBattleEnd <= App::ServerNow())
         return nullptr;
     auto map = Models::map();
-    return &map->activeBattles.find(sectorID)->second;
+    return map ? map->activeBattles.Find(sectorID) : nullptr;
 }
 
 engine::DateTime Group::GroupWar::dtEnd() const
 {
-    return dtStart + std::chrono::seconds(EconomyLookups::GroupWarMaxDuration());
+    auto con = constants::Loaded(Models::con(), "con");
+    return dtStart + std::chrono::seconds(con->game.groupWarMaxDuration);
+}
+
+void Group::Accept(profiles::IProfileView& view) const
+{
+    view.Visit(static_cast<const profiles::IGroupProfile&>(*this));
 }
 
 bool Group::CanRegisterForGroupWar() const
 {
-    return numMembers >= GroupWar::MIN_MEMBERS && HasUserRight(Rights::QUEUE_WAR);
+    return numMembers() >= GroupWar::MIN_MEMBERS && HasUserRight(Rights::QUEUE_WAR);
 }
 
 void from_json(const engine::Json& json, Group::MemberStats& stats)
@@ -63,7 +56,7 @@ void from_json(const engine::Json& json, Group::MemberStats& stats)
 
 void from_json(const engine::Json& json, Group::Member& member)
 {
-    ReadPlayerProfileKeys(json, member);
+    from_json(json, static_cast<profiles::UserProfile&>(member));
     engine::ReadMember(json, "online", member.online);
     engine::ReadMember(json, "applicant", member.applicant);
     engine::ReadMember(json, "dtJoin", member.dtJoin);
@@ -72,20 +65,20 @@ void from_json(const engine::Json& json, Group::Member& member)
 
 void from_json(const engine::Json& json, Group::Applicant& applicant)
 {
-    ReadPlayerProfileKeys(json, applicant);
+    from_json(json, static_cast<profiles::UserProfile&>(applicant));
     engine::ReadMember(json, "message", applicant.message);
 }
 
 void from_json(const engine::Json& json, Group::GroupWarRegistration& registration)
 {
-    engine::ReadMember(json, "member", registration.member);
+    registration.member = profiles::ReadProfileAs<profiles::IUserProfile>(json, "member");
     engine::ReadMember(json, "dt", registration.dt);
 }
 
 void from_json(const engine::Json& json, Group::GroupWar::Sector& sector)
 {
     engine::ReadMember(json, "sectorID", sector.sectorID);
-    engine::ReadMember(json, "owner", sector.owner);
+    sector.owner = profiles::ReadProfile(json, "owner");
     engine::ReadMember(json, "skin", sector.skin);
     engine::ReadMember(json, "points", sector.points);
     engine::ReadMember(json, "units", sector.units);
@@ -98,7 +91,7 @@ void from_json(const engine::Json& json, Group::GroupWar& war)
 {
     engine::ReadMember(json, "warID", war.warID);
     engine::ReadMember(json, "dtStart", war.dtStart);
-    engine::ReadMember(json, "opponent", war.opponent);
+    war.opponent = profiles::ReadProfileAs<profiles::IGroupProfile>(json, "opponent");
     engine::ReadMember(json, "points", war.points);
     engine::ReadMember(json, "opponentPoints", war.opponentPoints);
     engine::ReadMember(json, "sectors", war.sectors);
@@ -110,21 +103,21 @@ void from_json(const engine::Json& json, Group& model)
     if (!json.is_object())
         return;
     engine::JsonIssues issues;
-    engine::ReadMember(json, "groupID", model.groupID);
-    engine::ReadMember(json, "image", model.image);
-    engine::ReadMember(json, "name", model.name);
-    engine::ReadMember(json, "tag", model.tag);
-    engine::ReadMember(json, "bossName", model.bossName);
-    engine::ReadMember(json, "numMembers", model.numMembers);
-    engine::ReadMember(json, "rankPoints", model.rankPoints);
+    engine::ReadMember(json, "groupID", model._groupID);
+    engine::ReadMember(json, "image", model._image);
+    engine::ReadMember(json, "name", model._name);
+    engine::ReadMember(json, "tag", model._tag);
+    engine::ReadMember(json, "bossName", model._bossName);
+    engine::ReadMember(json, "numMembers", model._numMembers);
+    engine::ReadMember(json, "rankPoints", model._rankPoints);
     engine::ReadMember(json, "members", model.members);
-    engine::ReadMember(json, "profileText", model.profileText);
-    engine::ReadMember(json, "motd", model.motd);
-    engine::ReadMember(json, "applying", model.applying);
-    engine::ReadMember(json, "searching", model.searching);
-    engine::ReadMember(json, "achievements", model.achievements);
-    engine::ReadMember(json, "groupWarsTotal", model.groupWarsTotal);
-    engine::ReadMember(json, "groupWarsWon", model.groupWarsWon);
+    engine::ReadMember(json, "profileText", model._profileText);
+    engine::ReadMember(json, "motd", model._motd);
+    engine::ReadMember(json, "applying", model._applying);
+    engine::ReadMember(json, "searching", model._searching);
+    engine::ReadMember(json, "achievements", model._achievements);
+    engine::ReadMember(json, "groupWarsTotal", model._groupWarsTotal);
+    engine::ReadMember(json, "groupWarsWon", model._groupWarsWon);
     engine::ReadMember(json, "level", model.level);
     engine::ReadMember(json, "numUnreadMessages", model.numUnreadMessages);
     engine::ReadMember(json, "applicants", model.applicants);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,13 +11,19 @@
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
 #include "models/Map.h"
+#include "models/profiles/IGroupProfileable.h"
+#include "models/profiles/IUserProfile.h"
+#include "models/profiles/UserProfile.h"
+#include "models/types/Achievement.h"
 
 namespace vorlApp::models {
 
 // The player's own group (clan) as the server sends it (answer member "group"): profile, members
 // with their statistics, applicants, the registration for the next group war, the running war with
 // its sectors, and the player's rights. The player is in a group exactly when groupID is above 0.
-class Group : public ChangeEventSource<Group> {
+// It is also a group profile, shown by the same views as any other group; its profile members are
+// accessors, the rest plain fields.
+class Group : public ChangeEventSource<Group>, public virtual profiles::IGroupProfileable {
 public:
     static constexpr std::int32_t MAX_MEMBERS = 20;
     static constexpr std::int32_t NAME_MIN_LENGTH = 3;
@@ -36,25 +43,6 @@ public:
     friend constexpr Rights operator|(Rights a, Rights b) { return Rights(std::int32_t(a) | std::int32_t(b)); }
     friend constexpr Rights operator&(Rights a, Rights b) { return Rights(std::int32_t(a) & std::int32_t(b)); }
 
-    // A nested profile or achievement as the server sent it ("$type" included).
-    // FIXME: these become profiles::IProfile (decoded through the "$type" table) and Achievement
-    // once the profile family and the player model are in.
-    using ProfileJson = engine::Json;
-    using AchievementJson = engine::Json;
-
-    // FIXME: the keys of a player profile. Member and Applicant derive from profiles::UserProfile
-    // once the profile family is in, and this goes.
-    struct PlayerProfileKeys {
-        std::string name;
-        // Avatar string.
-        std::string image;
-        std::int32_t userID = 0;
-        std::int32_t rank = 0;
-        ProfileJson group;
-        // 1 boss, 2 vice, anything else a plain member.
-        std::int32_t groupRank = 0;
-    };
-
     struct MemberStats {
         std::optional<engine::DateTime> lastOnline;
         std::int32_t numWars = 0;
@@ -66,24 +54,27 @@ public:
         std::int32_t defensiveUnits = 0;
     };
 
-    struct Member : PlayerProfileKeys {
+    class Member : public profiles::UserProfile {
+    public:
         bool online = false;
+        // Carried, not read.
         bool applicant = false;
         std::optional<engine::DateTime> dtJoin;
         MemberStats stats;
 
-        bool boss() const { return groupRank == 1; }
-        bool vice() const { return groupRank == 2; }
+        bool boss() const { return groupRank() == 1; }
+        bool vice() const { return groupRank() == 2; }
     };
 
-    struct Applicant : PlayerProfileKeys {
+    class Applicant : public profiles::UserProfile {
+    public:
         // The application text.
         std::string message;
     };
 
     struct GroupWarRegistration {
-        // Who registered the group (a player profile).
-        ProfileJson member;
+        // Who registered the group.
+        std::shared_ptr<const profiles::IUserProfile> member;
         engine::DateTime dt{};
     };
 
@@ -94,7 +85,7 @@ public:
             // 200 to 209.
             std::int32_t sectorID = 0;
             // The player, group or computer opponent holding the sector.
-            ProfileJson owner;
+            std::shared_ptr<const profiles::IProfile> owner;
             std::string skin;
             std::int32_t points = 0;
             Map::Counts units;
@@ -111,8 +102,7 @@ public:
 
         std::int32_t warID = 0;
         engine::DateTime dtStart{};
-        // The opposing group (a group profile).
-        ProfileJson opponent;
+        std::shared_ptr<const profiles::IGroupProfile> opponent;
         std::int32_t points = 0;
         std::int32_t opponentPoints = 0;
         std::vector<Sector> sectors;
@@ -121,26 +111,8 @@ public:
         engine::DateTime dtEnd() const;
     };
 
-    // 0 or below: the player has no group.
-    std::int32_t groupID = 0;
-    // Group logo string.
-    std::string image;
-    std::string name;
-    std::string tag;
-    std::string bossName;
-    std::int32_t numMembers = 0;
-    std::int32_t rankPoints = 0;
     // By userID, in the server's order.
     engine::OrderedMap<std::int32_t, Member> members;
-    std::string profileText;
-    std::string motd;
-    // The player has an open application to this group.
-    bool applying = false;
-    // The group takes applications.
-    bool searching = false;
-    std::vector<AchievementJson> achievements;
-    std::int32_t groupWarsTotal = 0;
-    std::int32_t groupWarsWon = 0;
     std::int32_t level = 0;
     std::int32_t numUnreadMessages = 0;
     std::vector<Applicant> applicants;
@@ -153,10 +125,65 @@ public:
 
     Models::Types type() const override { return Models::Types::group; }
 
+    // 0 or below: the player has no group.
+    int groupID() const override { return _groupID; }
+    void SetGroupID(int groupID) override { _groupID = groupID; }
+    std::string name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
+    // The group logo text.
+    std::string image() const override { return _image; }
+    void SetImage(std::string image) override { _image = std::move(image); }
+    std::string tag() const override { return _tag; }
+    void SetTag(std::string tag) override { _tag = std::move(tag); }
+    std::string bossName() const override { return _bossName; }
+    void SetBossName(std::string bossName) override { _bossName = std::move(bossName); }
+    int numMembers() const override { return _numMembers; }
+    void SetNumMembers(int numMembers) override { _numMembers = numMembers; }
+    int rankPoints() const override { return _rankPoints; }
+    void SetRankPoints(int rankPoints) override { _rankPoints = rankPoints; }
+    std::string profileText() const override { return _profileText; }
+    void SetProfileText(std::string profileText) override { _profileText = std::move(profileText); }
+    // Message of the day.
+    std::string motd() const override { return _motd; }
+    void SetMotd(std::string motd) override { _motd = std::move(motd); }
+    // The player has an open application to this group.
+    bool applying() const override { return _applying; }
+    void SetApplying(bool applying) override { _applying = applying; }
+    // The group takes applications.
+    bool searching() const override { return _searching; }
+    void SetSearching(bool searching) override { _searching = searching; }
+    std::vector<types::Achievement> achievements() const override { return _achievements; }
+    void SetAchievements(std::vector<types::Achievement> achievements) override { _achievements = std::move(achievements); }
+    int groupWarsTotal() const override { return _groupWarsTotal; }
+    void SetGroupWarsTotal(int groupWarsTotal) override { _groupWarsTotal = groupWarsTotal; }
+    int groupWarsWon() const override { return _groupWarsWon; }
+    void SetGroupWarsWon(int groupWarsWon) override { _groupWarsWon = groupWarsWon; }
+
+    // Visits as a group profile.
+    void Accept(profiles::IProfileView& view) const override;
+
     // Every bit of `right` is held (NONE always is).
     bool HasUserRight(Rights right) const { return (userRights & right) == right; }
     bool CanRegisterForGroupWar() const;
     bool CanUnregisterFromGroupWar() const { return HasUserRight(Rights::QUEUE_WAR); }
+
+private:
+    friend void from_json(const engine::Json& json, Group& model);
+
+    std::int32_t _groupID = 0;
+    std::string _name;
+    std::string _image;
+    std::string _tag;
+    std::string _bossName;
+    std::int32_t _numMembers = 0;
+    std::int32_t _rankPoints = 0;
+    std::string _profileText;
+    std::string _motd;
+    bool _applying = false;
+    bool _searching = false;
+    std::vector<types::Achievement> _achievements;
+    std::int32_t _groupWarsTotal = 0;
+    std::int32_t _groupWarsWon = 0;
 };
 
 void from_json(const engine::Json& json, Group::MemberStats& stats);
@@ -167,7 +194,8 @@ void from_json(const engine::Json& json, Group::GroupWar::Sector& sector);
 void from_json(const engine::Json& json, Group::GroupWar& war);
 // Lenient: a missing "version" leaves -1; a value that is no object, or a broken "version", gives
 // an instance of version -1, which the hub ignores. Values that do not read are left out with one
-// warning.
+// warning. A nested profile the profile table cannot read (no "$type", an unknown one, the wrong
+// kind) makes the whole snapshot unreadable: engine::CodecError.
 void from_json(const engine::Json& json, Group& model);
 
 } // namespace vorlApp::models

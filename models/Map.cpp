@@ -7,8 +7,11 @@
 
 #include "engine/codec/JsonReader.h"
 #include "engine/platform/Log.h"
-#include "models/EconomyLookups.h"
+#include "models/Constants.h"
+#include "models/Localization.h"
+#include "models/UnitClass.h"
 #include "models/SnapshotJson.h"
+#include "models/constants/Lookup.h"
 
 namespace vorlApp::models {
 namespace {
@@ -20,6 +23,16 @@ std::uint32_t UnitTotal(const Map::Counts& units)
     for (const auto& [type, count] : units)
         total += static_cast<std::uint32_t>(count);
     return total;
+}
+
+// The catalogue's outpost ids, ascending.
+std::vector<std::int32_t> OutpostIDs()
+{
+    std::vector<std::int32_t> ids;
+    for (const auto& [id, outpost] : constants::Loaded(Models::con(), "con")->outposts)
+        ids.push_back(id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 template<class S>
@@ -47,13 +60,12 @@ const Map::ActiveBattle* Map::ASector::GetActiveBattle() const
     auto map = Models::map();
     if (!map)
         return nullptr;
-    auto found = map->activeBattles.find(sectorID);
-    return found == map->activeBattles.end() ? nullptr : &found->second;
+    return map->activeBattles.Find(sectorID);
 }
 
 types::Ware Map::ASector::GetSectorLoot() const
 {
-    auto cost = static_cast<std::uint32_t>(EconomyLookups::FirstBattleUnitMoneyCost());
+    auto cost = static_cast<std::uint32_t>(UnitClass::BATTLE.GetFirstUnit().costs.money());
     auto product = static_cast<std::int32_t>(UnitTotal(units) * cost);
     // float32 like the server; |product| * 0.5 lies well inside the int32 range.
     float money = std::nearbyint(float(product) * LOOT_FACTOR);
@@ -77,7 +89,7 @@ bool Map::Transport::IsOutpostBeingRobbed() const
 
 bool Map::IsOutpostUnlocked(std::string_view outpostType) const
 {
-    return transports.find(outpostType) != transports.end();
+    return transports.Contains(outpostType);
 }
 
 bool Map::IsOutpostBlocked(std::int32_t outpostID) const
@@ -92,7 +104,7 @@ bool Map::IsOutpostBeingRobbed(std::int32_t outpostID) const
 
 std::string Map::GetFirstOutpostTag() const
 {
-    std::vector<std::int32_t> outposts = EconomyLookups::OutpostIDs();
+    std::vector<std::int32_t> outposts = OutpostIDs();
     if (!outposts.empty()) {
         std::int32_t first = outposts.front();
         for (const auto& [ware, transport] : transports)
@@ -110,7 +122,7 @@ std::int32_t Map::GetNextOutpostID() const
         highest = any ? std::max(highest, transport.outpostID) : transport.outpostID;
         any = true;
     }
-    for (std::int32_t id : EconomyLookups::OutpostIDs())
+    for (std::int32_t id : OutpostIDs())
         if (id > highest)
             return id;
     return 0;
@@ -126,7 +138,7 @@ const Map::BossSector* Map::GetHalloweenBossSector() const
 
 std::string Map::GetRegionName(std::int32_t region) const
 {
-    return EconomyLookups::Text(fmt::format("map.region.{}", region));
+    return Localization::Get(fmt::format("map.region.{}", region));
 }
 
 void from_json(const engine::Json& json, Map::ActiveBattle& battle)

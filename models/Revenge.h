@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
 #include "models/Map.h"
+#include "models/profiles/IUserProfileable.h"
 #include "models/types/Ware.h"
 
 // The game keeps this record outside vorlApp, under the name it has always had.
@@ -20,9 +22,7 @@ public:
 
     // The battle being revenged.
     std::int32_t battleID = 0;
-    // FIXME: becomes profiles::IUserProfileable (decoded through the "$type" table) once the
-    // profile family is in.
-    engine::Json opponent;
+    std::shared_ptr<const vorlApp::models::profiles::IUserProfileable> opponent;
     vorlApp::models::Map::Counts units;
     vorlApp::models::Map::Counts positions;
     std::optional<vorlApp::models::types::Ware> wares;

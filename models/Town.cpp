@@ -10,9 +10,12 @@
 #include "engine/codec/JsonReader.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
-#include "models/EconomyLookups.h"
+#include "models/Constants.h"
+#include "models/Localization.h"
+#include "models/ModelReads.h"
 #include "models/NextModelManager.h"
 #include "models/SnapshotJson.h"
+#include "models/constants/Lookup.h"
 
 namespace vorlApp::models {
 namespace {
@@ -40,17 +43,19 @@ std::int32_t RoundHalfToEven(float value)
     return std::int32_t(rounded);
 }
 
-std::shared_ptr<const Town> CurrentTown()
-{
-    auto town = Models::town();
-    if (!town)
-        throw InvalidOperationException("town model not available");
-    return town;
-}
+using constants::At;
+using constants::Loaded;
 
-[[noreturn]] void ThrowMissingKey(std::string_view key)
+// 12 coins per hour of waiting, one per started 300 seconds.
+// FIXME: BuyAndStart::GetCoinsForTime once the coin estimates are in.
+std::int32_t CoinsForTime(double seconds)
 {
-    throw KeyNotFoundException(fmt::format("the given key '{}' was not present in the dictionary", key));
+    constexpr double COINS_PER_SECOND = 12.0 / 3600.0;
+    if (!(seconds > 0))
+        return 0;
+    double coins = std::ceil(seconds * COINS_PER_SECOND);
+    return coins >= double(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
+                                                                       : std::int32_t(coins);
 }
 
 std::string BuildingKey(std::string_view type, std::string_view suffix)
@@ -60,6 +65,11 @@ std::string BuildingKey(std::string_view type, std::string_view suffix)
 
 } // namespace
 
+Constants::Building Town::Building::GetCon() const
+{
+    return At(Loaded(Models::con(), "con")->buildings, type, "con.buildings");
+}
+
 const Town::NextEntry* Town::Building::GetNext() const
 {
     auto town = Models::town();
@@ -68,30 +78,30 @@ const Town::NextEntry* Town::Building::GetNext() const
 
 std::string Town::Building::GetName() const
 {
-    return EconomyLookups::Text(BuildingKey(type, "name"));
+    return Localization::Get(BuildingKey(type, "name"));
 }
 
 std::string Town::Building::GetDescription() const
 {
-    return EconomyLookups::Text(BuildingKey(type, "info"));
+    return Localization::Get(BuildingKey(type, "info"));
 }
 
 std::string Town::Building::GetPrimaryEffect() const
 {
     std::string value = engine::Culture::Current().FormatNumber(double(primaryEffect), "N0");
-    return EconomyLookups::Text(BuildingKey(type, "effect"), {"value", value});
+    return Localization::Get(BuildingKey(type, "effect"), {"value", value});
 }
 
 std::string Town::Building::GetPrimaryEffectGain() const
 {
     float gain = nextPrimaryEffect - primaryEffect;
     std::string value = "+" + engine::Culture::Current().FormatNumber(double(gain), "N0");
-    return EconomyLookups::Text(BuildingKey(type, "effectGain"), {"value", value});
+    return Localization::Get(BuildingKey(type, "effectGain"), {"value", value});
 }
 
 std::int32_t Town::NextEntry::GetCompletionCoins() const
 {
-    return EconomyLookups::CoinsForTime(engine::ToSeconds(dtEnd - App::ServerNow()));
+    return CoinsForTime(engine::ToSeconds(dtEnd - App::ServerNow()));
 }
 
 std::int32_t Town::NextEntry::GetNumLeft() const
@@ -110,8 +120,11 @@ Town::Counts Town::GetUnits() const
     if (!job)
         return units;
     Counts counts = units;
-    std::int32_t& count = counts[job->type];
-    count = WrappingAdd(count, WrappingSubtract(job->completed, job->total));
+    std::int32_t change = WrappingSubtract(job->completed, job->total);
+    if (std::int32_t* count = counts.Find(job->type))
+        *count = WrappingAdd(*count, change);
+    else
+        counts.InsertOrAssign(job->type, change);
     return counts;
 }
 
@@ -141,10 +154,10 @@ std::int32_t Town::GetNextBuildingCount() const
 
 std::int32_t Town::GetJobCoins() const
 {
-    std::int32_t freeJobs = EconomyLookups::UserHasPremiumItem("jobExtra") ? 2 : 1;
+    std::int32_t freeJobs = reads::OwnsPremiumItem("jobExtra") ? 2 : 1;
     if (GetNextBuildingCount() < freeJobs)
         return 0;
-    return EconomyLookups::NextJobCoins();
+    return Loaded(Models::con(), "con")->game.nextJobCoins;
 }
 
 float Town::GetEnergyLevel() const
@@ -170,13 +183,10 @@ bool Town::IsStorageFull(std::string_view resource) const
 
 bool Town::MayUpgrade(const Building& building) const
 {
-    if (building.level >= EconomyLookups::BuildingMaxLevel(building.type))
+    if (building.level >= building.GetCon().maxLevel)
         return false;
     for (const auto& [type, minimum] : building.buildingRequirements) {
-        auto found = buildings.find(type);
-        if (found == buildings.end())
-            ThrowMissingKey(type);
-        if (found->second.level < minimum)
+        if (At(buildings, type, "town.buildings").level < minimum)
             return false;
     }
     return building.GetNext() == nullptr;
@@ -184,7 +194,7 @@ bool Town::MayUpgrade(const Building& building) const
 
 bool Town::HasSufficientWaresToUpgrade(const Building& building) const
 {
-    return building.upgradeCosts <= CurrentTown()->wares;
+    return building.upgradeCosts <= Loaded(Models::town(), "town")->wares;
 }
 
 bool Town::HasSufficientWares(const types::Ware& ware) const
@@ -194,11 +204,8 @@ bool Town::HasSufficientWares(const types::Ware& ware) const
 
 std::int32_t Town::trainingPointsTotal() const
 {
-    auto town = CurrentTown();
-    auto gym = town->buildings.find("gym");
-    if (gym == town->buildings.end())
-        ThrowMissingKey("gym");
-    return RoundHalfToEven(gym->second.primaryEffect);
+    auto town = Loaded(Models::town(), "town");
+    return RoundHalfToEven(At(town->buildings, "gym", "town.buildings").primaryEffect);
 }
 
 std::int32_t Town::trainingPointsSpent() const
@@ -224,8 +231,7 @@ bool Town::HasTrainingPointsSpent() const
 
 Town::NextEntry* Town::FindNext(std::int32_t nextID)
 {
-    auto found = next.find(nextID);
-    return found == next.end() ? nullptr : &found->second;
+    return next.Find(nextID);
 }
 
 void from_json(const engine::Json& json, Town::Building& building)

@@ -9,6 +9,7 @@
 #include "engine/codec/OrderedMap.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
+#include "models/constants/Building.h"
 #include "models/types/Ware.h"
 
 namespace vorlApp::models {
@@ -41,6 +42,8 @@ public:
         float primaryEffect = 0;
         float nextPrimaryEffect = 0;
 
+        // The catalogue's rules of this type; KeyNotFoundException when it has none.
+        constants::Building GetCon() const;
         // The running upgrade of this type in the current town, or null.
         const NextEntry* GetNext() const;
         // Texts "building.<type>.name", ".info", ".effect" (value = the effect, "N0") and

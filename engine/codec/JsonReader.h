@@ -54,7 +54,10 @@ struct IsVector<std::vector<T>> : std::true_type {};
 template<class T>
 struct IsOrderedMap : std::false_type {};
 template<class K, class V>
-struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {};
+struct IsOrderedMap<OrderedMap<K, V>> : std::true_type {
+    using Key = K;
+    using Value = V;
+};
 
 template<std::integral T>
 bool ReadInteger(const Json& value, T& target)
@@ -161,18 +164,18 @@ bool ReadValue(const Json& value, T& target)
         target = std::move(out);
         return true;
     } else if constexpr (IsOrderedMap<T>::value) {
-        using Key = typename T::key_type;
+        using Key = typename IsOrderedMap<T>::Key;
         if (!value.is_object())
             return false;
         T out;
         for (auto it = value.begin(); it != value.end(); ++it) {
-            typename T::mapped_type item{};
+            typename IsOrderedMap<T>::Value item{};
             if (!ReadValue(it.value(), item)) {
                 JsonIssues::Add();
                 continue;
             }
             if constexpr (std::is_same_v<Key, std::string>) {
-                out[it.key()] = std::move(item);
+                out.InsertOrAssign(it.key(), std::move(item));
             } else {
                 static_assert(std::is_integral_v<Key>, "map keys are texts or integers");
                 auto key = ParseIntegerKey<Key>(it.key());
@@ -180,7 +183,7 @@ bool ReadValue(const Json& value, T& target)
                     JsonIssues::Add();
                     continue;
                 }
-                out[*key] = std::move(item); // "1" and "01" are one key; the later value wins
+                out.InsertOrAssign(*key, std::move(item)); // "1" and "01" are one key; the later value wins
             }
         }
         target = std::move(out);

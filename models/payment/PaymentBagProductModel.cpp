@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/codec/JsonReader.h"
-#include "models/EconomyLookups.h"
+#include "models/Localization.h"
 
 namespace vorlApp::models::payment {
 
@@ -12,14 +12,14 @@ std::string PaymentBagProductModel::ToLocalizedString() const
     std::string classText;
     std::string itemText;
     if (clazz == "booster") {
-        classText = EconomyLookups::Text("booster");
-        itemText = EconomyLookups::Text(fmt::format("booster_{}_title", type));
+        classText = Localization::Get("booster");
+        itemText = Localization::Get(fmt::format("booster_{}_title", type));
     } else if (clazz == "durationItem") {
-        classText = EconomyLookups::Text("durationItem");
-        itemText = EconomyLookups::Text(fmt::format("shop_items_duration_title_{}", type));
+        classText = Localization::Get("durationItem");
+        itemText = Localization::Get(fmt::format("shop_items_duration_title_{}", type));
     } else if (clazz == "premiumItem") {
-        classText = EconomyLookups::Text("premiumItem");
-        itemText = EconomyLookups::Text(fmt::format("shop_items_premium_title_{}", type));
+        classText = Localization::Get("premiumItem");
+        itemText = Localization::Get(fmt::format("shop_items_premium_title_{}", type));
     }
     return fmt::format("{} x {}: {}", amount, classText, itemText);
 }

@@ -77,4 +77,10 @@ void from_json(const engine::Json& json, Ware& ware)
     ware = Ware(money, whisky, bubbly, schnaps, beer);
 }
 
+void to_json(engine::Json& json, const Ware& ware)
+{
+    json = {{"money", ware.money()}, {"whisky", ware.whisky()}, {"bubbly", ware.bubbly()}, {"schnaps", ware.schnaps()},
+        {"beer", ware.beer()}};
+}
+
 } // namespace vorlApp::models::types

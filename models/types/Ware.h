@@ -54,5 +54,7 @@ private:
 
 // Keys "money", "whisky", "bubbly", "schnaps", "beer"; an absent key is 0.
 void from_json(const engine::Json& json, Ware& ware);
+// All five keys.
+void to_json(engine::Json& json, const Ware& ware);
 
 } // namespace vorlApp::models::types
