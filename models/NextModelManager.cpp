@@ -6,9 +6,29 @@
 
 #include "core/App.h"
 #include "core/Errors.h"
+#include "core/TimerController.h"
 #include "engine/platform/Log.h"
 
 namespace vorlApp::models {
+namespace {
+
+class ControllerUpTimers final : public NextModelManager::IUpTimers {
+public:
+    class Registration final : public IRegistration {
+    public:
+        explicit Registration(core::TimerHandle handle) : _handle(std::move(handle)) {}
+
+    private:
+        core::TimerHandle _handle;
+    };
+
+    std::unique_ptr<IRegistration> RegisterUpTimer(engine::DateTime start, NextModelManager::TickDelegate tick) override
+    {
+        return std::make_unique<Registration>(core::TimerController::RegisterUpTimer(start, std::move(tick)));
+    }
+};
+
+} // namespace
 
 void NextModelManager::UnitCompleter::Start(const Town::NextEntry& model)
 {
@@ -45,6 +65,11 @@ void NextModelManager::UnitCompleter::Tick(double passed)
 NextModelManager::NextModelManager(std::shared_ptr<IUpTimers> timers)
     : _timers(std::move(timers)), _battleUnitCompleter(*_timers)
 {
+}
+
+void NextModelManager::Init()
+{
+    Init(std::make_shared<ControllerUpTimers>());
 }
 
 void NextModelManager::Init(std::shared_ptr<IUpTimers> timers)

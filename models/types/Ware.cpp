@@ -79,8 +79,11 @@ void from_json(const engine::Json& json, Ware& ware)
 
 void to_json(engine::Json& json, const Ware& ware)
 {
-    json = {{"money", ware.money()}, {"whisky", ware.whisky()}, {"bubbly", ware.bubbly()}, {"schnaps", ware.schnaps()},
-        {"beer", ware.beer()}};
+    json = engine::Json::object();
+    for (const char* name : {"money", "whisky", "bubbly", "schnaps", "beer"}) {
+        if (ware[name] != 0)
+            json[name] = ware[name];
+    }
 }
 
 } // namespace vorlApp::models::types

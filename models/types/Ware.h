@@ -54,7 +54,7 @@ private:
 
 // Keys "money", "whisky", "bubbly", "schnaps", "beer"; an absent key is 0.
 void from_json(const engine::Json& json, Ware& ware);
-// All five keys.
+// The amounts that are not 0, as the server writes a ware.
 void to_json(engine::Json& json, const Ware& ware);
 
 } // namespace vorlApp::models::types

@@ -109,8 +109,8 @@ TEST_F(EconomyHubTest, EveryWaresSnapshotReplacesTheLastWhateverItsVersion)
     EXPECT_EQ(Models::wares(), second);
     EXPECT_EQ(Models::Apply({.wares = third}, Models::ApplyOrder::Answer), Types::wares);
     EXPECT_EQ(Models::wares(), third);
-    EXPECT_EQ(third->buildings.at("butcher").maxWares, 160);
-    EXPECT_EQ(third->decorations.at(3).wares, 5) << "decorations are keyed by their position";
+    EXPECT_EQ(Entry(third->buildings, "butcher").maxWares, 160);
+    EXPECT_EQ(Entry(third->decorations, 3).wares, 5) << "decorations are keyed by their position";
 }
 
 TEST_F(EconomyHubTest, TheFixtureWorldIsAnnouncedInTheFixedOrderThenCombinedOnce)

@@ -1,9 +1,13 @@
 #include "EconomyTest.h"
 
+#include "engine/codec/CodecError.h"
 #include "models/Duel.h"
 #include "models/Group.h"
 #include "models/Map.h"
 #include "models/Revenge.h"
+#include "models/UserLinks.h"
+#include "models/profiles/IProfileView.h"
+#include "models/profiles/IUserProfileable.h"
 
 namespace vorlApp::models::test {
 namespace {
@@ -25,31 +29,62 @@ protected:
 TEST_F(GroupTest, ReadsTheFixtureGroupWithMembersInTheServersOrder)
 {
     auto group = Decode<Group>(Fixture("group"));
-    EXPECT_EQ(group->groupID, 77);
-    EXPECT_EQ(group->tag, "OWL");
+    EXPECT_EQ(group->groupID(), 77);
+    EXPECT_EQ(group->tag(), "OWL");
+    EXPECT_EQ(group->name(), "Night Owls");
+    EXPECT_EQ(group->rankPoints(), 420);
+    EXPECT_TRUE(group->searching());
     std::vector<int> ids;
     for (const auto& [id, member] : group->members)
         ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<int>{1001, 1002, 1003}));
-    const Group::Member& boss = group->members.at(1001);
-    EXPECT_EQ(boss.name, "Testplayer");
+    const Group::Member& boss = Entry(group->members, 1001);
+    EXPECT_EQ(boss.name(), "Testplayer");
+    EXPECT_EQ(boss.userID(), 1001);
     EXPECT_TRUE(boss.boss());
     EXPECT_FALSE(boss.vice());
-    EXPECT_TRUE(group->members.at(1002).vice());
-    EXPECT_FALSE(group->members.at(1003).boss() || group->members.at(1003).vice());
+    EXPECT_TRUE(Entry(group->members, 1002).vice());
+    EXPECT_FALSE(Entry(group->members, 1003).boss() || Entry(group->members, 1003).vice());
     EXPECT_EQ(boss.dtJoin, At("2025-04-01T10:00:00Z"));
     EXPECT_EQ(boss.stats.offensiveUnits, 16);
     EXPECT_EQ(boss.stats.lastOnline, At("2025-06-01T12:00:00Z"));
-    EXPECT_FALSE(group->members.at(1003).stats.lastOnline.has_value());
+    EXPECT_FALSE(Entry(group->members, 1003).stats.lastOnline.has_value());
     ASSERT_EQ(group->applicants.size(), 1u);
     EXPECT_EQ(group->applicants[0].message, "Let me in, please.");
-    EXPECT_EQ(group->applicants[0].userID, 1010);
+    EXPECT_EQ(group->applicants[0].userID(), 1010);
     ASSERT_TRUE(group->groupWarRegistration.has_value());
     EXPECT_EQ(group->groupWarRegistration->dt, At("2025-06-01T11:00:00Z"));
-    EXPECT_EQ(group->groupWarRegistration->member.at("$type"), "user") << "the nested profile is kept whole";
+    ASSERT_TRUE(group->groupWarRegistration->member);
+    EXPECT_EQ(group->groupWarRegistration->member->userID(), 1001);
     EXPECT_FALSE(group->groupWar.has_value());
     EXPECT_EQ(group->userRights, Rights(31));
-    EXPECT_EQ(group->achievements.size(), 1u);
+    ASSERT_EQ(group->achievements().size(), 1u);
+    EXPECT_EQ(group->achievements()[0], (types::Achievement{1, 1}));
+}
+
+TEST_F(GroupTest, TheGroupIsItsOwnProfileAndItsNestedProfilesMustBeReadable)
+{
+    auto group = Decode<Group>(Fixture("group"));
+    Models::Apply({.group = group}, Models::ApplyOrder::Answer);
+    EXPECT_EQ(UserLinks::GroupProfile().get(), static_cast<const profiles::IGroupProfile*>(group.get()));
+    struct Recorder : profiles::IProfileView {
+        std::string visited;
+        void Visit(const profiles::IUserProfile&) override { visited = "user"; }
+        void Visit(const profiles::INpcProfile&) override { visited = "npc"; }
+        void Visit(const profiles::IGroupProfile& profile) override { visited = "group " + profile.name(); }
+        void Visit(const profiles::IAdminProfile&) override { visited = "admin"; }
+    } recorder;
+    group->Accept(recorder);
+    EXPECT_EQ(recorder.visited, "group Night Owls");
+
+    const char* unreadable[] = {
+        R"({"version":2,"groupWar":{"sectors":[{"sectorID":200,"owner":{"$type":"ghost"}}]}})",
+        R"({"version":2,"groupWar":{"opponent":{"$type":"user","userID":5}}})",
+        R"({"version":2,"groupWarRegistration":{"member":{"name":"no type"}}})",
+        R"({"version":2,"members":{"1":{"userID":1,"group":{"$type":"npc","faction":"mafia"}}}})",
+    };
+    for (const char* body : unreadable)
+        EXPECT_THROW(Decode<Group>(engine::Json::parse(body)), engine::CodecError) << body;
 }
 
 TEST_F(GroupTest, RightsAreABitSetAndGroupWarsNeedThreeMembers)
@@ -63,10 +98,10 @@ TEST_F(GroupTest, RightsAreABitSetAndGroupWarsNeedThreeMembers)
     EXPECT_FALSE(group.HasUserRight(Rights::QUEUE_WAR | Rights::WRITE_MAIL));
     EXPECT_TRUE(group.HasUserRight(Rights::NONE));
 
-    group.numMembers = 2;
+    group.SetNumMembers(2);
     EXPECT_FALSE(group.CanRegisterForGroupWar());
     EXPECT_TRUE(group.CanUnregisterFromGroupWar());
-    group.numMembers = 3;
+    group.SetNumMembers(3);
     EXPECT_TRUE(group.CanRegisterForGroupWar());
     group.userRights = Rights::EDIT_GROUP;
     EXPECT_FALSE(group.CanRegisterForGroupWar());
@@ -91,9 +126,13 @@ TEST_F(GroupTest, AWarEndsAfterTheCataloguesDurationAndItsSectorsFindTheirBattle
     ASSERT_TRUE(group->groupWar.has_value());
     const Group::GroupWar& war = *group->groupWar;
     EXPECT_EQ(war.dtEnd(), At("2026-01-01T14:00:00Z"));
-    EXPECT_EQ(war.opponent.at("name"), "Early Birds");
+    ASSERT_TRUE(war.opponent);
+    EXPECT_EQ(war.opponent->name(), "Early Birds");
+    EXPECT_EQ(war.opponent->groupID(), 78);
+    ASSERT_TRUE(war.sectors[0].owner);
+    EXPECT_EQ(war.sectors[0].owner->name(), "Mafia") << "the computer opponent, named by the texts";
     ASSERT_EQ(war.sectors.size(), 4u);
-    EXPECT_EQ(war.sectors[0].units.at("trooper2"), 4);
+    EXPECT_EQ(Entry(war.sectors[0].units, "trooper2"), 4);
 
     LoadBattles({200, 201, 203});
     EXPECT_FALSE(war.sectors[0].IsBattleActive()) << "listed, but its battle ended";
@@ -113,6 +152,8 @@ TEST_F(GroupTest, DuelAndRevengeFindTheirBattleOnTheirOwnSectors)
     auto duel = engine::Json::parse(R"({"opponent":{"$type":"userProfile","userID":5},"units":{"trooper2":3},
         "wares":{"money":300},"skin":"desert"})").get<Duel>();
     EXPECT_EQ(duel.wares, types::Ware(300));
+    ASSERT_TRUE(duel.opponent);
+    EXPECT_EQ(duel.opponent->userID(), 5);
     EXPECT_EQ(duel.skin, "desert");
     auto revenge = engine::Json::parse(R"({"battleID":9,"units":{"gunner":1}})").get<Assets::scripts::models::Revenge>();
     EXPECT_EQ(revenge.battleID, 9);

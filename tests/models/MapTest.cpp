@@ -37,13 +37,13 @@ TEST_F(MapTest, ReadsTheFixtureMapAndGivesAbsentListsAsEmpty)
     EXPECT_EQ(map->version, 1);
     ASSERT_EQ(map->sectors.size(), 2u);
     EXPECT_TRUE(map->sectors[0].isLiberated);
-    EXPECT_EQ(map->sectors[1].units.at("support2"), 3);
-    EXPECT_EQ(map->sectors[1].positions.at("gunner"), 2);
+    EXPECT_EQ(Entry(map->sectors[1].units, "support2"), 3);
+    EXPECT_EQ(Entry(map->sectors[1].positions, "gunner"), 2);
     std::vector<std::string> wares;
     for (const auto& [ware, transport] : map->transports)
         wares.push_back(ware);
     EXPECT_EQ(wares, (std::vector<std::string>{"schnaps", "beer"})) << "the server's order";
-    const Map::Transport& schnaps = map->transports.at("schnaps");
+    const Map::Transport& schnaps = Entry(map->transports, "schnaps");
     EXPECT_EQ(schnaps.amount, 40);
     EXPECT_TRUE(schnaps.hasUnreadTransports);
     EXPECT_EQ(schnaps.dtEnd, At("2030-01-01T00:00:00Z"));
@@ -66,7 +66,7 @@ TEST_F(MapTest, ReadsTheFixtureMapAndGivesAbsentListsAsEmpty)
     EXPECT_EQ(full->outpostSectors.at(0).dtEnd, At("2026-01-01T23:00:00Z"));
     ASSERT_NE(full->GetHalloweenBossSector(), nullptr);
     EXPECT_EQ(full->GetHalloweenBossSector()->state, 45);
-    EXPECT_EQ(full->activeBattles.at(2).battleID, 88);
+    EXPECT_EQ(Entry(full->activeBattles, 2).battleID, 88);
 }
 
 TEST_F(MapTest, OutpostStateFollowsTransportsAndAttackingSectors)
@@ -81,10 +81,10 @@ TEST_F(MapTest, OutpostStateFollowsTransportsAndAttackingSectors)
     EXPECT_TRUE(map->IsOutpostBeingRobbed(1));
     EXPECT_FALSE(map->IsOutpostBeingRobbed(3));
 
-    EXPECT_FALSE(map->transports.at("schnaps").IsOutpostBeingRobbed()) << "reads the current map, none yet";
+    EXPECT_FALSE(Entry(map->transports, "schnaps").IsOutpostBeingRobbed()) << "reads the current map, none yet";
     Models::Apply({.map = map}, Models::ApplyOrder::Answer);
-    EXPECT_TRUE(map->transports.at("schnaps").IsOutpostBeingRobbed());
-    EXPECT_FALSE(map->transports.at("whisky").IsOutpostBeingRobbed());
+    EXPECT_TRUE(Entry(map->transports, "schnaps").IsOutpostBeingRobbed());
+    EXPECT_FALSE(Entry(map->transports, "whisky").IsOutpostBeingRobbed());
 }
 
 TEST_F(MapTest, NextOutpostAndFirstOutpostTagReadTheCataloguesOutposts)
@@ -125,7 +125,7 @@ TEST_F(MapTest, SectorsSwitchOpponentsFromFifteenUnitsAndYieldHalfTheirMoneyValu
     auto sector = [](std::vector<int> counts) {
         Map::Sector s;
         for (std::size_t i = 0; i < counts.size(); ++i)
-            s.units["u" + std::to_string(i)] = counts[i];
+            s.units.InsertOrAssign("u" + std::to_string(i), counts[i]);
         return s;
     };
     EXPECT_FALSE(sector({7, 7}).MaySwitchOpponent());
@@ -198,7 +198,7 @@ TEST_F(MapTest, RegionNames)
 TEST_F(MapTest, GlobalStateReadsPricesNextWarAndHappening)
 {
     auto all = Decode<All>(Fixture("all"));
-    EXPECT_EQ(all->tradePrices.at("schnaps"), 6.25);
+    EXPECT_EQ(Entry(all->tradePrices, "schnaps"), 6.25);
     EXPECT_EQ(all->nextGroupWar, At("2030-01-05T18:00:00Z"));
     ASSERT_TRUE(all->happening.has_value());
     EXPECT_EQ(all->happening->id, 3);

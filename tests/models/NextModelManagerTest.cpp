@@ -1,5 +1,6 @@
 #include "EconomyTest.h"
 
+#include "core/TimerController.h"
 #include "models/NextModelManager.h"
 #include "models/Town.h"
 
@@ -77,7 +78,7 @@ protected:
         combinedCalls.clear();
     }
 
-    std::int32_t Completed(std::int32_t nextID) { return Models::town()->next.at(nextID).completed; }
+    std::int32_t Completed(std::int32_t nextID) { return Entry(Models::town()->next, nextID).completed; }
 
     std::shared_ptr<ManualUpTimers> timers = std::make_shared<ManualUpTimers>();
     ChangeSubscription townChanges;
@@ -134,7 +135,7 @@ TEST_F(NextModelManagerTest, FollowsTheRecruitmentAndAnnouncesEachChangeOfTheCou
     EXPECT_EQ(Completed(9002), 3);
     EXPECT_EQ(townAnnouncements, 1);
     EXPECT_EQ(combinedCalls, std::vector{Models::Types::town});
-    EXPECT_EQ(Models::town()->GetUnits().at("trooper"), 12 + 3 - 10);
+    EXPECT_EQ(Entry(Models::town()->GetUnits(), "trooper"), 12 + 3 - 10);
 
     timers->Tick(36.5);
     EXPECT_EQ(townAnnouncements, 1) << "the count did not change";
@@ -172,7 +173,7 @@ TEST_F(NextModelManagerTest, TheJobIsFoundAgainInAReplacedTownAndTheNextOneWaits
     Models::Apply({.town = replaced}, Models::ApplyOrder::Answer);
     EXPECT_EQ(timers->starts.size(), 1u) << "still following 9002";
     timers->Tick(100);
-    EXPECT_EQ(replaced->next.at(9002).completed, 10);
+    EXPECT_EQ(Entry(replaced->next, 9002).completed, 10);
     EXPECT_FALSE(timers->Running()) << "9003 is taken up only at the next change of the town";
 
     auto third = TownWithRecruitment(9003);
@@ -180,6 +181,16 @@ TEST_F(NextModelManagerTest, TheJobIsFoundAgainInAReplacedTownAndTheNextOneWaits
     Models::Apply({.town = third}, Models::ApplyOrder::Answer);
     EXPECT_TRUE(timers->Running());
     EXPECT_EQ(timers->starts.size(), 2u);
+}
+
+TEST_F(NextModelManagerTest, RunsOnTheClientsSecondAlignedTimersByDefault)
+{
+    NextModelManager::Init();
+    Models::Apply({.town = TownWithRecruitment()}, Models::ApplyOrder::Answer);
+    EXPECT_EQ(core::TimerController::Count(), 1u);
+    NextModelManager::ResetForTests();
+    EXPECT_EQ(core::TimerController::Count(), 0u) << "the manager's registration goes with it";
+    core::TimerController::ResetForTests();
 }
 
 TEST_F(NextModelManagerTest, ASecondInitOnlyWarns)

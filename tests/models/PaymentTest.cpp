@@ -114,11 +114,11 @@ TEST_F(PaymentTest, CollectionsCountDaysLeftAndBecomeCollectibleOnTime)
 
 TEST_F(PaymentTest, BagLinesNameAmountClassAndItem)
 {
-    Localization::SetCurrent(std::make_shared<Localization>(
-        std::map<std::string, std::string, std::less<>>{{"booster", "Booster"}, {"booster_medkit_title", "Medkit"},
-            {"durationItem", "Timed item"}, {"shop_items_duration_title_doubleProduction", "Double production"},
-            {"premiumItem", "Premium"}, {"shop_items_premium_title_jobExtra", "Extra builder"}},
-        1));
+    Models::Apply({.i18n = Decode<Localization>(engine::Json::parse(R"({"version":1,"texts":{
+            "booster":"Booster", "booster_medkit_title":"Medkit",
+            "durationItem":"Timed item", "shop_items_duration_title_doubleProduction":"Double production",
+            "premiumItem":"Premium", "shop_items_premium_title_jobExtra":"Extra builder"}})"))},
+        Models::ApplyOrder::Answer);
     struct Case {
         int amount;
         const char* clazz;

@@ -37,21 +37,21 @@ TEST_F(TownTest, ReadsTheFixtureTownKeepingTheServersOrderIntegerKeysAndDates)
         order.push_back(type);
     EXPECT_EQ(order, (std::vector<std::string>{"main", "barracks", "defense", "gym", "wall", "energy", "lawyer",
                          "moneyDepot", "schnaps", "beer", "pizza", "butcher"}));
-    const Town::Building& schnaps = town->buildings.at("schnaps");
+    const Town::Building& schnaps = Entry(town->buildings, "schnaps");
     EXPECT_EQ(schnaps.upgradeCosts, Ware(300, 0, 0, 20, 0));
-    EXPECT_EQ(schnaps.buildingRequirements.at("main"), 2);
-    EXPECT_EQ(town->units.at("gunner"), 3);
-    ASSERT_TRUE(town->next.contains(9001));
-    const Town::NextEntry& job = town->next.at(9001);
+    EXPECT_EQ(Entry(schnaps.buildingRequirements, "main"), 2);
+    EXPECT_EQ(Entry(town->units, "gunner"), 3);
+    ASSERT_TRUE(Has(town->next, 9001));
+    const Town::NextEntry& job = Entry(town->next, 9001);
     EXPECT_EQ(job.clazz, "building");
     EXPECT_EQ(job.dtStart, At("2025-06-01T12:00:00Z"));
     EXPECT_EQ(job.dtEnd, At("2030-01-01T00:00:00Z"));
     EXPECT_EQ(job.completed, 0);
     EXPECT_EQ(town->wares, Ware(2400, 0, 0, 35, 10));
     EXPECT_EQ(town->maxWares, Ware(5000, 0, 0, 100, 100));
-    EXPECT_EQ(town->maxProduction.at("money"), 100.0);
-    EXPECT_EQ(town->training.at("trooper"), Town::UnitTraining(1, 0, 0));
-    EXPECT_EQ(town->recruitableUnits.at("battle"), 20);
+    EXPECT_EQ(Entry(town->maxProduction, "money"), 100.0);
+    EXPECT_EQ(Entry(town->training, "trooper"), Town::UnitTraining(1, 0, 0));
+    EXPECT_EQ(Entry(town->recruitableUnits, "battle"), 20);
 }
 
 TEST_F(TownTest, UnreadableValuesAreLeftOutWithOneWarning)
@@ -67,11 +67,11 @@ TEST_F(TownTest, UnreadableValuesAreLeftOutWithOneWarning)
     EXPECT_EQ(town->version, 2);
     EXPECT_EQ(town->townID, 0);
     EXPECT_EQ(town->buildings.size(), 1u);
-    EXPECT_EQ(town->buildings.at("gym").level, 0);
-    EXPECT_EQ(town->buildings.at("gym").primaryEffect, 2.0f);
+    EXPECT_EQ(Entry(town->buildings, "gym").level, 0);
+    EXPECT_EQ(Entry(town->buildings, "gym").primaryEffect, 2.0f);
     EXPECT_EQ(town->units.size(), 1u);
     EXPECT_EQ(town->next.size(), 1u);
-    EXPECT_TRUE(town->next.contains(7));
+    EXPECT_TRUE(Has(town->next, 7));
     EXPECT_EQ(town->defenseBoosters, (std::vector<std::string>{"a", "b"}));
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find("town: 6 values"), std::string::npos) << log.lines[0];
@@ -84,7 +84,7 @@ TEST_F(TownTest, UnreadableValuesAreLeftOutWithOneWarning)
 TEST_F(TownTest, UnitsRightNowFollowTheRunningBattleRecruitment)
 {
     Town town;
-    town.units["trooper"] = 10;
+    town.units.InsertOrAssign("trooper", 10);
     EXPECT_EQ(town.GetUnits(), town.units) << "no recruitment";
 
     Town::NextEntry job;
@@ -93,14 +93,14 @@ TEST_F(TownTest, UnitsRightNowFollowTheRunningBattleRecruitment)
     job.type = "trooper";
     job.total = 5;
     job.completed = 2;
-    town.next[4] = job;
-    EXPECT_EQ(town.GetUnits().at("trooper"), 7);
-    EXPECT_EQ(town.units.at("trooper"), 10) << "units itself stays";
+    town.next.InsertOrAssign(4, job);
+    EXPECT_EQ(Entry(town.GetUnits(), "trooper"), 7);
+    EXPECT_EQ(Entry(town.units, "trooper"), 10) << "units itself stays";
 
-    town.next[4].type = "engineer";
+    town.next.Find(4)->type = "engineer";
     Town::Counts counts = town.GetUnits();
-    EXPECT_EQ(counts.at("engineer"), -3);
-    EXPECT_EQ(counts.at("trooper"), 10);
+    EXPECT_EQ(Entry(counts, "engineer"), -3);
+    EXPECT_EQ(Entry(counts, "trooper"), 10);
 }
 
 TEST_F(TownTest, ReadingABattleRecruitmentCountsItsUnitsFromTheServerClock)
@@ -110,15 +110,15 @@ TEST_F(TownTest, ReadingABattleRecruitmentCountsItsUnitsFromTheServerClock)
     json["next"]["9002"] = Job(9002, "unitBattle", "trooper", 10, "2026-01-01T11:59:25Z", "2026-01-01T12:01:05Z");
     json["next"]["9003"] = Job(9003, "unitDefense", "gunner", 10, "2026-01-01T11:59:25Z", "2026-01-01T12:01:05Z");
     auto town = Decode<Town>(json);
-    EXPECT_EQ(town->next.at(9002).completed, 3);
-    EXPECT_EQ(town->next.at(9003).completed, 1) << "other jobs keep what the server sent";
-    EXPECT_EQ(town->next.at(9002).GetNumLeft(), 7);
-    EXPECT_EQ(town->GetUnits().at("trooper"), 12 + 3 - 10);
+    EXPECT_EQ(Entry(town->next, 9002).completed, 3);
+    EXPECT_EQ(Entry(town->next, 9003).completed, 1) << "other jobs keep what the server sent";
+    EXPECT_EQ(Entry(town->next, 9002).GetNumLeft(), 7);
+    EXPECT_EQ(Entry(town->GetUnits(), "trooper"), 12 + 3 - 10);
 
-    EXPECT_EQ(town->GetNext("unitBattle"), &town->next.at(9002));
-    EXPECT_EQ(town->GetNext("building"), &town->next.at(9001)) << "the first in the server's order";
+    EXPECT_EQ(town->GetNext("unitBattle"), &Entry(town->next, 9002));
+    EXPECT_EQ(town->GetNext("building"), &Entry(town->next, 9001)) << "the first in the server's order";
     EXPECT_EQ(town->GetNext("nothing"), nullptr);
-    EXPECT_EQ(town->GetNextBuilding("pizza"), &town->next.at(9001));
+    EXPECT_EQ(town->GetNextBuilding("pizza"), &Entry(town->next, 9001));
     EXPECT_EQ(town->GetNextBuilding("trooper"), nullptr) << "only building jobs";
     EXPECT_EQ(town->GetNextBuildingCount(), 1);
 }
@@ -156,8 +156,11 @@ TEST_F(TownTest, EnergyLevelIsProducedOverConsumedUpToOne)
     const Case cases[] = {{{0, 5, 0}, 1.0f}, {{}, 1.0f}, {{30, -25, -15}, 0.75f}, {{0, -4}, 0.0f}};
     for (const Case& c : cases) {
         Town town;
-        for (std::size_t i = 0; i < c.energies.size(); ++i)
-            town.buildings["b" + std::to_string(i)].energy = c.energies[i];
+        for (std::size_t i = 0; i < c.energies.size(); ++i) {
+            Town::Building building;
+            building.energy = c.energies[i];
+            town.buildings.InsertOrAssign("b" + std::to_string(i), building);
+        }
         EXPECT_EQ(town.GetEnergyLevel(), c.level);
     }
 }
@@ -169,8 +172,8 @@ TEST_F(TownTest, StorageAndWareChecks)
     EXPECT_FALSE(town->IsStorageFull("money"));
     EXPECT_TRUE(town->IsStorageFull("whisky")) << "0 of 0";
     EXPECT_THROW((void)town->IsStorageFull("gold"), ArgumentException);
-    EXPECT_TRUE(town->HasSufficientWaresToUpgrade(town->buildings.at("schnaps"))) << "300 money, 20 of 35 schnaps";
-    EXPECT_FALSE(town->HasSufficientWaresToUpgrade(town->buildings.at("beer"))) << "20 beer, 10 in stock";
+    EXPECT_TRUE(town->HasSufficientWaresToUpgrade(Entry(town->buildings, "schnaps"))) << "300 money, 20 of 35 schnaps";
+    EXPECT_FALSE(town->HasSufficientWaresToUpgrade(Entry(town->buildings, "beer"))) << "20 beer, 10 in stock";
     EXPECT_TRUE(town->HasSufficientWares(Ware(2400, 0, 0, 35, 10)));
     EXPECT_FALSE(town->HasSufficientWares(Ware(2401)));
 }
@@ -179,20 +182,20 @@ TEST_F(TownTest, MayUpgradeNeedsRoomToGrowMetRequirementsAndNoRunningJob)
 {
     LoadRulesAndPlayer();
     auto town = LoadTown();
-    EXPECT_TRUE(town->MayUpgrade(town->buildings.at("main")));
-    EXPECT_TRUE(town->MayUpgrade(town->buildings.at("schnaps"))) << "needs main 2, has 3";
-    EXPECT_FALSE(town->MayUpgrade(town->buildings.at("gym"))) << "needs main 4";
-    EXPECT_FALSE(town->MayUpgrade(town->buildings.at("pizza"))) << "its own upgrade runs";
-    EXPECT_EQ(town->buildings.at("pizza").GetNext(), &town->next.at(9001));
+    EXPECT_TRUE(town->MayUpgrade(Entry(town->buildings, "main")));
+    EXPECT_TRUE(town->MayUpgrade(Entry(town->buildings, "schnaps"))) << "needs main 2, has 3";
+    EXPECT_FALSE(town->MayUpgrade(Entry(town->buildings, "gym"))) << "needs main 4";
+    EXPECT_FALSE(town->MayUpgrade(Entry(town->buildings, "pizza"))) << "its own upgrade runs";
+    EXPECT_EQ(Entry(town->buildings, "pizza").GetNext(), &Entry(town->next, 9001));
 
-    Town::Building top = town->buildings.at("main");
+    Town::Building top = Entry(town->buildings, "main");
     top.level = 20;
     EXPECT_FALSE(town->MayUpgrade(top)) << "at the catalogue's maxLevel";
 
-    Town::Building needsUnknown = town->buildings.at("main");
-    needsUnknown.buildingRequirements["castle"] = 1;
+    Town::Building needsUnknown = Entry(town->buildings, "main");
+    needsUnknown.buildingRequirements.InsertOrAssign("castle", 1);
     EXPECT_THROW((void)town->MayUpgrade(needsUnknown), KeyNotFoundException);
-    Town::Building notInCatalogue = town->buildings.at("main");
+    Town::Building notInCatalogue = Entry(town->buildings, "main");
     notInCatalogue.type = "castle";
     EXPECT_THROW((void)town->MayUpgrade(notInCatalogue), KeyNotFoundException);
 }
@@ -226,16 +229,16 @@ TEST_F(TownTest, BuildingTextsAndCompletionCoins)
 {
     LoadRulesAndPlayer();
     auto town = LoadTown();
-    EXPECT_EQ(town->buildings.at("main").GetName(), "Headquarters");
-    EXPECT_EQ(town->buildings.at("main").GetDescription(), "The heart of your town.");
-    EXPECT_EQ(town->buildings.at("barracks").GetDescription(), "#building.barracks.info");
-    EXPECT_EQ(town->buildings.at("gym").GetPrimaryEffect(), "3 training points");
-    EXPECT_EQ(town->buildings.at("pizza").GetPrimaryEffectGain(), "+30 per hour");
-    Town::Building moneyDepot = town->buildings.at("moneyDepot");
+    EXPECT_EQ(Entry(town->buildings, "main").GetName(), "Headquarters");
+    EXPECT_EQ(Entry(town->buildings, "main").GetDescription(), "The heart of your town.");
+    EXPECT_EQ(Entry(town->buildings, "barracks").GetDescription(), "#building.barracks.info");
+    EXPECT_EQ(Entry(town->buildings, "gym").GetPrimaryEffect(), "3 training points");
+    EXPECT_EQ(Entry(town->buildings, "pizza").GetPrimaryEffectGain(), "+30 per hour");
+    Town::Building moneyDepot = Entry(town->buildings, "moneyDepot");
     moneyDepot.type = "pizza";
     EXPECT_EQ(moneyDepot.GetPrimaryEffect(), "5,000 per hour") << "N0 groups";
 
-    Town::NextEntry job = town->next.at(9001);
+    Town::NextEntry job = Entry(town->next, 9001);
     job.dtEnd = At(NOW) + std::chrono::seconds(301);
     EXPECT_EQ(job.GetCompletionCoins(), 2);
     job.dtEnd = At(NOW) - std::chrono::seconds(10);

@@ -91,7 +91,7 @@ TEST(JsonReaderTest, ListsAndMapsKeepWhatReadsInOrderAndCountTheRest)
     for (const auto& [id, point] : numbers)
         ids.push_back(id);
     EXPECT_EQ(ids, (std::vector<int>{12, -3, 5}));
-    EXPECT_EQ(numbers.at(-3).y, 2);
+    EXPECT_EQ(numbers.Find(-3)->y, 2);
     EXPECT_EQ(numberIssues, 3u) << "a key that is no integer, one out of range, a record that is no object";
 }
 
