@@ -9,8 +9,8 @@
 #include "engine/platform/Log.h"
 #include "models/Constants.h"
 #include "models/Localization.h"
-#include "models/UnitClass.h"
 #include "models/SnapshotJson.h"
+#include "models/UnitClass.h"
 #include "models/constants/Lookup.h"
 
 namespace vorlApp::models {

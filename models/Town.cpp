@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "core/App.h"
-#include "core/Errors.h"
 #include "engine/codec/JsonReader.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
