@@ -10,6 +10,7 @@
 #include "engine/platform/Preferences.h"
 #include "models/Localization.h"
 #include "models/Models.h"
+#include "models/NextModelManager.h"
 #include "models/Settings.h"
 #include "models/chat/Chat.h"
 #include "ui/Dialog.h"
@@ -24,6 +25,7 @@ void ResetStatics()
     vorlApp::models::Models::ResetForTests();
     vorlApp::models::types::Settings::ResetForTests();
     vorlApp::models::chat::Chat::ResetForTests();
+    vorlApp::models::NextModelManager::ResetForTests();
     scene::ui::Dialog::ResetForTests();
     scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();

@@ -13,6 +13,7 @@
 #include "engine/platform/Culture.h"
 #include "engine/platform/Preferences.h"
 #include "models/Models.h"
+#include "models/NextModelManager.h"
 #include "models/Settings.h"
 #include "models/chat/Chat.h"
 #include "ui/Dialog.h"
@@ -27,6 +28,7 @@ void ResetStatics()
     vorlApp::models::Models::ResetForTests();
     vorlApp::models::types::Settings::ResetForTests();
     vorlApp::models::chat::Chat::ResetForTests();
+    vorlApp::models::NextModelManager::ResetForTests();
     scene::ui::Dialog::ResetForTests();
     scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();
