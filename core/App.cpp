@@ -19,7 +19,6 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/IPushService.h"
-#include "models/Constants.h"
 #include "models/Localization.h"
 #include "models/Models.h"
 #include "models/NextModelManager.h"

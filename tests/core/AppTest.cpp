@@ -160,14 +160,19 @@ TEST_F(AppTest, NetworkLossShowsThePanelOnTheLoadingScreenAndTheDialogDuringPlay
     device->SetInternetReachability(engine::NetworkReachability::NotReachable);
     StartApp();
     std::make_shared<TestPost>()->Run();
-    auto* errors = App::instance()->errorController.Get();
-    ASSERT_NE(errors, nullptr);
+    engine::WeakRef<scene::ui::ErrorController> errors = App::instance()->errorController;
+    ASSERT_NE(errors.Get(), nullptr);
     EXPECT_TRUE(errors->IsShowingError());
 
     device->SetInternetReachability(engine::NetworkReachability::ReachableViaLocalArea);
-    ConnectAndInit(InitBody(Model(1)));
+    socket->inner.SimulateConnect("s");
+    AnswerInitApp(InitBody(Model(1)));
+    Frames(1);
+    ASSERT_NE(errors.Get(), nullptr) << "the loading scene is still there";
     EXPECT_FALSE(errors->IsShowingError());
     EXPECT_EQ(Actions(TakeRequests()), std::vector<std::string>{"doThing"}) << "the parked request went out";
+    Frames(3);
+    ASSERT_EQ(App::ActiveSceneName(), App::GAME_SCENE);
 
     device->SetInternetReachability(engine::NetworkReachability::NotReachable);
     vorlApp::models::Models::ResetForTests();

@@ -226,6 +226,11 @@ TEST_F(RequestRoadTest, EveryEndingEndsTheRequestOnce)
         {"not JSON",
             [](RequestRoadTest& t, const Envelope& e) { t.AnswerRaw(e.requestID, 200, engine::GzipDeflate("{oops")); },
             "json error - ", "Action.OnJsonError"},
+        {"past the inflate cap",
+            [](RequestRoadTest& t, const Envelope& e) {
+                t.AnswerRaw(e.requestID, 200, engine::GzipDeflate(std::string(64u * 1024 * 1024 + 1, ' ')));
+            },
+            "json error - the answer body is not readable gzip", "Action.OnJsonError"},
         {"null body", [](RequestRoadTest& t, const Envelope& e) { t.Answer(e.requestID, 200, nullptr); },
             "json error - response is null after deserialize", "Action.OnJsonError"},
         {"no result",
