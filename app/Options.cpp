@@ -87,6 +87,18 @@ void ReadSettingsFile(const std::string& path, OptionsResult& result)
         else
             result.warnings.push_back("settings: \"quitAfter\" must be a number of seconds; ignored");
     }
+    if (auto it = json.find("links"); it != json.end()) {
+        if (it->is_object()) {
+            for (auto link = it->begin(); link != it->end(); ++link) {
+                if (link->is_string())
+                    o.externalLinks[link.key()] = link->get<std::string>();
+                else
+                    result.warnings.push_back(fmt::format("settings: link \"{}\" must be a text; ignored", link.key()));
+            }
+        } else {
+            result.warnings.push_back("settings: \"links\" must be an object of texts; ignored");
+        }
+    }
     if (auto it = json.find("eio"); it != json.end()) {
         if (it->is_number_integer() && (it->get<int>() == 3 || it->get<int>() == 4))
             o.eio = it->get<int>();

@@ -1,20 +1,48 @@
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "app/Options.h"
+#include "app/PlayerSummary.h"
+#include "app/Scenes.h"
+#include "core/App.h"
+#include "core/Redaction.h"
 #include "core/Version.h"
+#include "engine/platform/DesktopDeviceServices.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Preferences.h"
+#include "engine/scene/Runtime.h"
 
 namespace {
+
+std::atomic<bool> stopRequested{false};
+
+extern "C" void OnStopSignal(int)
+{
+    stopRequested.store(true);
+}
 
 std::optional<std::string> GetEnv(const char* name)
 {
     if (const char* v = std::getenv(name))
         return std::string(v);
     return std::nullopt;
+}
+
+void InstallStopSignals()
+{
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 } // namespace
@@ -27,14 +55,50 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vorl: %s\n%s", parsed.error.c_str(), vorlApp::UsageText().c_str());
         return 2;
     }
-    if (parsed.options.help) {
+    const vorlApp::Options& options = parsed.options;
+    if (options.help) {
         std::fputs(vorlApp::UsageText().c_str(), stdout);
         return 0;
     }
+    vorlApp::core::Redaction::InstallLogFilter();
     for (const auto& warning : parsed.warnings)
         engine::Log::Warning(warning);
+    engine::Log::Info(fmt::format("vorl {} starting; server {}, data {}", vorlApp::VERSION, options.server, options.dataDir));
 
-    std::printf("vorl %s\n%s", vorlApp::VERSION, vorlApp::DescribeOptions(parsed.options).c_str());
-    std::fflush(stdout);
+    // The device's services and preferences live in the data folder before anything reads them.
+    engine::DeviceServices::SetInstance(
+        std::make_shared<engine::DesktopDeviceServices>(engine::DesktopDeviceServices::Settings{.dataFolder = options.dataDir}));
+    engine::Preferences::SetInstance(std::make_shared<engine::Preferences>(options.dataDir));
+    if (!options.lang.empty()) {
+        engine::Preferences::Instance().SetString(vorlApp::App::LANGUAGE_KEY, options.lang);
+        engine::Preferences::Instance().Save();
+    }
+    InstallStopSignals();
+
+    {
+        engine::Runtime runtime;
+        vorlApp::App::Settings settings;
+        settings.BASE_URL = options.server;
+        settings.PAYMENT_BASE_URL = options.paymentServer;
+        settings.engineIoRevision = options.eio;
+        for (const auto& [key, url] : options.externalLinks)
+            settings.externalLinks.insert_or_assign(key, url);
+        vorlApp::RegisterScenes(runtime.Scenes(), std::move(settings));
+        vorlApp::PlayerSummary summary;
+        runtime.Scenes().LoadScene(vorlApp::App::LOADING_SCENE);
+
+        // FIXME: without --headless the client will open its window here; until the renderer
+        // exists both modes run the same frames without drawing.
+        std::optional<double> quitAfter = options.quitAfter;
+        runtime.Run([&] {
+            if (stopRequested.load())
+                return true;
+            return quitAfter && runtime.RealtimeSinceStartup() >= *quitAfter;
+        });
+        engine::Log::Info(stopRequested.load() ? "vorl stopping on a signal" : "vorl stopping after --quit-after");
+        if (!summary.Logged())
+            engine::Log::Warning("the client stopped before it received the player's models");
+    }
+    engine::Preferences::Instance().Save();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "models/All.h"
 #include "models/Constants.h"
 #include "models/Group.h"
+#include "models/Localization.h"
 #include "models/Map.h"
 #include "models/Payment.h"
 #include "models/Town.h"
@@ -127,6 +128,7 @@ TEST_F(ModelsTest, ThrowingAtOnceCallPassesOnAndWithdrawsTheListener)
 // already holds every instance of the offer.
 struct ApplyRecorder {
     Models::Offer offer{
+        .i18n = Snapshot<Localization>(1),
         .con = Snapshot<Constants>(1),
         .all = Snapshot<All>(1),
         .user = Snapshot<User>(1),
@@ -142,6 +144,7 @@ struct ApplyRecorder {
 
     ApplyRecorder()
     {
+        Watch<Localization>("i18n");
         Watch<Constants>("con");
         Watch<All>("all");
         Watch<User>("user");
@@ -162,7 +165,7 @@ struct ApplyRecorder {
 
     void Record(std::string call)
     {
-        EXPECT_TRUE(Models::con() == offer.con && Models::all() == offer.all && Models::user() == offer.user
+        EXPECT_TRUE(Models::i18n() == offer.i18n && Models::con() == offer.con && Models::all() == offer.all && Models::user() == offer.user
             && Models::town() == offer.town && Models::map() == offer.map && Models::group() == offer.group
             && Models::wares() == offer.wares && Models::payment() == expectedPayment)
             << call << " ran before the whole offer was in place";
@@ -175,9 +178,9 @@ TEST_F(ModelsTest, ApplyAnnouncesTypesInTheFixedOrderAfterAllAreInPlaceThenTheCo
     {
         ApplyRecorder recorder;
         Types changed = Models::Apply(recorder.offer, Models::ApplyOrder::Answer);
-        EXPECT_EQ(int(changed), 32 + 128 + 1 + 2 + 4 + 8 + 16);
+        EXPECT_EQ(int(changed), 64 + 32 + 128 + 1 + 2 + 4 + 8 + 16);
         EXPECT_EQ(recorder.calls,
-            (std::vector<std::string>{"con", "all", "user", "town", "map", "group", "wares", "combined 191"}));
+            (std::vector<std::string>{"i18n", "con", "all", "user", "town", "map", "group", "wares", "combined 255"}));
         EXPECT_EQ(Models::payment(), nullptr) << "an answer carries no payment model";
     }
     Models::ResetForTests();
@@ -185,10 +188,10 @@ TEST_F(ModelsTest, ApplyAnnouncesTypesInTheFixedOrderAfterAllAreInPlaceThenTheCo
         ApplyRecorder recorder;
         recorder.expectedPayment = recorder.offer.payment;
         Types changed = Models::Apply(recorder.offer, Models::ApplyOrder::Push);
-        EXPECT_EQ(int(changed), 191 + 256);
+        EXPECT_EQ(int(changed), 255 + 256);
         EXPECT_EQ(recorder.calls,
             (std::vector<std::string>{
-                "con", "all", "user", "town", "map", "group", "wares", "payment", "combined 447"}));
+                "i18n", "con", "all", "user", "town", "map", "group", "wares", "payment", "combined 511"}));
         EXPECT_EQ(Models::payment(), recorder.offer.payment);
     }
 }

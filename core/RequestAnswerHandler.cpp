@@ -1,0 +1,121 @@
+#include "core/RequestAnswerHandler.h"
+
+#include <fmt/format.h>
+
+#include "core/App.h"
+#include "core/Debug.h"
+#include "core/HttpSocketResponse.h"
+#include "engine/codec/CodecError.h"
+
+namespace vorlApp::core {
+namespace {
+
+constexpr int SUCCESS_MIN = 200;
+constexpr int SUCCESS_MAX = 399;
+
+// An outcome handler that throws must not take the ending with it.
+template<class F>
+void Guarded(const char* where, F&& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Debug::LogException(where, e);
+    }
+}
+
+} // namespace
+
+RequestAnswerHandler::RequestAnswerHandler(std::shared_ptr<actions::RequestAction<>> action, engine::DateTime clientOut)
+    : _action(std::move(action)), _clientOut(clientOut)
+{
+}
+
+engine::TimeSpan RequestAnswerHandler::ServerTimeDelta(engine::DateTime clientOut, engine::DateTime now,
+                                                      engine::DateTime serverIn, engine::DateTime serverOut)
+{
+    engine::TimeSpan networkTime = (now - clientOut) - (serverOut - serverIn);
+    return (serverOut + networkTime / 2) - now;
+}
+
+void RequestAnswerHandler::OnResponse(const HttpSocketResponse& response)
+{
+    if (_ended)
+        return;
+    Guarded("answer handling", [&] { Handle(response); });
+    End();
+}
+
+void RequestAnswerHandler::OnTimeout()
+{
+    if (_ended)
+        return;
+    End();
+    Guarded("time-out handling", [&] { _action->OnHttpError(nullptr); });
+}
+
+void RequestAnswerHandler::OnUnusableResponse(const std::exception& error)
+{
+    if (_ended)
+        return;
+    Guarded("answer handling", [&] { Unreadable(error, {}); });
+    End();
+}
+
+void RequestAnswerHandler::Handle(const HttpSocketResponse& response)
+{
+    if (response.statusCode < SUCCESS_MIN || response.statusCode > SUCCESS_MAX) {
+        _action->OnHttpError(&response);
+        return;
+    }
+
+    engine::DateTime now = App::DeviceClock().UtcNow();
+    auto serverIn = response.GetServerIn();
+    auto serverOut = response.GetServerOut();
+    if (serverIn && serverOut)
+        App::SetServerTimeDelta(ServerTimeDelta(_clientOut, now, *serverIn, *serverOut));
+
+    auto raw = response.GetDecompressedResponse();
+    if (!raw) {
+        Unreadable(engine::CodecError("the answer body is not readable gzip: " + raw.Error()), {});
+        return;
+    }
+
+    std::unique_ptr<actions::RequestAction<>::DecodedAnswer> answer;
+    try {
+        answer = _action->DecodeAnswer(*raw);
+    } catch (const std::exception& e) {
+        Unreadable(e, *raw);
+        return;
+    }
+
+    if (answer->GetResult().status == "error") {
+        try {
+            _action->OnErrorAnswer(*answer);
+        } catch (const std::exception& e) {
+            App::ReportClientError("Action.OnError", e, *_action, *raw);
+        }
+        return;
+    }
+    try {
+        _action->OnSuccessAnswer(*answer);
+    } catch (const std::exception& e) {
+        App::ReportClientError("Action.OnSuccess", e, *_action, *raw);
+    }
+}
+
+void RequestAnswerHandler::Unreadable(const std::exception& error, std::string_view raw)
+{
+    Guarded("json error handling", [&] { _action->OnJsonError(error); });
+    App::ReportClientError("Action.OnJsonError", error, *_action, raw);
+}
+
+void RequestAnswerHandler::End()
+{
+    if (_ended)
+        return;
+    _ended = true;
+    App::EndRequestEvent();
+}
+
+} // namespace vorlApp::core

@@ -1,0 +1,330 @@
+#include "core/SocketConnection.h"
+
+#include <fmt/format.h>
+
+#include "core/App.h"
+#include "core/Debug.h"
+#include "core/Errors.h"
+#include "core/HttpSocketResponse.h"
+#include "core/IHttpSocketResponseHandler.h"
+#include "core/TimerController.h"
+#include "core/actions/AbstractUpdate.h"
+#include "core/actions/HttpMethod.h"
+#include "core/actions/InitApp.h"
+#include "core/caching/SocketHttpCacheDummy.h"
+#include "core/caching/SocketHttpCacheInterface.h"
+#include "core/serverEvent/IServerEvent.h"
+#include "models/All.h"
+#include "models/Constants.h"
+#include "models/Group.h"
+#include "models/Localization.h"
+#include "models/Map.h"
+#include "models/Settings.h"
+#include "models/Town.h"
+#include "models/User.h"
+#include "ui/FeedbackController.h"
+
+namespace vorlApp::core {
+namespace {
+
+constexpr const char* GLOBAL_ROOM = "\"global\"";
+
+template<class T>
+std::string VersionOf(const std::shared_ptr<const T>& model)
+{
+    return std::to_string(model ? model->version : -1);
+}
+
+} // namespace
+
+SocketConnection::SocketConnection(std::unique_ptr<engine::ISocketIoClient> client, FullyInitDelegate onFullyInit,
+    std::shared_ptr<caching::SocketHttpCacheInterface> cache)
+    : _manager(std::move(client))
+    , _cache(cache ? std::move(cache) : std::make_shared<caching::SocketHttpCacheDummy>())
+    , _onFullyInit(std::move(onFullyInit))
+{
+}
+
+SocketConnection::~SocketConnection()
+{
+    // The waiting requests' time-outs go with their entries.
+    if (_manager)
+        _manager->Close();
+}
+
+void SocketConnection::Init(std::unique_ptr<engine::ISocketIoClient> client, FullyInitDelegate onFullyInit,
+    std::shared_ptr<caching::SocketHttpCacheInterface> cache)
+{
+    Shutdown();
+    _instance.reset(new SocketConnection(std::move(client), std::move(onFullyInit), std::move(cache)));
+    SocketConnection& link = *_instance;
+    // The handlers reach the link through the instance, which a later Init or Shutdown replaces;
+    // a callback of a client that is being replaced then finds the new link or none.
+    link._manager->OnConnect([] {
+        if (_instance)
+            _instance->OnConnect();
+    });
+    link._manager->OnDisconnect([](const std::string& reason) {
+        if (_instance)
+            _instance->OnDisconnect(reason);
+    });
+    link._manager->On("serverEvents", [](const std::string& payload) {
+        if (_instance)
+            _instance->OnServerEvents(payload);
+    });
+    link._manager->On("httpResponse", [](const std::string& payload) {
+        if (_instance)
+            _instance->OnHttpResponse(payload);
+    });
+    link.FollowChatSetting();
+}
+
+void SocketConnection::Shutdown()
+{
+    if (!_instance)
+        return;
+    // Moved out first: closing may call back into the handlers, which must find no link.
+    std::unique_ptr<SocketConnection> link = std::move(_instance);
+    link->_manager->OnConnect({});
+    link->_manager->OnDisconnect({});
+    link->_manager->On("serverEvents", {});
+    link->_manager->On("httpResponse", {});
+}
+
+bool SocketConnection::IsConnected()
+{
+    return _instance && _instance->_manager->IsOpen() && _instance->_initAppCompleted;
+}
+
+void SocketConnection::Reconnect()
+{
+    if (_instance && !_instance->_manager->IsOpen())
+        _instance->_manager->Reconnect();
+}
+
+void SocketConnection::SendHttpRequest(std::shared_ptr<actions::RequestAction<>> action,
+    std::shared_ptr<IHttpSocketResponseHandler> httpResponseDelegate)
+{
+    if (!_instance)
+        throw InvalidOperationException("no server link");
+    _instance->DoSendHttpRequest(action, httpResponseDelegate);
+}
+
+void SocketConnection::AddModelVersions(actions::RequestAction<>& action) const
+{
+    action.AddField("i", VersionOf(models::Models::i18n()));
+    action.AddField("c", VersionOf(models::Models::con()));
+    action.AddField("a", VersionOf(models::Models::all()));
+    action.AddField("u", VersionOf(models::Models::user()));
+    action.AddField("t", VersionOf(models::Models::town()));
+    action.AddField("m", VersionOf(models::Models::map()));
+    action.AddField("g", VersionOf(models::Models::group()));
+    // The wares' versions are the client's own count, which means nothing to the server.
+    action.AddField("w", "-1");
+}
+
+void SocketConnection::DoSendHttpRequest(const std::shared_ptr<actions::RequestAction<>>& action,
+    const std::shared_ptr<IHttpSocketResponseHandler>& handler)
+{
+    std::int32_t id = ++_lastRequestID;
+    if (&action->GetHttpMethod() != &actions::HttpMethod::Get)
+        AddModelVersions(*action);
+
+    std::shared_ptr<const caching::SocketHttpCacheEntity> entity = _cache->TryGetCacheEntity(*action);
+    if (entity && entity->expires() > App::DeviceClock().UtcNow()) {
+        if (auto stored = entity->GetResponse()) {
+            // A stored answer must not move the server clock.
+            stored->SetServerIn(std::nullopt);
+            stored->SetServerOut(std::nullopt);
+            handler->OnResponse(*stored);
+            return;
+        }
+        Debug::LogWarning(fmt::format("request {}: the stored answer cannot be read; it is dropped and the server asked", id));
+        _cache->Remove(*action);
+        entity.reset();
+    }
+
+    TimerHandle timer = TimerController::RegisterTimer(App::ServerNow() + App::REQUEST_TIMEOUT, [id] {
+              if (_instance)
+                  _instance->OnTimeout(id);
+          });
+    try {
+        if (entity && !entity->etag().empty())
+            action->AddHeader("if-none-match", entity->etag());
+        _waitingRequests.insert_or_assign(id, RequestInfo{action, handler, std::move(timer)});
+
+        engine::Json headers = engine::Json::object();
+        for (const auto& [name, value] : action->GetHeaders())
+            headers[name] = value;
+        engine::Json fields = engine::Json::object();
+        for (const auto& [name, value] : action->GetFields())
+            fields[name] = value;
+        engine::Json envelope = {
+            {"requestID", id},
+            {"method", action->GetHttpMethod().Name()},
+            {"headers", std::move(headers)},
+            {"fields", std::move(fields)},
+        };
+        // The argument is one JSON text holding the envelope's JSON text.
+        _manager->Emit("httpRequest", engine::Dump(engine::Json(engine::Dump(envelope))));
+    } catch (...) {
+        // Whichever holds the time-out now (the entry or the local handle) deregisters it.
+        _waitingRequests.erase(id);
+        throw;
+    }
+}
+
+void SocketConnection::OnTimeout(std::int32_t requestID)
+{
+    auto found = _waitingRequests.find(requestID);
+    if (found == _waitingRequests.end())
+        return;
+    RequestInfo info = std::move(found->second);
+    _waitingRequests.erase(found);
+    Debug::LogWarning(fmt::format("request {} timed out", requestID));
+    info.responseDelegate->OnTimeout();
+}
+
+void SocketConnection::OnHttpResponse(const std::string& packetPayload)
+{
+    auto parsed = HttpSocketResponse::Parse(packetPayload);
+    if (!parsed) {
+        // The payload is not quoted: answers carry login tokens.
+        Debug::LogError(fmt::format("an answer of {} bytes cannot be read: {}", packetPayload.size(), parsed.Error()));
+        // When it still names a waiting request, that request ends now as an unreadable answer
+        // rather than by its time-out.
+        auto json = engine::ParseJson(packetPayload);
+        auto id = json ? engine::ReadOptional<std::int32_t>(*json, "requestID") : std::nullopt;
+        if (auto found = id ? _waitingRequests.find(*id) : _waitingRequests.end(); found != _waitingRequests.end()) {
+            RequestInfo info = std::move(found->second);
+            _waitingRequests.erase(found);
+            info.timeOutTimer.Reset();
+            info.responseDelegate->OnUnusableResponse(engine::CodecError(parsed.Error()));
+        }
+        return;
+    }
+    HttpSocketResponse response = std::move(*parsed);
+
+    auto found = _waitingRequests.find(response.requestID);
+    if (found == _waitingRequests.end()) {
+        Debug::LogWarning(fmt::format("received a timed out request {}", response.requestID));
+        return;
+    }
+    RequestInfo info = std::move(found->second);
+    _waitingRequests.erase(found);
+    info.timeOutTimer.Reset();
+
+    if (response.statusCode != 304) {
+        try {
+            _cache->Store(*info.cacheable, response, packetPayload);
+        } catch (const std::exception& e) {
+            Debug::LogException("the answer is not stored", e);
+        }
+        info.responseDelegate->OnResponse(response);
+        return;
+    }
+
+    std::optional<HttpSocketResponse> stored;
+    try {
+        if (!response.response.empty())
+            throw InvalidOperationException("statusCode = 304, but response non-empty");
+        auto entity = _cache->TryGetCacheEntity(*info.cacheable);
+        if (entity)
+            stored = entity->GetResponse();
+        if (!stored) {
+            if (entity)
+                _cache->Remove(*info.cacheable);
+            throw InvalidOperationException("statusCode = 304, but no cacheEntity");
+        }
+        if (stored->statusCode == 304)
+            throw InvalidOperationException("statusCode = 304, and dito for cachedResponse");
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+        info.responseDelegate->OnUnusableResponse(e);
+        return;
+    }
+    stored->SetServerIn(response.serverIn());
+    stored->SetServerOut(response.serverOut());
+    info.responseDelegate->OnResponse(*stored);
+}
+
+void SocketConnection::OnServerEvents(const std::string& packetPayload)
+{
+    std::vector<std::unique_ptr<serverEvent::IServerEvent>> events;
+    try {
+        auto json = engine::ParseJson(packetPayload);
+        if (!json)
+            throw engine::CodecError(json.Error());
+        const actions::Binder& binder = *actions::AbstractUpdate<>::DEFAULT_BINDER;
+        actions::Binder::Scope scope(binder);
+        events = binder.DecodeArray<serverEvent::IServerEvent>(*json);
+    } catch (const std::exception& e) {
+        Debug::LogError(fmt::format("a push of {} bytes cannot be read; none of its events fires: {}", packetPayload.size(), e.what()));
+        return;
+    }
+    for (auto& event : events) {
+        if (!event)
+            continue;
+        try {
+            event->Fire();
+        } catch (const std::exception& e) {
+            Debug::LogException("a pushed event failed", e);
+        }
+    }
+    scene::ui::FeedbackController::ShowInOverlay();
+}
+
+void SocketConnection::OnConnect()
+{
+    std::string socketID = fmt::format("/#{}", _manager->ConnectionId());
+    try {
+        auto initApp = std::make_shared<actions::InitApp>(socketID);
+        initApp->Run([](const actions::InitAppResult&) {
+            if (!_instance)
+                return;
+            _instance->_initAppCompleted = true;
+            if (auto onFullyInit = std::exchange(_instance->_onFullyInit, nullptr))
+                onFullyInit();
+        });
+    } catch (const std::exception& e) {
+        Debug::LogException("initApp cannot be sent", e);
+    }
+}
+
+void SocketConnection::OnDisconnect(const std::string& reason)
+{
+    _initAppCompleted = false;
+    Debug::LogWarning("the server link dropped: " + reason);
+}
+
+void SocketConnection::JoinGlobal()
+{
+    if (_inGlobal)
+        return;
+    _inGlobal = true;
+    _manager->Emit("joinRoom", GLOBAL_ROOM);
+}
+
+void SocketConnection::LeaveGlobal()
+{
+    if (!_inGlobal)
+        return;
+    _inGlobal = false;
+    _manager->Emit("leaveRoom", GLOBAL_ROOM);
+}
+
+void SocketConnection::OnChatGlobalChanged(bool isEnabled)
+{
+    if (isEnabled)
+        JoinGlobal();
+    else
+        LeaveGlobal();
+}
+
+void SocketConnection::FollowChatSetting()
+{
+    _chatSetting = models::types::Settings::CHAT_GLOBAL.Changed.Add([this](bool isEnabled) { OnChatGlobalChanged(isEnabled); });
+    OnChatGlobalChanged(models::types::Settings::CHAT_GLOBAL.IsEnabled());
+}
+
+} // namespace vorlApp::core

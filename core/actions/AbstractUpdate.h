@@ -1,0 +1,180 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Errors.h"
+#include "core/actions/Binder.h"
+#include "core/actions/FieldMap.h"
+#include "core/actions/HttpMethod.h"
+#include "core/actions/LogErrorHandler.h"
+#include "core/actions/RequestAction.h"
+#include "core/actions/TypeMappings.h"
+#include "engine/scene/WeakRef.h"
+#include "engine/ui/Selectable.h"
+
+namespace vorlApp::core::actions {
+
+template<class T = void>
+class AbstractUpdate;
+
+// What every request shares whatever its result type: the wire name, the method, the form fields
+// ("action" first), the headers, the "$type" binder for its answer and the button it locks.
+template<>
+class AbstractUpdate<void> : public virtual RequestAction<> {
+public:
+    // The "$type" table of answers and pushes (44 names) and the binder over it.
+    static const TypeMappings DEFAULT_MAPPINGS;
+    static const std::shared_ptr<const Binder> DEFAULT_BINDER;
+
+    const Binder& GetBinder() const override { return *_binder; }
+    const FieldMap& GetFields() const override { return _fields; }
+    const FieldMap& GetHeaders() const override { return _headers; }
+    using RequestAction<>::AddField;
+    void AddField(std::string name, std::string_view value) override;
+    void AddField(std::string name, std::int32_t value) override;
+    void AddField(std::string name, bool value) override;
+    void AddHeader(std::string name, std::string_view value) override;
+    const HttpMethod& GetHttpMethod() const override { return *_httpMethod; }
+    // GET: every field as name=value joined with "&" in field order, unescaped, computed once.
+    // POST: "".
+    std::string GetIdentifier() const override;
+    void ReleaseButtons() override { SetButtonsInteractable(true); }
+
+protected:
+    // An empty name throws ArgumentException("name = "). With `additionalMappings` the request
+    // decodes its answer with those names and the default ones; a default name wins over an
+    // additional one of the same name.
+    explicit AbstractUpdate(std::string name);
+    AbstractUpdate(std::string name, const HttpMethod& httpMethod);
+    AbstractUpdate(std::string name, const HttpMethod& httpMethod, TypeMappings additionalMappings);
+
+    void SetButtonBase(engine::Selectable& button);
+    void SetButtonsInteractable(bool interactable);
+    // Locks the button and hands the request to the application.
+    void RunBase();
+
+    // The success road ends at once for a blocked account or an outdated client: the blocked or the
+    // update screen (after the game scene has loaded, on the loading screen); true then.
+    static bool HandleBlockedOrOutdated(const Result& result);
+    // The answer's models replace the hub's (not for GET), then its events fire in order.
+    void OnResponse(const ResponseModels& response);
+    // Lets the feedback queue show what the answer's events queued, when the overlay exists.
+    static void ShowFeedback();
+
+private:
+    std::string _name;
+    const HttpMethod* _httpMethod;
+    std::shared_ptr<const Binder> _binder;
+    FieldMap _fields;
+    FieldMap _headers;
+    engine::WeakRef<engine::Selectable> _button;
+    mutable std::optional<std::string> _identifier;
+};
+
+// Base of every request class. A request class is its constructor: it calls one of the base
+// constructors, then AddField for each of its fields in wire order. Callers make requests with
+// std::make_shared, attach callbacks and a button, and Run them once:
+//
+//     std::make_shared<UpgradeBuilding>(type)->SetButton(button).Run([](const DefaultResult&) {...});
+//
+// A request class may override the hooks OnSuccess(const T&) and OnError(const T&); it then adds
+// `using AbstractUpdate<T>::OnSuccess;` (or OnError) to keep the answer-level operation visible.
+template<class T>
+class AbstractUpdate : public AbstractUpdate<>, public RequestAction<T> {
+public:
+    using SuccessDelegate = std::function<void(const T&)>;
+    using ErrorDelegate = std::function<void(const T&)>;
+
+    // Shared by every request with this result type.
+    static inline LogErrorHandler<T> errorHandler;
+
+    // Each can be set once: a second call throws InvalidOperationException "successDelegate
+    // already set" ("errorDelegate already set").
+    AbstractUpdate& SetOnSuccess(SuccessDelegate successDelegate)
+    {
+        SetOnce(_successDelegate, std::move(successDelegate), "successDelegate already set");
+        return *this;
+    }
+    AbstractUpdate& SetOnError(ErrorDelegate errorDelegate)
+    {
+        SetOnce(_errorDelegate, std::move(errorDelegate), "errorDelegate already set");
+        return *this;
+    }
+    // Made non-interactable while the request runs; the request holds it weakly.
+    AbstractUpdate& SetButton(engine::Selectable& button)
+    {
+        SetButtonBase(button);
+        return *this;
+    }
+
+    void Run() { RunBase(); }
+    void Run(SuccessDelegate success)
+    {
+        SetOnSuccess(std::move(success));
+        Run();
+    }
+    void Run(SuccessDelegate success, ErrorDelegate error)
+    {
+        SetOnSuccess(std::move(success));
+        SetOnError(std::move(error));
+        Run();
+    }
+
+    void OnHttpError(const HttpSocketResponse* response) override
+    {
+        SetButtonsInteractable(true);
+        errorHandler.OnHttpError(response);
+    }
+    void OnJsonError(const std::exception& error) override
+    {
+        SetButtonsInteractable(true);
+        errorHandler.OnJsonError(error);
+    }
+    void OnError(Response<T>& response) override
+    {
+        SetButtonsInteractable(true);
+        if (response.wares)
+            OnResponse(response);
+        errorHandler.OnError(response);
+        OnError(response.result);
+        if (_errorDelegate)
+            _errorDelegate(response.result);
+        ShowFeedback();
+    }
+    void OnSuccess(Response<T>& response) override
+    {
+        if (HandleBlockedOrOutdated(response.result))
+            return;
+        SetButtonsInteractable(true);
+        OnResponse(response);
+        OnSuccess(response.result);
+        if (_successDelegate)
+            _successDelegate(response.result);
+        ShowFeedback();
+    }
+
+protected:
+    using AbstractUpdate<>::AbstractUpdate;
+
+    virtual void OnError(const T& result) { static_cast<void>(result); }
+    virtual void OnSuccess(const T& result) { static_cast<void>(result); }
+
+private:
+    template<class F>
+    static void SetOnce(F& slot, F value, const char* message)
+    {
+        if (slot)
+            throw InvalidOperationException(message);
+        slot = std::move(value);
+    }
+
+    SuccessDelegate _successDelegate;
+    ErrorDelegate _errorDelegate;
+};
+
+} // namespace vorlApp::core::actions

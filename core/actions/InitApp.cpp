@@ -1,0 +1,51 @@
+#include "core/actions/InitApp.h"
+
+#include "core/App.h"
+#include "core/DeviceIdentifier.h"
+#include "core/Errors.h"
+#include "core/Version.h"
+#include "engine/platform/DeviceServices.h"
+#include "models/chat/Chat.h"
+#include "ui/OverlayController.h"
+
+namespace vorlApp::core::actions {
+
+void from_json(const engine::Json& json, InitAppResult& result)
+{
+    from_json(json, static_cast<actions::Result&>(result));
+    engine::ReadInto(json, "hasActivePin", result.hasActivePin);
+    engine::ReadInto(json, "token", result.token);
+}
+
+InitApp::InitApp(const std::string& socketID) : AbstractUpdate<InitAppResult>("initApp")
+{
+    App* app = App::instance();
+    if (!app || !app->deviceIdentifier)
+        throw InvalidOperationException("initApp needs the application's device identifier");
+    const DeviceIdentifier& device = *app->deviceIdentifier;
+    auto& services = engine::DeviceServices::Instance();
+    AddField("udid", device.GetUdid());
+    AddField("udidType", device.GetUdidType());
+    AddField("platform", App::PLATFORM);
+    AddField("deviceName", services.DeviceName());
+    AddField("deviceModel", services.DeviceModel());
+    AddField("token", device.GetToken());
+    AddField("lang", App::Culture().TwoLetterLanguage());
+    AddField("v", AppVersion());
+    AddField("socketID", socketID);
+    AddField("globalMessageID", models::chat::Chat::GetMaxMessageID(models::chat::Chat::CHANNEL_GLOBAL));
+    AddField("groupMessageID", models::chat::Chat::GetMaxMessageID(models::chat::Chat::CHANNEL_GROUP));
+}
+
+void InitApp::OnSuccess(const InitAppResult& result)
+{
+    if (App* app = App::instance(); app && app->deviceIdentifier)
+        app->deviceIdentifier->MaybeUpdate(result.token);
+    if (result.hasActivePin)
+        App::WhenUiReady([] {
+            if (auto* overlay = scene::ui::OverlayController::Current())
+                overlay->ShowFullscreen("enterPin");
+        });
+}
+
+} // namespace vorlApp::core::actions

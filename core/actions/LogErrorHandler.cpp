@@ -1,0 +1,38 @@
+#include "core/actions/LogErrorHandler.h"
+
+#include <fmt/format.h>
+
+#include "core/App.h"
+#include "core/Debug.h"
+#include "core/HttpSocketResponse.h"
+#include "models/Localization.h"
+#include "models/Models.h"
+#include "ui/Dialog.h"
+
+namespace vorlApp::core::actions {
+
+void LogErrorHandler<>::LogHttpError(const HttpSocketResponse* response)
+{
+    if (response)
+        Debug::LogError(fmt::format("http error - status = {}", response->statusCode));
+    else
+        Debug::LogError("http error - status = timeout");
+}
+
+void LogErrorHandler<>::LogJsonError(const std::exception& error)
+{
+    Debug::LogError(fmt::format("json error - {}", error.what()));
+    if (App* app = App::instance())
+        app->ShowInternalJsonError();
+}
+
+void LogErrorHandler<>::LogServerError(const Result& result)
+{
+    Debug::LogError(fmt::format("error - {}", result.msg));
+    if (!models::Models::i18n())
+        return;
+    std::string message = result.msg.empty() ? models::Localization::Get("errServerGeneral") : result.msg;
+    scene::ui::Dialog::Show(models::Localization::Get("error"), std::move(message));
+}
+
+} // namespace vorlApp::core::actions

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/actions/Binder.h"
+#include "core/serverEvent/IServerEvent.h"
+#include "engine/codec/Json.h"
+#include "models/Models.h"
+
+namespace vorlApp::core::actions {
+
+// What every answer body carries besides its result: model snapshots, each optional, and the
+// server events to fire. Answers never carry the payment model; only the models push does.
+struct ResponseModels {
+    std::shared_ptr<models::User> user;
+    std::shared_ptr<models::Town> town;
+    std::shared_ptr<models::Map> map;
+    std::shared_ptr<models::Group> group;
+    std::shared_ptr<models::Wares> wares;
+    std::shared_ptr<models::All> all;
+    std::shared_ptr<models::Localization> i18n;
+    std::shared_ptr<models::Constants> con;
+    std::vector<std::shared_ptr<serverEvent::IServerEvent>> events;
+
+    // The snapshots in the form the hub takes them.
+    models::Models::Offer Offer() const;
+};
+
+// The body of an answer: {user, town, map, group, wares, all, i18n, con, events, result}.
+template<class T>
+struct Response : ResponseModels {
+    T result;
+};
+
+// Reads the common members of a body into `into` and returns its "result" member. Throws for a
+// body that is not a JSON object (InvalidOperationException "response is null after deserialize"
+// for null), for an "events" element the binder cannot resolve, and for a body without "result".
+// Models read leniently: a broken snapshot becomes one of version -1, which the hub ignores.
+const engine::Json& DecodeResponseModels(const engine::Json& body, const Binder& binder, ResponseModels& into);
+
+// The body text as JSON; throws engine::CodecError naming the fault (never quoting the text).
+engine::Json ParseResponseBody(std::string_view raw);
+
+// Parses and decodes a whole body with the binder current for polymorphic members.
+template<class T>
+Response<T> DecodeResponse(std::string_view raw, const Binder& binder)
+{
+    engine::Json body = ParseResponseBody(raw);
+    Binder::Scope scope(binder);
+    Response<T> response;
+    const engine::Json& result = DecodeResponseModels(body, binder, response);
+    from_json(result, response.result);
+    return response;
+}
+
+} // namespace vorlApp::core::actions

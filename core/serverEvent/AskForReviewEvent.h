@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "core/serverEvent/AServerEvent.h"
+
+namespace vorlApp::core::serverEvent {
+
+// "askForReviewEvent": the server asks the player to rate the game.
+class AskForReviewEvent final : public AServerEvent<AskForReviewEvent> {
+public:
+    static constexpr const char* TYPE_NAME = "askForReviewEvent";
+    using OnAskForReviewEventDelegate = std::function<void(const AskForReviewEvent&)>;
+};
+
+} // namespace vorlApp::core::serverEvent

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "core/serverEvent/AServerEvent.h"
+
+namespace vorlApp::core::serverEvent {
+
+// "battleReportEvent": a battle ended; carries its record.
+class BattleReportEvent final : public AServerEvent<BattleReportEvent> {
+public:
+    static constexpr const char* TYPE_NAME = "battleReportEvent";
+    using OnBattleReportEventDelegate = std::function<void(const BattleReportEvent&)>;
+};
+
+} // namespace vorlApp::core::serverEvent

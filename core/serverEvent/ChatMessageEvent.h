@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "core/serverEvent/AServerEvent.h"
+#include "models/chat/Message.h"
+
+namespace vorlApp::core::serverEvent {
+
+// "chatMessageEvent": a chat message arrived; the chat model takes it.
+class ChatMessageEvent final : public AServerEvent<ChatMessageEvent> {
+public:
+    static constexpr const char* TYPE_NAME = "chatMessageEvent";
+    using OnChatMessageEventDelegate = std::function<void(const ChatMessageEvent&)>;
+
+    models::chat::Message message;
+};
+
+// Throws engine::CodecError for a writer of an unknown "$type": the whole push is then unreadable.
+inline void from_json(const engine::Json& json, ChatMessageEvent& event)
+{
+    event.raw = json;
+    if (auto it = json.find("message"); it != json.end() && it->is_object())
+        from_json(*it, event.message);
+}
+
+} // namespace vorlApp::core::serverEvent

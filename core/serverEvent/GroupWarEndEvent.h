@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "core/serverEvent/AServerEvent.h"
+
+namespace vorlApp::core::serverEvent {
+
+// "groupWarEndEvent": a group war ended.
+class GroupWarEndEvent final : public AServerEvent<GroupWarEndEvent> {
+public:
+    static constexpr const char* TYPE_NAME = "groupWarEndEvent";
+    using OnGroupWarEndEventDelegate = std::function<void(const GroupWarEndEvent&)>;
+};
+
+} // namespace vorlApp::core::serverEvent

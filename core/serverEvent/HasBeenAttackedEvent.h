@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "core/serverEvent/AServerEvent.h"
+
+namespace vorlApp::core::serverEvent {
+
+// "hasBeenAttackedEvent": the player's town was attacked.
+class HasBeenAttackedEvent final : public AServerEvent<HasBeenAttackedEvent> {
+public:
+    static constexpr const char* TYPE_NAME = "hasBeenAttackedEvent";
+    using OnHasBeenAttackedEventDelegate = std::function<void(const HasBeenAttackedEvent&)>;
+};
+
+} // namespace vorlApp::core::serverEvent

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <functional>
+
+#include "core/serverEvent/AServerEvent.h"
+
+namespace vorlApp::core::serverEvent {
+
+// "rankUpEvent": the player reached a new rank.
+class RankUpEvent final : public AServerEvent<RankUpEvent> {
+public:
+    static constexpr const char* TYPE_NAME = "rankUpEvent";
+    using OnRankUpEventEventDelegate = std::function<void(const RankUpEvent&)>;
+};
+
+} // namespace vorlApp::core::serverEvent

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "core/serverEvent/AServerEvent.h"
+
+namespace vorlApp::core::serverEvent {
+
+// "xmasStarsEvent": Christmas stars were collected.
+// NOTE: the wire name has an "s" that the class name lacks; "xmasStarEvent" names nothing.
+class XmasStarEvent final : public AServerEvent<XmasStarEvent> {
+public:
+    static constexpr const char* TYPE_NAME = "xmasStarsEvent";
+    using OnXmasStarEventDelegate = std::function<void(const XmasStarEvent&)>;
+};
+
+} // namespace vorlApp::core::serverEvent
