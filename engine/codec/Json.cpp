@@ -37,6 +37,8 @@ public:
     bool key(std::string& key)
     {
         auto& members = _open.back()->get_ref<Json::object_t&>();
+        if (members.size() == members.capacity())
+            Grow(members);
         _member = &members.emplace_back(key, nullptr).second;
         return true;
     }
@@ -89,6 +91,17 @@ private:
     {
         _open.push_back(Place(kind));
         return true;
+    }
+
+    // NOTE: a member's key is const, so its pair cannot move, and a growing vector would copy
+    // every member, whole values and all. This moves the values and copies only the keys.
+    static void Grow(Json::object_t& members)
+    {
+        Json::object_t larger;
+        larger.reserve(std::max<std::size_t>(4, 2 * members.size()));
+        for (auto& member : members)
+            larger.emplace_back(member.first, std::move(member.second));
+        members.swap(larger);
     }
 
     bool HasRepeatedKeys(const Json::object_t& members)
