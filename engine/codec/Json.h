@@ -163,13 +163,16 @@ std::map<K, V> ReadIntegerKeyMap(const J& object, std::size_t* skipped = nullptr
     return out;
 }
 
+// Distinct integers give distinct texts, so the members are appended without the library's
+// search through all the earlier ones.
 template<std::integral K, class V>
 Json WriteIntegerKeyMap(const std::map<K, V>& map)
 {
-    Json out = Json::object();
+    Json::object_t members;
+    members.reserve(map.size());
     for (const auto& [key, value] : map)
-        out[std::to_string(key)] = value;
-    return out;
+        members.emplace_back(std::to_string(key), value);
+    return Json(std::move(members));
 }
 
 } // namespace engine
