@@ -25,8 +25,10 @@ using Json = nlohmann::ordered_json;
 // bad bytes rather than failing.
 std::string Dump(const Json& value);
 
-// Parses a JSON text. The error says what kind of fault was found and at which byte, but never
-// quotes the text (which may hold secrets).
+// Parses a JSON text into what nlohmann's own ordered parse makes of it: a key that appears twice
+// in an object keeps its first place and its last value. Unlike that parse, the time grows with
+// the text, not with the square of an object's size. The error says what kind of fault was found
+// and at which byte, but never quotes the text (which may hold secrets).
 Expected<Json> ParseJson(std::string_view text);
 
 // A description of a JSON library exception that is safe to log: its kind and number, and the
