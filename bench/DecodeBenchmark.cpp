@@ -1,6 +1,7 @@
 // What an answer carrying the whole world costs the client: the body of "initApp" (texts, rules
 // catalogue scaled up to a large real one, player, town, map, group, wares, global state) parsed,
-// decoded into the models and applied through the hub, against plain JSON parsing of the same bytes.
+// decoded into the models and applied through the hub, against plain JSON parsing of the same bytes
+// and the library's own ordered parse.
 
 #include <benchmark/benchmark.h>
 
@@ -127,7 +128,7 @@ void DecodeAndApply(benchmark::State& state)
 {
     const std::string& bytes = Body();
     for (auto _ : state) {
-        Json body = Json::parse(bytes);
+        Json body = engine::ParseJson(bytes).Value();
         Models::Types changed = Models::Apply(
             Models::Offer{
                 .i18n = DecodeTexts<Localization>(body),
@@ -151,6 +152,18 @@ void ParseOrderedJson(benchmark::State& state)
 {
     const std::string& bytes = Body();
     for (auto _ : state) {
+        auto body = engine::ParseJson(bytes);
+        benchmark::DoNotOptimize(body);
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
+}
+
+// The same value through the library's own ordered parse, which compares every new member with
+// all the earlier ones of its object.
+void ParseOrderedJsonLibrary(benchmark::State& state)
+{
+    const std::string& bytes = Body();
+    for (auto _ : state) {
         Json body = Json::parse(bytes);
         benchmark::DoNotOptimize(body);
     }
@@ -169,6 +182,7 @@ void ParsePlainJson(benchmark::State& state)
 
 BENCHMARK(DecodeAndApply)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseOrderedJson)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParseOrderedJsonLibrary)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParsePlainJson)->Unit(benchmark::kMillisecond);
 
 // Prints as usual and keeps each benchmark's time per iteration for the ratios: the median when
@@ -220,6 +234,8 @@ int main(int argc, char** argv)
             std::cout << fmt::format("decode and apply / plain parse: {:.2f}\n", decode / plain);
         if (double ordered = reporter.Time("ParseOrderedJson"); ordered > 0)
             std::cout << fmt::format("ordered parse / plain parse: {:.2f}\n", ordered / plain);
+        if (double library = reporter.Time("ParseOrderedJsonLibrary"); library > 0)
+            std::cout << fmt::format("library ordered parse / plain parse: {:.2f}\n", library / plain);
     }
     return 0;
 }

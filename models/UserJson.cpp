@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <map>
 #include <string_view>
 
 namespace vorlApp::models {
@@ -30,6 +31,10 @@ User::Map<K, V> ReadOrderedMap(const engine::Json& json, std::string_view key)
         return map;
     }
     std::size_t skipped = 0;
+    // Where each key stands in `map`: nlohmann's ordered_map looks a key up through all the earlier
+    // ones, which is quadratic in a large inventory.
+    std::map<K, std::size_t> places;
+    map.reserve(found->size());
     for (auto it = found->begin(); it != found->end(); ++it) {
         std::optional<K> mapKey;
         if constexpr (std::is_same_v<K, std::string>)
@@ -45,7 +50,11 @@ User::Map<K, V> ReadOrderedMap(const engine::Json& json, std::string_view key)
             continue;
         }
         // A key the server sent twice keeps its first place and its last value, as the JSON reader does.
-        map[*mapKey] = std::move(value);
+        auto [place, isNew] = places.try_emplace(*mapKey, map.size());
+        if (isNew)
+            map.emplace_back(std::move(*mapKey), std::move(value));
+        else
+            map.begin()[place->second].second = std::move(value);
     }
     if (skipped > 0)
         core::Debug::LogWarning(fmt::format("user: {} unreadable entries of \"{}\" left out", skipped, key));

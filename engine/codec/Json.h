@@ -25,8 +25,10 @@ using Json = nlohmann::ordered_json;
 // bad bytes rather than failing.
 std::string Dump(const Json& value);
 
-// Parses a JSON text. The error says what kind of fault was found and at which byte, but never
-// quotes the text (which may hold secrets).
+// Parses a JSON text into what nlohmann's own ordered parse makes of it: a key that appears twice
+// in an object keeps its first place and its last value. Unlike that parse, the time grows with
+// the text, not with the square of an object's size. The error says what kind of fault was found
+// and at which byte, but never quotes the text (which may hold secrets).
 Expected<Json> ParseJson(std::string_view text);
 
 // A description of a JSON library exception that is safe to log: its kind and number, and the
@@ -163,13 +165,16 @@ std::map<K, V> ReadIntegerKeyMap(const J& object, std::size_t* skipped = nullptr
     return out;
 }
 
+// Distinct integers give distinct texts, so the members are appended without the library's
+// search through all the earlier ones.
 template<std::integral K, class V>
 Json WriteIntegerKeyMap(const std::map<K, V>& map)
 {
-    Json out = Json::object();
+    Json::object_t members;
+    members.reserve(map.size());
     for (const auto& [key, value] : map)
-        out[std::to_string(key)] = value;
-    return out;
+        members.emplace_back(std::to_string(key), value);
+    return Json(std::move(members));
 }
 
 } // namespace engine

@@ -125,12 +125,16 @@ void from_json(const Json& json, OrderedMap<K, V>& map)
     ReadOrderedMap(json, map);
 }
 
+// The keys are distinct, and so are integer keys in decimal text, so the members are appended
+// without the library's search through all the earlier ones.
 template<class K, class V>
 void to_json(Json& json, const OrderedMap<K, V>& map)
 {
-    json = Json::object();
+    Json::object_t members;
+    members.reserve(map.size());
     for (const auto& [key, value] : map)
-        json[ordered_map_detail::KeyToText(key)] = value;
+        members.emplace_back(ordered_map_detail::KeyToText(key), value);
+    json = std::move(members);
 }
 
 } // namespace engine

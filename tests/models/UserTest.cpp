@@ -114,6 +114,11 @@ TEST_F(UserTest, MapsKeepTheServersKeyOrder)
     EXPECT_EQ(achievementKeys, (std::vector<int>{7, 3}));
     EXPECT_EQ(user->boosterItems.begin()->first, "medkit");
 
+    auto repeated = UserFrom(Json::parse(R"({"avatarItems": {"5": false, "2": true, "05": true}})"));
+    ASSERT_EQ(repeated->avatarItems.size(), 2u) << "05 is the key 5 again";
+    EXPECT_EQ(repeated->avatarItems.begin()->first, 5) << "in its first place";
+    EXPECT_TRUE(repeated->avatarItems.at(5)) << "with its last value";
+
     EXPECT_EQ(UserFrom(Json::parse(R"({"skinItems": {"a": false}})"))->currentSkin(), "default");
     EXPECT_EQ(UserFrom(Json::object())->currentSkin(), "default");
 }
