@@ -11,7 +11,12 @@ namespace vorlApp::core {
 
 std::string Debug::TypeName(const std::exception& exception)
 {
-    const char* mangled = typeid(exception).name();
+    return TypeName(typeid(exception));
+}
+
+std::string Debug::TypeName(const std::type_info& type)
+{
+    const char* mangled = type.name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -68,6 +69,8 @@ public:
 
     // The exception's dynamic type, demangled ("std::runtime_error").
     static std::string TypeName(const std::exception& exception);
+    // A type's name, demangled ("vorlApp::core::Debug").
+    static std::string TypeName(const std::type_info& type);
 
 private:
     static std::string WithContext(std::string text, std::string_view context);

@@ -29,14 +29,15 @@ engine::OrderedMap<K, V> Member(const engine::Json& model, const char* key)
 std::vector<int> OwnedAvatarItemIds()
 {
     std::vector<int> ids;
-    for (const auto& [id, flag] : Member<int, engine::Json>(Loaded(Models::user(), "user")->raw, "avatarItems"))
+    for (const auto& [id, flag] : Loaded(Models::user(), "user")->avatarItems)
         ids.push_back(id);
     return ids;
 }
 
 bool OwnsPremiumItem(std::string_view type)
 {
-    return Member<std::string, engine::Json>(Loaded(Models::user(), "user")->raw, "premiumItems").Contains(type);
+    const auto& items = Loaded(Models::user(), "user")->premiumItems;
+    return items.find(std::string(type)) != items.end();
 }
 
 int TownBuildingLevel(std::string_view type)

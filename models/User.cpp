@@ -26,7 +26,7 @@ const User::UserQuest::QuestObjective::ClientObjective User::UserQuest::QuestObj
 std::string User::UserQuest::QuestObjective::description() const
 {
     const engine::Culture& culture = engine::Culture::Current();
-    return Localization::Current()->Get("questObjective." + std::to_string(objectiveID),
+    return Localization::Get("questObjective." + std::to_string(objectiveID),
         {"required", culture.FormatNumber(required, "N0"), "progress",
             culture.FormatNumber(static_cast<double>(progress), "N0")});
 }

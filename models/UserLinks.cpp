@@ -105,7 +105,7 @@ std::vector<std::string> UserLinks::BuiltBuildings()
 std::vector<int> UserLinks::RankThresholds()
 {
     std::shared_ptr<const Constants> con = Models::con();
-    return con ? engine::ReadOr(con->raw, "ranks", std::vector<int>()) : std::vector<int>();
+    return con ? con->ranks : std::vector<int>();
 }
 
 } // namespace vorlApp::models

@@ -24,6 +24,18 @@ void Object::DestroyImmediate(Object& target)
 
 GameObject& Object::Instantiate(const Prefab& prefab, GameObject* parent, bool worldPositionStays)
 {
+    return InstantiatePlaced(prefab, parent, [worldPositionStays](const GameObject&) { return worldPositionStays; });
+}
+
+GameObject& Object::InstantiateUnder(const Prefab& prefab, GameObject& parent,
+                                     const std::function<bool(const GameObject& root)>& worldPositionStays)
+{
+    return InstantiatePlaced(prefab, &parent, worldPositionStays);
+}
+
+GameObject& Object::InstantiatePlaced(const Prefab& prefab, GameObject* parent,
+                                      const std::function<bool(const GameObject& root)>& worldPositionStays)
+{
     if (!prefab)
         throw std::invalid_argument("Instantiate needs a prefab");
     SceneManager& scenes = Runtime::Current().Scenes();
@@ -31,10 +43,11 @@ GameObject& Object::Instantiate(const Prefab& prefab, GameObject* parent, bool w
     root._prefab = prefab;
     try {
         prefab.Build(root);
+        bool keepWorld = worldPositionStays(root);
         if (parent)
-            root.MoveTo(parent, nullptr, worldPositionStays);
+            root.MoveTo(parent, nullptr, keepWorld);
         else
-            root.MoveTo(nullptr, &scenes.RootTarget(), worldPositionStays);
+            root.MoveTo(nullptr, &scenes.RootTarget(), keepWorld);
     } catch (...) {
         // The half-built instance never woke, so it goes without running any hook.
         if (root._scene == &scenes.Staging())

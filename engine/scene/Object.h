@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     // receives new roots). With worldPositionStays the world placement the builder gave the root is
     // kept, otherwise its local one. The instance's name is the prefab's.
     static GameObject& Instantiate(const Prefab& prefab, GameObject* parent = nullptr, bool worldPositionStays = false);
+    // The same under parent, with the placement chosen once the instance is built and before it is
+    // placed, for rules that depend on what the builder made (its kind of transform):
+    // worldPositionStays(root) decides. When it throws, the unplaced instance goes without running
+    // a hook and the exception reaches the caller.
+    static GameObject& InstantiateUnder(const Prefab& prefab, GameObject& parent,
+                                        const std::function<bool(const GameObject& root)>& worldPositionStays);
     // Keeps a root object, and everything below it, across scene loads.
     static void DontDestroyOnLoad(GameObject& root);
     // Components of type T on objects active in the loaded scenes, in tree order.
@@ -55,6 +62,8 @@ private:
     friend class Runtime;
 
     virtual void DestroyNow() = 0;
+    static GameObject& InstantiatePlaced(const Prefab& prefab, GameObject* parent,
+                                         const std::function<bool(const GameObject& root)>& worldPositionStays);
 
     std::weak_ptr<void> LifeToken() const
     {

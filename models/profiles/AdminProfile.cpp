@@ -7,7 +7,7 @@ namespace vorlApp::models::profiles {
 
 std::string AdminProfile::name() const
 {
-    return Localization::Current()->Get("admin");
+    return Localization::Get("admin");
 }
 
 void AdminProfile::Accept(IProfileView& view) const

@@ -9,9 +9,9 @@ namespace vorlApp::models::profiles {
 std::string NpcProfile::name() const
 {
     if (_faction == "lobos" || _faction == "mafia")
-        return Localization::Current()->Get("npc");
+        return Localization::Get("npc");
     if (_faction == "scarecrow")
-        return Localization::Current()->Get("HalloweenEvent.bossSector.bossName");
+        return Localization::Get("HalloweenEvent.bossSector.bossName");
     throw NotImplementedException("faction '" + _faction + "' doesn't exist");
 }
 

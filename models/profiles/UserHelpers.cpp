@@ -15,7 +15,7 @@ bool UserHelpers::IsMyUser(const IUserProfile& user)
 
 std::string UserHelpers::RankText(const IUserProfile& user)
 {
-    return Localization::Current()->Get("rank_" + std::to_string(user.rank()));
+    return Localization::Get("rank_" + std::to_string(user.rank()));
 }
 
 std::string UserHelpers::GroupText(const IUserProfile& user)
@@ -23,7 +23,7 @@ std::string UserHelpers::GroupText(const IUserProfile& user)
     std::shared_ptr<const IGroupProfile> group = user.group();
     if (group)
         return GroupHelpers::GroupText(*group);
-    return Localization::Current()->Get("profile.noGroup");
+    return Localization::Get("profile.noGroup");
 }
 
 } // namespace vorlApp::models::profiles

@@ -11,10 +11,11 @@
 
 namespace vorlApp::models::test {
 
-// Every test starts and ends with an empty hub: no instance, no counter, no listener.
+// Every test starts and ends with an empty hub: no instance, no counter, no listener. The reset
+// runs in the constructor, before the members of a derived fixture put their models in.
 class HubTest : public ::testing::Test {
 protected:
-    void SetUp() override { Models::ResetForTests(); }
+    HubTest() { Models::ResetForTests(); }
     void TearDown() override { Models::ResetForTests(); }
 };
 

@@ -82,10 +82,14 @@ class UsingTexts {
 public:
     UsingTexts(std::initializer_list<std::pair<const std::string, std::string>> texts)
     {
-        Localization::SetCurrent(
-            std::make_shared<Localization>(std::map<std::string, std::string, std::less<>>(texts), 1));
+        Localization::Texts table;
+        for (const auto& [key, text] : texts)
+            table.InsertOrAssign(key, text);
+        // Version 0 always replaces whatever table an earlier test left.
+        Localization::MaybeUpdate(std::make_shared<Localization>(std::move(table), 0));
+        Localization::FireIfUpdated();
     }
-    ~UsingTexts() { Localization::SetCurrent(nullptr); }
+    ~UsingTexts() { Localization::ResetForTests(); }
     UsingTexts(const UsingTexts&) = delete;
     UsingTexts& operator=(const UsingTexts&) = delete;
 };

@@ -79,4 +79,28 @@ TEST_F(PrefabTest, FailingBuilderLeavesNothingBehind)
     EXPECT_EQ(runtime.Scenes().GetActiveScene().RootCount(), 0u);
 }
 
+TEST_F(PrefabTest, PlacementChosenFromTheBuiltInstanceBeforeAnythingWakes)
+{
+    GameObject& list = GameObject::Create("List");
+    list.GetTransform().SetLocalPosition({10, 0, 0});
+    bool sawRow = false;
+    GameObject& kept = Object::InstantiateUnder(row, list, [&](const GameObject& root) {
+        sawRow = root.GetComponent<Row>() != nullptr && root.ChildCount() == 1;
+        EXPECT_TRUE(journal.empty());
+        return true;
+    });
+    EXPECT_TRUE(sawRow);
+    EXPECT_EQ(kept.Parent(), &list);
+    EXPECT_EQ(kept.GetTransform().Position(), Vector3(1, 0, 0));
+    EXPECT_EQ(Object::InstantiateUnder(row, list, [](const GameObject&) { return false; }).GetTransform().Position(),
+              Vector3(11, 0, 0));
+
+    journal.clear();
+    EXPECT_THROW(Object::InstantiateUnder(row, list, [](const GameObject&) -> bool { throw std::runtime_error("no"); }),
+                 std::runtime_error);
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(list.ChildCount(), 2u);
+    EXPECT_EQ(runtime.Scenes().GetActiveScene().RootCount(), 1u);
+}
+
 } // namespace

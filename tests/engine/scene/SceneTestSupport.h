@@ -4,6 +4,7 @@
 #include "engine/platform/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -14,31 +15,9 @@
 
 namespace enginetest {
 
-// Captures log lines for the life of the object.
-struct CapturedLog {
-    std::vector<std::pair<engine::LogLevel, std::string>> lines;
-
-    CapturedLog()
-    {
-        engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) { lines.emplace_back(level, std::string(line)); });
-    }
-    ~CapturedLog() { engine::Log::SetSink({}); }
-
-    std::size_t Count(engine::LogLevel level) const
-    {
-        std::size_t n = 0;
-        for (auto& [l, text] : lines)
-            n += l == level;
-        return n;
-    }
-    bool Contains(std::string_view part) const
-    {
-        for (auto& entry : lines)
-            if (entry.second.find(part) != std::string::npos)
-                return true;
-        return false;
-    }
-};
+// The shared capture (restores the previous sink). A class of this name defined here as well
+// would clash with the network tests' own capture in test_engine: one constructor would serve both.
+using testing_support::CapturedLog;
 
 // A runtime on a manual clock, one per test.
 class RuntimeTest : public ::testing::Test {
