@@ -1,4 +1,5 @@
 #include "RequestTable.h"
+#include "core/actions/GetGroup.h"
 #include "core/actions/GetGroupWarInfo.h"
 #include "core/actions/GetGroupWars.h"
 #include "core/actions/GroupApplicationRequests.h"
@@ -29,6 +30,17 @@ Samples GroupSamples()
         {"ModifyGroup", {Make<ModifyGroup>(std::string("searching"), std::string("1")), CheckStatus(), {}}},
         {"DeleteGroup", {Make<DeleteGroup>(), CheckStatus(), {}}},
         {"MarkApplicationsRead", {Make<MarkApplicationsRead>(), CheckStatus(), {}}},
+        {"GetGroup", {Make<GetGroup>(87), Check<GetGroup::Result>([](const auto& r) {
+                          EXPECT_EQ(r.group.bossName(), "Lone Wolf");
+                          EXPECT_TRUE(r.group.applying());
+                          EXPECT_EQ(r.group.achievements().size(), 1u);
+                          ASSERT_EQ(r.group.members.size(), 2u);
+                          const auto* boss = r.group.members.Find(2001);
+                          ASSERT_NE(boss, nullptr);
+                          EXPECT_TRUE(boss->boss());
+                          EXPECT_EQ(boss->stats.numBest, 4);
+                      }),
+                         {}}},
         {"SearchGroup", {Make<SearchGroup>(std::string("owl")), Check<SearchGroup::Result>([](const auto& r) {
                              ASSERT_EQ(r.groups.size(), 2u);
                              EXPECT_EQ(r.groups[0].tag(), "OWL");

@@ -1,5 +1,6 @@
 #include "RequestTable.h"
 #include "core/actions/PaymentRequests.h"
+#include "core/actions/RefreshPayment.h"
 #include "core/actions/ShopItemRequests.h"
 
 namespace requesttable {
@@ -28,6 +29,12 @@ Samples StoreSamples()
         {"PayMicrosoftPayment",
             {Make<PayMicrosoftPayment>(std::string(R"(<Receipt Version="2.0" ReceiptDate="2026-12-24T10:00:00Z"/>)")),
                 CheckStatus(), {}}},
+        {"RefreshPayment", {Make<RefreshPayment>(), Check<RefreshPayment::Result>([](const auto& r) {
+                                EXPECT_EQ(r.offer.type, "starter");
+                                EXPECT_EQ(r.offer.percent, 50);
+                                EXPECT_FALSE(r.offer.IsEmpty());
+                            }),
+                               {}}},
         {"CollectCollection", {Make<CollectCollection>(std::string("coins_collection_30")), CheckStatus(), {}}},
         {"BuyDurationItem",
             {Make<BuyDurationItem>(std::string("doubleProduction")), CheckStatus(),
