@@ -1,6 +1,6 @@
 #include "core/actions/GetGroupWarInfo.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <tuple>
 
 #include "core/actions/ResultReading.h"
@@ -9,8 +9,9 @@
 namespace vorlApp::core::actions {
 namespace {
 
-// The first member of both sides by `key`, a tuple that compares higher for the better member;
-// among equals the earlier one in allMembers() wins.
+// The best member of both sides by `key`, a tuple that compares higher for the better member;
+// among equals the earlier one in allMembers() wins. The lowest user id ranks first, so it enters
+// the keys negated, as a 64-bit number: the negation of the lowest 32-bit id does not fit.
 template<class Key>
 std::optional<GroupWarMemberStats> Pick(const GroupWarInfo& info, Key key)
 {
@@ -34,8 +35,6 @@ std::vector<GroupWarMemberStats> GroupWarInfo::allMembers() const
     return all;
 }
 
-// The lowest user id ranks first, so it enters the key negated; as a 64-bit number, because the
-// negation of the lowest 32-bit id does not fit.
 std::optional<GroupWarMemberStats> GroupWarInfo::GetMVP() const
 {
     return Pick(*this, [](const GroupWarMemberStats& m) {
