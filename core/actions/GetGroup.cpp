@@ -1,17 +1,13 @@
 #include "core/actions/GetGroup.h"
 
-#include <fmt/format.h>
-
 #include "core/actions/ResultReading.h"
 #include "engine/codec/JsonReader.h"
-#include "engine/platform/Log.h"
 
 namespace vorlApp::core::actions {
 
 void from_json(const engine::Json& json, GroupProfileModel& model)
 {
     from_json(json, static_cast<models::profiles::GroupProfile&>(model));
-    engine::JsonIssues issues;
     engine::ReadMember(json, "rankPoints", model._rankPoints);
     engine::ReadMember(json, "members", model.members);
     engine::ReadMember(json, "profileText", model._profileText);
@@ -21,14 +17,14 @@ void from_json(const engine::Json& json, GroupProfileModel& model)
     engine::ReadMember(json, "achievements", model._achievements);
     engine::ReadMember(json, "groupWarsTotal", model._groupWarsTotal);
     engine::ReadMember(json, "groupWarsWon", model._groupWarsWon);
-    if (issues.Count() > 0)
-        engine::Log::Warning(fmt::format("getGroup: {} values that do not read were left out", issues.Count()));
 }
 
 void from_json(const engine::Json& json, GetGroupResult& result)
 {
+    engine::JsonIssues issues;
     from_json(json, static_cast<DefaultResult&>(result));
-    ReadRecord(json, "group", result.group);
+    engine::ReadMember(json, "group", result.group);
+    LogLeftOutValues("getGroup", issues);
 }
 
 } // namespace vorlApp::core::actions

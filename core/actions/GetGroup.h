@@ -46,9 +46,9 @@ public:
     void SetGroupWarsWon(int groupWarsWon) override { _groupWarsWon = groupWarsWon; }
 
     // The members of a group profile and "rankPoints", "members", "profileText", "motd",
-    // "applying", "searching", "achievements", "groupWarsTotal", "groupWarsWon". Members that do
-    // not read are left out with a warning; a member's group profile that cannot be read throws
-    // engine::CodecError.
+    // "applying", "searching", "achievements", "groupWarsTotal", "groupWarsWon". Values that do
+    // not read are left out and counted (engine::JsonIssues); a member's group profile that cannot
+    // be read throws engine::CodecError.
     friend void from_json(const engine::Json& json, GroupProfileModel& model);
 
 private:

@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "core/actions/ResultReading.h"
-#include "engine/codec/Iso8601.h"
+#include "engine/codec/JsonReader.h"
 
 namespace vorlApp::core::actions {
 namespace {
@@ -58,31 +58,33 @@ std::optional<GroupWarMemberStats> GroupWarInfo::GetMostActive() const
 
 void from_json(const engine::Json& json, GroupWarMemberStats& stats)
 {
-    ReadRecord(json, "profile", stats.profile);
-    engine::ReadInto(json, "points", stats.points);
-    engine::ReadInto(json, "killed", stats.killed);
-    engine::ReadInto(json, "lost", stats.lost);
-    engine::ReadInto(json, "ops", stats.ops);
+    engine::ReadMember(json, "profile", stats.profile);
+    engine::ReadMember(json, "points", stats.points);
+    engine::ReadMember(json, "killed", stats.killed);
+    engine::ReadMember(json, "lost", stats.lost);
+    engine::ReadMember(json, "ops", stats.ops);
 }
 
 void from_json(const engine::Json& json, GroupWarInfo& info)
 {
-    engine::ReadInto(json, "warID", info.warID);
-    engine::ReadInto(json, "dtStart", info.dtStart);
-    info.dtEnd = engine::ReadOptional<engine::DateTime>(json, "dtEnd");
-    ReadRecord(json, "opponent", info.opponent);
-    engine::ReadInto(json, "hofPoints", info.hofPoints);
-    engine::ReadInto(json, "opponentHofPoints", info.opponentHofPoints);
-    engine::ReadInto(json, "points", info.points);
-    engine::ReadInto(json, "opponentPoints", info.opponentPoints);
-    ReadRecords(json, "members", info.members);
-    ReadRecords(json, "opponentMembers", info.opponentMembers);
+    engine::ReadMember(json, "warID", info.warID);
+    engine::ReadMember(json, "dtStart", info.dtStart);
+    engine::ReadMember(json, "dtEnd", info.dtEnd);
+    engine::ReadMember(json, "opponent", info.opponent);
+    engine::ReadMember(json, "hofPoints", info.hofPoints);
+    engine::ReadMember(json, "opponentHofPoints", info.opponentHofPoints);
+    engine::ReadMember(json, "points", info.points);
+    engine::ReadMember(json, "opponentPoints", info.opponentPoints);
+    engine::ReadMember(json, "members", info.members);
+    engine::ReadMember(json, "opponentMembers", info.opponentMembers);
 }
 
 void from_json(const engine::Json& json, GetGroupWarInfoResult& result)
 {
+    engine::JsonIssues issues;
     from_json(json, static_cast<DefaultResult&>(result));
-    ReadRecord(json, "warInfo", result.warInfo);
+    engine::ReadMember(json, "warInfo", result.warInfo);
+    LogLeftOutValues("getGroupWarInfo", issues);
 }
 
 } // namespace vorlApp::core::actions

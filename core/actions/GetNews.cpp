@@ -1,21 +1,23 @@
 #include "core/actions/GetNews.h"
 
 #include "core/actions/ResultReading.h"
-#include "engine/codec/Iso8601.h"
+#include "engine/codec/JsonReader.h"
 
 namespace vorlApp::core::actions {
 
 void from_json(const engine::Json& json, News& news)
 {
-    news.title = engine::ReadOptional<std::string>(json, "title");
-    news.message = engine::ReadOptional<std::string>(json, "message");
-    news.dt = engine::ReadOptional<engine::DateTime>(json, "dt");
+    engine::ReadMember(json, "title", news.title);
+    engine::ReadMember(json, "message", news.message);
+    engine::ReadMember(json, "dt", news.dt);
 }
 
 void from_json(const engine::Json& json, GetNewsResult& result)
 {
+    engine::JsonIssues issues;
     from_json(json, static_cast<DefaultResult&>(result));
-    ReadRecord(json, "news", result.news);
+    engine::ReadMember(json, "news", result.news);
+    LogLeftOutValues("getNews", issues);
 }
 
 } // namespace vorlApp::core::actions

@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "core/actions/ResultReading.h"
+#include "engine/codec/JsonReader.h"
 
 namespace vorlApp::core::actions {
 
@@ -21,28 +22,30 @@ const RankingType& RankingType::FromString(std::string_view type)
 void from_json(const engine::Json& json, UserRankProfile& profile)
 {
     from_json(json, static_cast<models::profiles::UserProfile&>(profile));
-    engine::ReadInto(json, "position", profile.position);
-    engine::ReadInto(json, "score", profile.score);
-    engine::ReadInto(json, "challengeRank", profile.challengeRank);
+    engine::ReadMember(json, "position", profile.position);
+    engine::ReadMember(json, "score", profile.score);
+    engine::ReadMember(json, "challengeRank", profile.challengeRank);
 }
 
 void from_json(const engine::Json& json, GroupRankProfile& profile)
 {
     from_json(json, static_cast<models::profiles::GroupProfile&>(profile));
-    engine::ReadInto(json, "position", profile.position);
-    engine::ReadInto(json, "score", profile.score);
+    engine::ReadMember(json, "position", profile.position);
+    engine::ReadMember(json, "score", profile.score);
 }
 
 void from_json(const engine::Json& json, GetRankingResult& result)
 {
+    engine::JsonIssues issues;
     from_json(json, static_cast<DefaultResult&>(result));
-    engine::ReadInto(json, "type", result.type);
+    engine::ReadMember(json, "type", result.type);
     result.ranking = ReadResultProfiles(json, "ranking");
     result.player = ReadResultProfile(json, "player");
-    engine::ReadInto(json, "showPlayerRange", result.showPlayerRange);
-    engine::ReadInto(json, "yearMonthIndex", result.yearMonthIndex);
-    engine::ReadInto(json, "yearMonth", result.yearMonth);
+    engine::ReadMember(json, "showPlayerRange", result.showPlayerRange);
+    engine::ReadMember(json, "yearMonthIndex", result.yearMonthIndex);
+    engine::ReadMember(json, "yearMonth", result.yearMonth);
     result.leaders = ReadResultProfiles(json, "leaders");
+    LogLeftOutValues("ranking", issues);
 }
 
 const TypeMappings& RankProfileMappings()

@@ -1,6 +1,7 @@
 #include "core/actions/GetSuggestions.h"
 
 #include "core/actions/ResultReading.h"
+#include "engine/codec/JsonReader.h"
 
 namespace vorlApp::core::actions {
 
@@ -19,8 +20,10 @@ void to_json(engine::Json& json, const GetSuggestionsExclude& exclude)
 
 void from_json(const engine::Json& json, GetSuggestionsResult& result)
 {
+    engine::JsonIssues issues;
     from_json(json, static_cast<DefaultResult&>(result));
     result.suggestions = ReadResultProfiles(json, "suggestions");
+    LogLeftOutValues("getSuggestions", issues);
 }
 
 GetSuggestions::GetSuggestions(const std::string& searchTerm,

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Debug.h"
 #include "core/actions/Binder.h"
 
 namespace vorlApp::core::actions {
@@ -50,6 +51,12 @@ std::vector<std::shared_ptr<const IProfile>> ReadResultProfiles(const engine::Js
 void ThrowWrongResultProfileKind(std::string_view key)
 {
     throw engine::CodecError(fmt::format("\"{}\": the profile is not of the kind this member holds", key));
+}
+
+void LogLeftOutValues(std::string_view record, const engine::JsonIssues& issues)
+{
+    if (issues.Count() > 0)
+        Debug::LogWarning(fmt::format("{}: {} values that do not read were left out", record, issues.Count()));
 }
 
 } // namespace vorlApp::core::actions

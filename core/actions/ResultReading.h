@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonReader.h"
 #include "models/profiles/IProfile.h"
 
 namespace vorlApp::core::actions {
@@ -88,5 +89,9 @@ void ReadRecord(const engine::Json& object, std::string_view key, T& target)
     if (found != object.end() && found->is_object())
         from_json(*found, target);
 }
+
+// One warning naming the record and how many of its values did not read and were left out (counted
+// by engine::ReadMember since `issues` was made); nothing when all of them read. Never the content.
+void LogLeftOutValues(std::string_view record, const engine::JsonIssues& issues);
 
 } // namespace vorlApp::core::actions

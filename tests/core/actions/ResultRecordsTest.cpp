@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/actions/GetGroupWars.h"
 #include "core/actions/GetNews.h"
 #include "core/actions/GetRanking.h"
 #include "core/actions/GetRankingHof.h"
@@ -10,6 +11,7 @@
 #include "core/actions/GetUser.h"
 #include "core/actions/Response.h"
 #include "engine/codec/CodecError.h"
+#include "support/CapturedLog.h"
 
 namespace {
 
@@ -83,6 +85,22 @@ TEST(ProfileResults, AnUnreadableOrWrongProfileFailsTheAnswer)
     EXPECT_THROW(Decode<GetRankingResult>(ranking, {{"leaders", {USER_RANK, {{"$type", "dragon"}}}}}),
         engine::CodecError);
     EXPECT_EQ(Decode<GetUserResult>(user, {{"user", nullptr}}).user, nullptr);
+}
+
+// Values of the wrong kind are left out of the record, and the answer says how many in one warning
+// that never quotes them.
+TEST(RecordReading, LeftOutValuesAreCountedInOneWarning)
+{
+    testing_support::CapturedLog log;
+    GetGroupWars wars;
+    auto result = Decode<GetGroupWarsResult>(wars, engine::Json::parse(R"({"groupWars": [
+        {"warID": 1, "points": "secret-17", "dtEnd": "not a time"}, "secret-18", {"warID": 2}]})"));
+    ASSERT_EQ(result.groupWars.size(), 2u);
+    EXPECT_EQ(result.groupWars[0].points, 0);
+    EXPECT_TRUE(result.groupWars[0].IsActive());
+    ASSERT_EQ(log.Count(engine::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains("getGroupWars: 3 values"));
+    EXPECT_FALSE(log.Contains("secret"));
 }
 
 } // namespace
