@@ -19,6 +19,11 @@ StartTransport::StartTransport(const std::string& wareType) : AbstractUpdate<Def
     AddField("wareType", wareType);
 }
 
+FinishTransport::FinishTransport(const models::Map::Transport& transport) : AbstractUpdate<DefaultResult>("finishTransport")
+{
+    AddField("wareType", transport.wareType);
+}
+
 UnloadTransport::UnloadTransport(const std::string& wareType) : AbstractUpdate<DefaultResult>("unloadTransport")
 {
     AddField("wareType", wareType);

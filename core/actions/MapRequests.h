@@ -5,6 +5,7 @@
 
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
+#include "models/Map.h"
 
 namespace vorlApp::core::actions {
 
@@ -28,6 +29,13 @@ public:
 class StartTransport final : public AbstractUpdate<DefaultResult> {
 public:
     explicit StartTransport(const std::string& wareType);
+};
+
+// "finishTransport": "wareType" of the given transport (never a transport id); completes a running
+// transport at once for coins.
+class FinishTransport final : public AbstractUpdate<DefaultResult> {
+public:
+    explicit FinishTransport(const models::Map::Transport& transport);
 };
 
 // "unloadTransport": "wareType", an arrived transport.

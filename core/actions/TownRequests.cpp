@@ -51,6 +51,15 @@ BuyAndStartUnits::BuyAndStartUnits(const models::UnitClass& clazz, std::int32_t 
     AddField("num", num);
 }
 
+SetTraining::SetTraining(const engine::OrderedMap<std::string, models::Town::UnitTraining>& training)
+    : AbstractUpdate<DefaultResult>("setTraining")
+{
+    engine::Json params = engine::Json::object();
+    for (const auto& [unitType, unitTraining] : training)
+        params[unitType] = {{"power", unitTraining.power}, {"health", unitTraining.health}, {"medEvac", unitTraining.medEvac}};
+    AddField("params", engine::Dump(params));
+}
+
 BuyTrainingReset::BuyTrainingReset(const std::string& resetType) : AbstractUpdate<DefaultResult>("buyTrainingReset")
 {
     AddField("type", resetType);

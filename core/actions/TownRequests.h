@@ -5,6 +5,8 @@
 
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
+#include "engine/codec/OrderedMap.h"
+#include "models/Town.h"
 #include "models/UnitClass.h"
 
 namespace vorlApp::core::actions {
@@ -50,6 +52,13 @@ public:
 class BuyAndStartUnits final : public AbstractUpdate<DefaultResult> {
 public:
     BuyAndStartUnits(const models::UnitClass& clazz, std::int32_t num);
+};
+
+// "setTraining": "params", the training of each unit type as compact JSON in the map's order:
+// {"<unit type>": {"power": n, "health": n, "medEvac": n}, ...}; an empty map is "{}".
+class SetTraining final : public AbstractUpdate<DefaultResult> {
+public:
+    explicit SetTraining(const engine::OrderedMap<std::string, models::Town::UnitTraining>& training);
 };
 
 // "buyTrainingReset": "type", "all" or one unit type.
