@@ -34,7 +34,8 @@ class SetTownDefense final : public AbstractUpdate<GetBattleInfoResult> {
 public:
     using Counts = engine::OrderedMap<std::string, std::int32_t>;
 
-    SetTownDefense(const Counts& units, const Counts& positions, const std::optional<std::vector<std::string>>& boosters);
+    SetTownDefense(const Counts& units, const Counts& positions,
+        const std::optional<std::vector<std::string>>& boosters);
 };
 
 } // namespace vorlApp::core::actions

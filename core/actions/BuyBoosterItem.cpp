@@ -4,7 +4,8 @@
 
 namespace vorlApp::core::actions {
 
-BuyBoosterItem::BuyBoosterItem(const std::string& type, std::int32_t charges) : AbstractUpdate<DefaultResult>("buyBoosterItem")
+BuyBoosterItem::BuyBoosterItem(const std::string& type, std::int32_t charges)
+    : AbstractUpdate<DefaultResult>("buyBoosterItem")
 {
     RequireBoosterItem(type);
     AddField("type", type);

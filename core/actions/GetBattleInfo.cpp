@@ -76,7 +76,8 @@ void from_json(const engine::Json& json, GetBattleInfoResult& result)
             result.battleID, issues.Count()));
 }
 
-GetBattleInfo::GetBattleInfo(std::int32_t battleID) : AbstractUpdate<GetBattleInfoResult>("getBattleInfo", HttpMethod::Get)
+GetBattleInfo::GetBattleInfo(std::int32_t battleID)
+    : AbstractUpdate<GetBattleInfoResult>("getBattleInfo", HttpMethod::Get)
 {
     AddField("battleID", battleID);
 }

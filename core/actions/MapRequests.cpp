@@ -19,7 +19,8 @@ StartTransport::StartTransport(const std::string& wareType) : AbstractUpdate<Def
     AddField("wareType", wareType);
 }
 
-FinishTransport::FinishTransport(const models::Map::Transport& transport) : AbstractUpdate<DefaultResult>("finishTransport")
+FinishTransport::FinishTransport(const models::Map::Transport& transport)
+    : AbstractUpdate<DefaultResult>("finishTransport")
 {
     AddField("wareType", transport.wareType);
 }
@@ -29,7 +30,8 @@ UnloadTransport::UnloadTransport(const std::string& wareType) : AbstractUpdate<D
     AddField("wareType", wareType);
 }
 
-MarkTransportsRead::MarkTransportsRead(const std::string& wareType) : AbstractUpdate<DefaultResult>("markTransportsRead")
+MarkTransportsRead::MarkTransportsRead(const std::string& wareType)
+    : AbstractUpdate<DefaultResult>("markTransportsRead")
 {
     AddField("wareType", wareType);
 }

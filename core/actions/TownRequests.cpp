@@ -36,7 +36,8 @@ TransferWares::TransferWares(const std::string& buildingType) : AbstractUpdate<D
     AddField("type", buildingType);
 }
 
-RecruitUnits::RecruitUnits(const models::UnitClass& clazz, std::int32_t num) : AbstractUpdate<DefaultResult>("recruitUnits")
+RecruitUnits::RecruitUnits(const models::UnitClass& clazz, std::int32_t num)
+    : AbstractUpdate<DefaultResult>("recruitUnits")
 {
     RequireCount(num);
     AddField("class", clazz.ToString());
@@ -56,7 +57,8 @@ SetTraining::SetTraining(const engine::OrderedMap<std::string, models::Town::Uni
 {
     engine::Json params = engine::Json::object();
     for (const auto& [unitType, unitTraining] : training)
-        params[unitType] = {{"power", unitTraining.power}, {"health", unitTraining.health}, {"medEvac", unitTraining.medEvac}};
+        params[unitType] = {
+            {"power", unitTraining.power}, {"health", unitTraining.health}, {"medEvac", unitTraining.medEvac}};
     AddField("params", engine::Dump(params));
 }
 
@@ -89,7 +91,8 @@ BuyAndStartTownDecoration::BuyAndStartTownDecoration(std::int32_t id)
     AddField("id", id);
 }
 
-ActivateTownDecoration::ActivateTownDecoration(std::int32_t id) : AbstractUpdate<DefaultResult>("activateTownDecoration")
+ActivateTownDecoration::ActivateTownDecoration(std::int32_t id)
+    : AbstractUpdate<DefaultResult>("activateTownDecoration")
 {
     RequireTownDecoration(id);
     AddField("id", id);

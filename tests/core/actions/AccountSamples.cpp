@@ -40,11 +40,13 @@ Samples AccountSamples()
 {
     return {
         {"AddCredentialsGameCenter", {GameCenter<AddCredentialsGameCenter>(), CheckPlayPlatform("linked"), {}}},
-        {"AddCredentialsGooglePlay", {Make<AddCredentialsGooglePlay>(std::string("g-player-1"), std::string("auth-code")),
-                                         CheckPlayPlatform("migration"), {}}},
+        {"AddCredentialsGooglePlay",
+            {Make<AddCredentialsGooglePlay>(std::string("g-player-1"), std::string("auth-code")),
+                CheckPlayPlatform("migration"), {}}},
         {"AddDeviceWithGameCenter", {GameCenter<AddDeviceWithGameCenter>(), CheckPlayPlatform("linked"), {}}},
-        {"AddDeviceWithGooglePlay", {Make<AddDeviceWithGooglePlay>(std::string("g-player-1"), std::string("auth-code")),
-                                        CheckPlayPlatform("linked"), {}}},
+        {"AddDeviceWithGooglePlay",
+            {Make<AddDeviceWithGooglePlay>(std::string("g-player-1"), std::string("auth-code")),
+                CheckPlayPlatform("linked"), {}}},
         {"CheckGooglePlayConnection",
             {Make<CheckGooglePlayConnection>(std::string("g-player-1")), CheckPlayPlatform("notregistered"), {}}},
         {"AddCredentials", {Make<AddCredentials>(std::string("ann@example.org")), CheckStatus(), {}}},
@@ -52,11 +54,12 @@ Samples AccountSamples()
         {"AddDeviceWithFacebook", {Make<AddDeviceWithFacebook>(std::string("fb-token")), CheckStatus(), {}}},
         {"AddDeviceWithPin", {Make<AddDeviceWithPin>(std::string("4711")), CheckStatus(), {}}},
         {"CheckNameExists",
-            {Make<CheckNameExists>(std::string("Ann")), Check<CheckNameExists::CheckNameExistsResult>([](const auto& r) {
-                 EXPECT_TRUE(r.nameExists);
-                 EXPECT_FALSE(r.credentialsExist);
-                 EXPECT_TRUE(r.uniquePrefix);
-             }),
+            {Make<CheckNameExists>(std::string("Ann")),
+                Check<CheckNameExists::CheckNameExistsResult>([](const auto& r) {
+                    EXPECT_TRUE(r.nameExists);
+                    EXPECT_FALSE(r.credentialsExist);
+                    EXPECT_TRUE(r.uniquePrefix);
+                }),
                 {}}},
         {"CreateCredentials",
             {Make<CreateCredentials>(std::string("ann@example.org"), std::string("secret")), CheckStatus(), {}}},

@@ -32,10 +32,11 @@ TEST(BattleRecord, SectorKindsFollowTheSectorID)
     };
     auto kinds = [](const auto& record) {
         std::vector<std::string> found;
-        for (auto [name, test] : std::initializer_list<std::pair<const char*, bool>>{{"town", record.IsTown()},
-                 {"groupWar", record.IsGroupWar()}, {"halloweenBoss", record.IsHalloweenBoss()}, {"duel", record.IsDuel()},
-                 {"revenge", record.IsRevenge()}, {"transport", record.IsTransport()}, {"outpost", record.IsOutpost()},
-                 {"challenge", record.IsChallenge()}})
+        const std::initializer_list<std::pair<const char*, bool>> tests{{"town", record.IsTown()},
+            {"groupWar", record.IsGroupWar()}, {"halloweenBoss", record.IsHalloweenBoss()},
+            {"duel", record.IsDuel()}, {"revenge", record.IsRevenge()}, {"transport", record.IsTransport()},
+            {"outpost", record.IsOutpost()}, {"challenge", record.IsChallenge()}};
+        for (auto [name, test] : tests)
             if (test)
                 found.emplace_back(name);
         return found;

@@ -15,6 +15,13 @@ namespace {
 using namespace vorlApp::core::actions;
 using Counts = engine::OrderedMap<std::string, std::int32_t>;
 
+// The count of a unit type, -1 when the map lacks it.
+std::int32_t At(const Counts& counts, std::string_view unitType)
+{
+    const std::int32_t* count = counts.Find(unitType);
+    return count ? *count : -1;
+}
+
 ResultSink CheckDuel()
 {
     return Check<GetDuelOpponent::Result>([](const auto& r) {
@@ -33,7 +40,8 @@ Samples BattleSamples()
                  std::optional<std::vector<std::string>>{{"powerOffensive"}}, 42, 0),
                 Check<GetBattleInfo::Result>([](const auto& r) { EXPECT_EQ(r.battleID, 99); }), {}}},
         {"SetTownDefense",
-            {Make<SetTownDefense>(Counts{{"gunner", 4}}, Counts{{"gunner", 1}}, std::optional<std::vector<std::string>>{}),
+            {Make<SetTownDefense>(
+                 Counts{{"gunner", 4}}, Counts{{"gunner", 1}}, std::optional<std::vector<std::string>>{}),
                 Check<GetBattleInfo::Result>([](const auto& r) { EXPECT_EQ(r.winner, "none"); }), {}}},
         {"GetBattleInfo", {Make<GetBattleInfo>(99), Check<GetBattleInfo::Result>([](const auto& r) {
                                EXPECT_TRUE(r.IsChallenge());
@@ -42,7 +50,7 @@ Samples BattleSamples()
                                EXPECT_EQ(r.attacker->name(), "Ann");
                                EXPECT_NE(dynamic_cast<const vorlApp::models::profiles::INpcProfile*>(r.defender.get()),
                                    nullptr);
-                               EXPECT_EQ(r.battle.attacker.endUnits.Find("trooper") ? *r.battle.attacker.endUnits.Find("trooper") : -1, 4);
+                               EXPECT_EQ(At(r.battle.attacker.endUnits, "trooper"), 4);
                                EXPECT_EQ(r.battle.loot.money(), 150);
                                ASSERT_EQ(r.battle.turns.size(), 2u);
                                EXPECT_EQ(r.battle.turns[0].a, (std::vector<GetBattleInfo::TurnStruct::Row>{{0, 1, 2}}));
@@ -69,7 +77,7 @@ Samples BattleSamples()
                                     EXPECT_EQ(r.revenge.battleID, 77);
                                     ASSERT_NE(r.revenge.opponent, nullptr);
                                     EXPECT_EQ(r.revenge.opponent->userID(), 8);
-                                    EXPECT_EQ(r.revenge.positions.Find("gunner") ? *r.revenge.positions.Find("gunner") : -1, 2);
+                                    EXPECT_EQ(At(r.revenge.positions, "gunner"), 2);
                                 }),
                                    {}}},
         {"GetDuelOpponent", {Make<GetDuelOpponent>(), CheckDuel(), {}}},

@@ -93,8 +93,8 @@ TEST_F(RequestClassesTest, StructuredFieldsKeepEmptyAndAbsentApart)
     SetTownDefense emptyList({}, {}, std::vector<std::string>{});
     EXPECT_EQ(Field(emptyList, "params"), R"({"units":{},"positions":{},"boosters":[]})");
     StartBattle againstNpc(3, {{"trooper", 2}}, {{"trooper", 1}}, std::nullopt, -1, 0);
-    EXPECT_EQ(Field(againstNpc, "params"),
-        R"({"sectorID":3,"units":{"trooper":2},"positions":{"trooper":1},"boosters":null,"defenderUserID":-1,"originalBattleID":0})");
+    EXPECT_EQ(Field(againstNpc, "params"), R"({"sectorID":3,"units":{"trooper":2},"positions":{"trooper":1},)"
+                                           R"("boosters":null,"defenderUserID":-1,"originalBattleID":0})");
     SetTraining none({});
     EXPECT_EQ(Field(none, "params"), "{}");
 }
