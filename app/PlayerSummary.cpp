@@ -24,8 +24,8 @@ PlayerSummary::PlayerSummary()
 
 std::string PlayerSummary::Describe(const models::User& user, const models::Town& town)
 {
-    return fmt::format("player {} (id {}), rank {}, {} coins; town {}: {} buildings, {} money", user.name(),
-        user.userID(), user.rank(), user.coin, town.townID, town.buildings.size(), town.wares.money());
+    return fmt::format("player {} (id {}), rank {}, {} coins; town {}: {} buildings, {} money", user.name(), user.userID(),
+        user.rank(), user.coin, town.townID, town.buildings.size(), town.wares.money());
 }
 
 } // namespace vorlApp
