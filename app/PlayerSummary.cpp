@@ -24,9 +24,8 @@ PlayerSummary::PlayerSummary()
 
 std::string PlayerSummary::Describe(const models::User& user, const models::Town& town)
 {
-    std::string text = fmt::format("player {} (id {}), rank {}, {} coins; town", user.name(), user.userID(), user.rank(), user.coin);
-    text += fmt::format(" {}: {} buildings, {} money", town.townID, town.buildings.size(), town.wares.money());
-    return text;
+    return fmt::format("player {} (id {}), rank {}, {} coins; town {}: {} buildings, {} money", user.name(), user.userID(),
+        user.rank(), user.coin, town.townID, town.buildings.size(), town.wares.money());
 }
 
 } // namespace vorlApp

@@ -75,7 +75,6 @@ int main(int argc, char** argv)
     }
     InstallStopSignals();
 
-    int exitCode = 0;
     {
         engine::Runtime runtime;
         vorlApp::App::Settings settings;
@@ -101,5 +100,5 @@ int main(int argc, char** argv)
             engine::Log::Warning("the client stopped before it received the player's models");
     }
     engine::Preferences::Instance().Save();
-    return exitCode;
+    return 0;
 }

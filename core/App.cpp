@@ -19,9 +19,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/IPushService.h"
-#include "models/Constants.h"
 #include "models/Localization.h"
 #include "models/Models.h"
+#include "models/NextModelManager.h"
 #include "models/chat/Chat.h"
 #include "models/User.h"
 #include "ui/Dialog.h"
@@ -263,8 +263,9 @@ void App::Awake()
         Object::DontDestroyOnLoad(object);
     // 3.
     SetupCulture(false);
-    // 4.-6. FIXME: the Play Games and Facebook adapters and the job-progress manager
-    // (NextModelManager.Init) are started here once they exist.
+    // 4.-5. FIXME: the Play Games and Facebook adapters start here once they exist.
+    // 6.
+    models::NextModelManager::Init();
     // 7., 9.-11. The cached texts and rules are read and offered to the hub; the change handlers
     // that save later versions are subscribed first, and what was just read is not written back.
     _cachedRulesAndTexts.Start();

@@ -55,7 +55,8 @@ Entry ReadEntry(const engine::Json& json, const std::filesystem::path& path, std
         else if (it->is_string())
             entry.fields.emplace_back(it.key(), it->get<std::string>());
         else
-            Malformed(path, where, fmt::format("field \"{}\": every field travels as text (or null for any value)", it.key()));
+            Malformed(path, where,
+                fmt::format("field \"{}\": every field travels as text (or null for any value)", it.key()));
     }
     auto result = json.find("result");
     if (result == json.end() || !result->is_object())
