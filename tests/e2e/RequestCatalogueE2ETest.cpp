@@ -18,10 +18,9 @@ using vorlApp::App;
 using vorlApp::core::SocketConnection;
 using vorlApp::models::Models;
 
-// Every request class of the account, town, map and battle tables goes once through the real
-// client to the stand-in, which holds it to its table entry (field names, order, values, method,
-// model versions) and answers with the entry's result; each result arrives decoded at its
-// caller's success callback.
+// Every request class of every domain table goes once through the real client to the stand-in,
+// which holds it to its table entry (field names, order, values, method, model versions) and
+// answers with the entry's result; each result arrives decoded at its caller's success callback.
 TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
 {
     testing_support::CapturedLog log;
@@ -33,9 +32,8 @@ TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
 
     std::set<std::string> waiting;
     std::size_t sent = 0;
-    for (const std::string domain : {"account", "town", "map", "battle"}) {
-        const requesttable::DomainFile file = requesttable::LoadDomainFile(requesttable::TableFolder() / (domain + ".json"));
-        const requesttable::Samples samples = requesttable::Domains().at(domain).samples();
+    for (const requesttable::DomainFile& file : requesttable::LoadDomainFiles()) {
+        const requesttable::Samples samples = requesttable::Domains().at(file.name).samples();
         for (const requesttable::Entry& entry : file.entries) {
             const requesttable::Sample& sample = samples.at(entry.className);
             waiting.insert(entry.className);
