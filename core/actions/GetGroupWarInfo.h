@@ -72,7 +72,8 @@ public:
     using GroupWarInfo = actions::GroupWarInfo;
     using Result = GetGroupWarInfoResult;
 
-    explicit GetGroupWarInfo(std::int32_t warID) : AbstractUpdate<GetGroupWarInfoResult>("getGroupWarInfo", HttpMethod::Get)
+    explicit GetGroupWarInfo(std::int32_t warID)
+        : AbstractUpdate<GetGroupWarInfoResult>("getGroupWarInfo", HttpMethod::Get)
     {
         AddField("warID", warID);
     }

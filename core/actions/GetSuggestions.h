@@ -40,7 +40,8 @@ public:
     using Exclude = GetSuggestionsExclude;
     using Result = GetSuggestionsResult;
 
-    GetSuggestions(const std::string& searchTerm, const std::vector<models::messaging::Recipient>& excludedParticipants);
+    GetSuggestions(const std::string& searchTerm,
+        const std::vector<models::messaging::Recipient>& excludedParticipants);
 };
 
 } // namespace vorlApp::core::actions

@@ -24,7 +24,8 @@ class GetThread final : public AbstractUpdate<GetThreadResult> {
 public:
     using Result = GetThreadResult;
 
-    GetThread(std::int32_t threadID, const std::string& readAs) : AbstractUpdate<GetThreadResult>("getThread", HttpMethod::Get)
+    GetThread(std::int32_t threadID, const std::string& readAs)
+        : AbstractUpdate<GetThreadResult>("getThread", HttpMethod::Get)
     {
         AddField("threadID", threadID);
         AddField("readAs", std::string_view(readAs));

@@ -12,7 +12,8 @@ namespace vorlApp::core::actions {
 // "createGroup": "name", "tag", "profileText", "image" (the logo text of the logo builder).
 class CreateGroup final : public AbstractUpdate<DefaultResult> {
 public:
-    CreateGroup(const std::string& name, const std::string& tag, const std::string& profileText, const std::string& image)
+    CreateGroup(const std::string& name, const std::string& tag, const std::string& profileText,
+        const std::string& image)
         : AbstractUpdate<DefaultResult>("createGroup")
     {
         AddField("name", std::string_view(name));

@@ -32,7 +32,8 @@ public:
     using GroupInfo = SearchGroupInfo;
     using Result = SearchGroupResult;
 
-    explicit SearchGroup(const std::string& searchTerm) : AbstractUpdate<SearchGroupResult>("searchGroups", HttpMethod::Get)
+    explicit SearchGroup(const std::string& searchTerm)
+        : AbstractUpdate<SearchGroupResult>("searchGroups", HttpMethod::Get)
     {
         AddField("name", std::string_view(searchTerm));
     }

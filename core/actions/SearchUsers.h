@@ -25,7 +25,8 @@ class SearchUsers final : public AbstractUpdate<SearchUsersResult> {
 public:
     using Result = SearchUsersResult;
 
-    explicit SearchUsers(const std::string& searchTerm) : AbstractUpdate<SearchUsersResult>("searchUsers", HttpMethod::Get)
+    explicit SearchUsers(const std::string& searchTerm)
+        : AbstractUpdate<SearchUsersResult>("searchUsers", HttpMethod::Get)
     {
         AddField("name", std::string_view(searchTerm));
     }

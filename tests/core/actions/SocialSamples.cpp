@@ -51,11 +51,12 @@ Samples SocialSamples()
 {
     return {
         {"SendChatMessage",
-            {Make<SendChatMessage>(std::string("global"), std::string("Who wants to trade whisky?")), CheckStatus(), {}}},
+            {Make<SendChatMessage>(std::string("global"), std::string("Who wants to trade whisky?")), CheckStatus(),
+                {}}},
         {"ReportGlobalChatMessage", {Make<ReportGlobalChatMessage>(5001), CheckStatus(), {}}},
         {"SendMessage",
-            {Make<SendMessage>(std::vector<Recipient>{{1002, "user"}, {88, "group"}}, std::string("War tonight, be online."),
-                 std::string("group")),
+            {Make<SendMessage>(std::vector<Recipient>{{1002, "user"}, {88, "group"}},
+                 std::string("War tonight, be online."), std::string("group")),
                 CheckStatus(), {}}},
         {"SendReply", {Make<SendReply>(ThreadNumber(300), std::string("On my way."), std::string("user")),
                           Check<SendReply::Result>([](const auto& r) {
@@ -80,7 +81,8 @@ Samples SocialSamples()
                            {}}},
         {"IgnoreThread", {Make<IgnoreThread>(300, std::string("group"), false), CheckStatus(), {}}},
         {"GetSuggestions",
-            {Make<GetSuggestions>(std::string("ne"), std::vector<Recipient>{{1002, "user"}, {77, "group"}, {1009, "User"}}),
+            {Make<GetSuggestions>(std::string("ne"),
+                 std::vector<Recipient>{{1002, "user"}, {77, "group"}, {1009, "User"}}),
                 Check<GetSuggestions::Result>([](const auto& r) {
                     ASSERT_EQ(r.suggestions.size(), 2u);
                     EXPECT_NE(As<profiles::UserProfile>(r.suggestions[0]), nullptr);
