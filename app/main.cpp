@@ -16,6 +16,7 @@
 #include "core/Redaction.h"
 #include "core/Version.h"
 #include "engine/platform/DesktopDeviceServices.h"
+#include "engine/platform/DeviceServices.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Runtime.h"
@@ -90,12 +91,21 @@ int main(int argc, char** argv)
         // FIXME: without --headless the client will open its window here; until the renderer
         // exists both modes run the same frames without drawing.
         std::optional<double> quitAfter = options.quitAfter;
+        // Logging out and resetting the account end the run through the device's quit.
+        bool quitAsked = false;
+        engine::DeviceServices::Instance().SetQuitHandler([&] {
+            quitAsked = true;
+            runtime.Quit();
+        });
         runtime.Run([&] {
             if (stopRequested.load())
                 return true;
             return quitAfter && runtime.RealtimeSinceStartup() >= *quitAfter;
         });
-        engine::Log::Info(stopRequested.load() ? "vorl stopping on a signal" : "vorl stopping after --quit-after");
+        engine::DeviceServices::Instance().SetQuitHandler({});
+        engine::Log::Info(stopRequested.load() ? "vorl stopping on a signal"
+                : quitAsked                    ? "vorl stopping: the client asked to quit"
+                                               : "vorl stopping after --quit-after");
         if (!summary.Logged())
             engine::Log::Warning("the client stopped before it received the player's models");
     }

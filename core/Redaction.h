@@ -6,10 +6,10 @@
 
 namespace vorlApp::core {
 
-// Keeps secrets (login tokens, PINs, passwords, sign-in tokens, push and device tokens, store
-// receipts and signatures) out of every text that leaves the client's memory: log lines and the
-// client-error reports sent to the server. One rule serves both: the value of a field with one of
-// the SECRET_FIELDS names is replaced by REDACTED, wherever it appears as
+// Keeps secrets (login tokens, PINs, passwords, sign-in tokens and signatures, push and device
+// tokens, store receipts and signatures) out of every text that leaves the client's memory: log
+// lines and the client-error reports sent to the server. One rule serves both: the value of a
+// field with one of the SECRET_FIELDS names is replaced by REDACTED, wherever it appears as
 //   name=value            (form fields, cache keys, report parameters; the value runs to a blank
 //                          or "&"), or
 //   "name": value         (JSON members, also inside JSON texts nested in JSON strings, where the
@@ -17,9 +17,10 @@ namespace vorlApp::core {
 // Names match exactly and only as whole names ("spin=1" keeps its value).
 class Redaction {
 public:
-    static constexpr std::array<std::string_view, 12> SECRET_FIELDS{
+    static constexpr std::array<std::string_view, 14> SECRET_FIELDS{
         "token", "pin", "password", "facebookToken", "accessToken", "serverAuthCode",
         "deviceToken", "receipt", "receiptJsonString", "signature", "receiptID", "amazonUserID",
+        "registrationId", "signatureBase64",
     };
     static constexpr std::string_view REDACTED = "<redacted>";
 

@@ -1,6 +1,7 @@
 'use strict';
 // One handler per wire name. A handler gets the request's context and returns what the answer
-// carries: {result, models?, events?}. Actions without a handler of their own are acknowledged.
+// carries: {result, models?, events?}. An action without a handler of its own is answered with
+// the result of its request-table entry, and one the table does not know is acknowledged.
 //
 // context: {fields, method, headers, world, link, log}; link is the connection's own state
 // ({socketID, eio, lang}) and may be changed by a handler.
@@ -13,8 +14,12 @@ function acknowledge() {
   return { result: { status: 'ok' } };
 }
 
-function handlerFor(action) {
-  return HANDLERS.get(action) ?? acknowledge;
+// `tableEntry`: the request-table entry the request matched, or none.
+function handlerFor(action, tableEntry) {
+  const own = HANDLERS.get(action);
+  if (own !== undefined) return own;
+  if (tableEntry) return () => ({ result: structuredClone(tableEntry.result) });
+  return acknowledge;
 }
 
 module.exports = { handlerFor, actions: () => [...HANDLERS.keys()] };

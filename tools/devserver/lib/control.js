@@ -15,7 +15,7 @@ class ControlError extends Error {
 const DROP_SETTLE_MS = 2000;
 
 function createControl(env) {
-  const { io, world, faults, stats, log } = env;
+  const { io, world, requestTable, requestChecks, faults, stats, log } = env;
 
   const sockets = () => [...io.of('/').sockets.values()];
 
@@ -89,7 +89,15 @@ function createControl(env) {
       faults: faults.pending(),
       tokens: world.tokenCount(),
       languages: world.languages(),
+      requestChecks: requestChecks.state(),
     }),
+
+    // With "enabled": true, requests in the request table are also held to its values.
+    checkRequests: (cmd) => {
+      if (typeof cmd.enabled !== 'boolean') throw new ControlError(400, '"enabled" must be true or false');
+      requestChecks.enabled = cmd.enabled;
+      return { checkRequests: requestChecks.enabled, entries: requestTable.size() };
+    },
 
     drop: async (cmd) => {
       const chosen = targets(cmd.socket);
@@ -134,6 +142,8 @@ function createControl(env) {
 
     reset: () => {
       modelChange(() => world.reset());
+      modelChange(() => requestTable.reload());
+      requestChecks.reset();
       faults.clear();
       stats.reset();
       return { reset: true };

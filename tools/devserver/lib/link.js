@@ -66,7 +66,8 @@ function attachLink(socket, env) {
       log.warn(`httpRequest #${envelope.requestID} from ${link.socketID}: ${problem}`);
       answer.statusCode = 400;
     } else {
-      if (!replacesAnswer(fault)) answer.body = runHandler(envelope, answer);
+      const tableEntry = checkAgainstTable(envelope);
+      if (!replacesAnswer(fault)) answer.body = runHandler(envelope, answer, tableEntry);
       shape(answer, fault);
       if (!answer.custom) addCacheHeaders(envelope, answer, receivedAt);
     }
@@ -97,10 +98,22 @@ function attachLink(socket, env) {
     return null;
   }
 
-  function runHandler(envelope, answer) {
+  // Holds the request against its table entry and records what differs; yields the entry, or
+  // null for an action the table does not know.
+  function checkAgainstTable(envelope) {
+    const outcome = env.requestTable.check(envelope, { values: env.requestChecks.enabled });
+    if (outcome === null) return null;
+    env.requestChecks.record(envelope, link.socketID, outcome);
+    if (outcome.problems.length > 0) {
+      log.warn(`httpRequest #${envelope.requestID} ${envelope.fields.action} from ${link.socketID} differs from ${outcome.entry.className}: ${outcome.problems.join('; ')}`);
+    }
+    return outcome.entry;
+  }
+
+  function runHandler(envelope, answer, tableEntry) {
     const { fields, method, headers } = envelope;
     try {
-      return responseBody(handlerFor(fields.action)({ fields, method, headers, world: env.world, link, log }));
+      return responseBody(handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log }));
     } catch (e) {
       log.error(`handler of ${fields.action} failed: ${e.stack ?? e}`);
       answer.statusCode = 500;

@@ -69,25 +69,25 @@ describe('request and answer', () => {
   });
 
   it('gives GET answers an entity tag and a future expiry, and POST answers neither', async () => {
-    const get = await client.request({ action: 'getDevices' }, { method: 'GET' });
+    const get = await client.request({ action: 'getUnlisted' }, { method: 'GET' });
     assert.match(get.headers.etag, /^"[0-9a-f]+"$/);
     assert.match(get.headers.expires, /^[A-Z][a-z]{2}, \d{2} [A-Z][a-z]{2} \d{4} \d{2}:\d{2}:\d{2} GMT$/);
     assert.ok(Date.parse(get.headers.expires) > Number(get.headers['x-server-in']));
     assert.deepEqual(decodeBody(get), { events: [], result: { status: 'ok' } });
 
-    const post = await client.request({ action: 'getDevices' });
+    const post = await client.request({ action: 'getUnlisted' });
     assert.equal(post.headers.etag, undefined);
     assert.equal(post.headers.expires, undefined);
   });
 
   it('answers 304 without body to a GET whose tag still matches', async () => {
-    const first = await client.request({ action: 'getDevices' }, { method: 'GET' });
-    const same = await client.request({ action: 'getDevices' }, { method: 'GET', headers: { 'if-none-match': first.headers.etag } });
+    const first = await client.request({ action: 'getUnlisted' }, { method: 'GET' });
+    const same = await client.request({ action: 'getUnlisted' }, { method: 'GET', headers: { 'if-none-match': first.headers.etag } });
     assert.equal(same.statusCode, 304);
     assert.equal(same.response, undefined);
     assert.deepEqual(Object.keys(same.headers).sort(), ['x-server-in', 'x-server-out']);
 
-    const stale = await client.request({ action: 'getDevices' }, { method: 'GET', headers: { 'if-none-match': '"old"' } });
+    const stale = await client.request({ action: 'getUnlisted' }, { method: 'GET', headers: { 'if-none-match': '"old"' } });
     assert.equal(stale.statusCode, 200);
     assert.equal(stale.headers.etag, first.headers.etag);
   });

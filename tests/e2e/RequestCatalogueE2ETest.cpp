@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "core/App.h"
+#include "core/SocketConnection.h"
+#include "core/actions/RequestTable.h"
+#include "e2e/support/DevServer.h"
+#include "e2e/support/LiveRoad.h"
+#include "models/Models.h"
+#include "support/CapturedLog.h"
+
+namespace e2e {
+namespace {
+
+using vorlApp::App;
+using vorlApp::core::SocketConnection;
+using vorlApp::models::Models;
+
+// Every request class of every domain table goes once through the real client to the stand-in,
+// which holds it to its table entry (field names, order, values, method, model versions) and
+// answers with the entry's result; each result arrives decoded at its caller's success callback.
+TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
+{
+    testing_support::CapturedLog log;
+    DevServer server;
+    LiveRoad road(server.BaseUrl(), 4);
+    ASSERT_TRUE(road.RunUntil([] { return SocketConnection::IsConnected() && Models::con(); })) << "no initApp answer";
+    ASSERT_TRUE(road.RunUntil([] { return App::ActiveSceneName() == App::GAME_SCENE; }));
+    server.Control({{"cmd", "checkRequests"}, {"enabled", true}});
+
+    std::set<std::string> waiting;
+    std::size_t sent = 0;
+    for (const requesttable::DomainFile& file : requesttable::LoadDomainFiles()) {
+        const requesttable::Samples samples = requesttable::Domains().at(file.name).samples();
+        for (const requesttable::Entry& entry : file.entries) {
+            const requesttable::Sample& sample = samples.at(entry.className);
+            waiting.insert(entry.className);
+            auto request = sample.make([&waiting, check = sample.check, name = entry.className](const auto& result) {
+                SCOPED_TRACE(name);
+                check(result);
+                waiting.erase(name);
+            });
+            App::SendSocketRequest(std::move(request));
+            ++sent;
+        }
+    }
+    ASSERT_GT(sent, 0u);
+    EXPECT_TRUE(road.RunUntil([&] { return waiting.empty(); }, std::chrono::seconds(30)))
+        << "no decoded result for " << ::testing::PrintToString(waiting);
+
+    const engine::Json checks = server.Control({{"cmd", "state"}})["requestChecks"];
+    EXPECT_EQ(checks["mismatches"], engine::Json::array()) << checks["mismatches"].dump(2);
+    EXPECT_GE(checks["checked"].get<std::size_t>(), sent);
+}
+
+} // namespace
+} // namespace e2e
