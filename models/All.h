@@ -1,22 +1,48 @@
 #pragma once
 
-#include "models/ChangeEventSource.h"
+#include <cstdint>
+#include <optional>
+#include <string>
 
-#include <nlohmann/json.hpp>
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
+#include "engine/platform/Time.h"
+#include "models/ChangeEventSource.h"
 
 namespace vorlApp::models {
 
-// The global state shared by all players (answer member "all"). So far the snapshot is kept as it arrived.
+// The state that is the same for every player (answer member "all"): trade prices, the next group
+// war and the current happening (a timed contest).
 class All : public ChangeEventSource<All> {
 public:
-    // The JSON this snapshot arrived with.
-    nlohmann::ordered_json raw;
+    struct Happening {
+        std::int32_t id = 0;
+        // The kind of contest.
+        std::string type;
+        // "warmup", "active" or "cooldown"; any other status is none of the three.
+        std::string status;
+        // End of the current status.
+        engine::DateTime dtEnd{};
+
+        bool IsWarmup() const { return status == "warmup"; }
+        bool IsActive() const { return status == "active"; }
+        bool IsCooldown() const { return status == "cooldown"; }
+    };
+
+    // Current price by trade ware.
+    engine::OrderedMap<std::string, double> tradePrices;
+    // Start of the next group war.
+    std::optional<engine::DateTime> nextGroupWar;
+    // None while no happening is announced.
+    std::optional<Happening> happening;
 
     Models::Types type() const override { return Models::Types::all; }
 };
 
+void from_json(const engine::Json& json, All::Happening& happening);
 // Lenient: a missing "version" leaves -1; a value that is no object, or a broken "version", gives
-// an instance of version -1, which the hub ignores.
-void from_json(const nlohmann::ordered_json& json, All& model);
+// an instance of version -1, which the hub ignores. Values that do not read are left out with one
+// warning.
+void from_json(const engine::Json& json, All& model);
 
 } // namespace vorlApp::models

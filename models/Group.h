@@ -1,22 +1,201 @@
 #pragma once
 
-#include "models/ChangeEventSource.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
+#include "engine/platform/Time.h"
+#include "models/ChangeEventSource.h"
+#include "models/Map.h"
+#include "models/profiles/IGroupProfileable.h"
+#include "models/profiles/IUserProfile.h"
+#include "models/profiles/UserProfile.h"
+#include "models/types/Achievement.h"
 
 namespace vorlApp::models {
 
-// The player's own group (clan) (answer member "group"). So far the snapshot is kept as it arrived.
-class Group : public ChangeEventSource<Group> {
+// The player's own group (clan) as the server sends it (answer member "group"): profile, members
+// with their statistics, applicants, the registration for the next group war, the running war with
+// its sectors, and the player's rights. The player is in a group exactly when groupID is above 0.
+// It is also a group profile, shown by the same views as any other group; its profile members are
+// accessors, the rest plain fields.
+class Group : public ChangeEventSource<Group>, public virtual profiles::IGroupProfileable {
 public:
-    // The JSON this snapshot arrived with.
-    nlohmann::ordered_json raw;
+    static constexpr std::int32_t MAX_MEMBERS = 20;
+    static constexpr std::int32_t NAME_MIN_LENGTH = 3;
+    static constexpr std::int32_t NAME_MAX_LENGTH = 32;
+    static constexpr std::int32_t TAG_MIN_LENGTH = 2;
+    static constexpr std::int32_t TAG_MAX_LENGTH = 4;
+
+    // The player's rights in the group, a bit set.
+    enum class Rights : std::int32_t {
+        NONE = 0,
+        WRITE_MAIL = 1,
+        QUEUE_WAR = 2,
+        EDIT_GROUP = 4,
+        EDIT_MEMBER = 8,
+        DELETE_GROUP = 16,
+    };
+    friend constexpr Rights operator|(Rights a, Rights b) { return Rights(std::int32_t(a) | std::int32_t(b)); }
+    friend constexpr Rights operator&(Rights a, Rights b) { return Rights(std::int32_t(a) & std::int32_t(b)); }
+
+    struct MemberStats {
+        std::optional<engine::DateTime> lastOnline;
+        std::int32_t numWars = 0;
+        std::int32_t numSectors = 0;
+        std::int32_t numBest = 0;
+        std::int32_t numDangerous = 0;
+        std::int32_t numActive = 0;
+        std::int32_t offensiveUnits = 0;
+        std::int32_t defensiveUnits = 0;
+    };
+
+    class Member : public profiles::UserProfile {
+    public:
+        bool online = false;
+        // Carried, not read.
+        bool applicant = false;
+        std::optional<engine::DateTime> dtJoin;
+        MemberStats stats;
+
+        bool boss() const { return groupRank() == 1; }
+        bool vice() const { return groupRank() == 2; }
+    };
+
+    class Applicant : public profiles::UserProfile {
+    public:
+        // The application text.
+        std::string message;
+    };
+
+    struct GroupWarRegistration {
+        // Who registered the group.
+        std::shared_ptr<const profiles::IUserProfile> member;
+        engine::DateTime dt{};
+    };
+
+    struct GroupWar {
+        static constexpr std::int32_t MIN_MEMBERS = 3;
+
+        struct Sector {
+            // 200 to 209.
+            std::int32_t sectorID = 0;
+            // The player, group or computer opponent holding the sector.
+            std::shared_ptr<const profiles::IProfile> owner;
+            std::string skin;
+            std::int32_t points = 0;
+            Map::Counts units;
+            Map::Counts positions;
+            // End of the battle running for the sector.
+            std::optional<engine::DateTime> dtBattleEnd;
+            engine::DateTime dtConquer{};
+
+            // The battle's end lies ahead of the server clock and the current map lists the battle.
+            bool IsBattleActive() const;
+            // (current) The map's battle for the sector while IsBattleActive(), else null.
+            const Map::ActiveBattle* GetActiveBattle() const;
+        };
+
+        std::int32_t warID = 0;
+        engine::DateTime dtStart{};
+        std::shared_ptr<const profiles::IGroupProfile> opponent;
+        std::int32_t points = 0;
+        std::int32_t opponentPoints = 0;
+        std::vector<Sector> sectors;
+
+        // dtStart plus the catalogue's groupWarMaxDuration.
+        engine::DateTime dtEnd() const;
+    };
+
+    // By userID, in the server's order.
+    engine::OrderedMap<std::int32_t, Member> members;
+    std::int32_t level = 0;
+    std::int32_t numUnreadMessages = 0;
+    std::vector<Applicant> applicants;
+    std::int32_t numUnreadApplications = 0;
+    // Present while the group is registered for the next war.
+    std::optional<GroupWarRegistration> groupWarRegistration;
+    // Present while the group is at war.
+    std::optional<GroupWar> groupWar;
+    Rights userRights = Rights::NONE;
 
     Models::Types type() const override { return Models::Types::group; }
+
+    // 0 or below: the player has no group.
+    int groupID() const override { return _groupID; }
+    void SetGroupID(int groupID) override { _groupID = groupID; }
+    std::string name() const override { return _name; }
+    void SetName(std::string name) override { _name = std::move(name); }
+    // The group logo text.
+    std::string image() const override { return _image; }
+    void SetImage(std::string image) override { _image = std::move(image); }
+    std::string tag() const override { return _tag; }
+    void SetTag(std::string tag) override { _tag = std::move(tag); }
+    std::string bossName() const override { return _bossName; }
+    void SetBossName(std::string bossName) override { _bossName = std::move(bossName); }
+    int numMembers() const override { return _numMembers; }
+    void SetNumMembers(int numMembers) override { _numMembers = numMembers; }
+    int rankPoints() const override { return _rankPoints; }
+    void SetRankPoints(int rankPoints) override { _rankPoints = rankPoints; }
+    std::string profileText() const override { return _profileText; }
+    void SetProfileText(std::string profileText) override { _profileText = std::move(profileText); }
+    // Message of the day.
+    std::string motd() const override { return _motd; }
+    void SetMotd(std::string motd) override { _motd = std::move(motd); }
+    // The player has an open application to this group.
+    bool applying() const override { return _applying; }
+    void SetApplying(bool applying) override { _applying = applying; }
+    // The group takes applications.
+    bool searching() const override { return _searching; }
+    void SetSearching(bool searching) override { _searching = searching; }
+    std::vector<types::Achievement> achievements() const override { return _achievements; }
+    void SetAchievements(std::vector<types::Achievement> achievements) override { _achievements = std::move(achievements); }
+    int groupWarsTotal() const override { return _groupWarsTotal; }
+    void SetGroupWarsTotal(int groupWarsTotal) override { _groupWarsTotal = groupWarsTotal; }
+    int groupWarsWon() const override { return _groupWarsWon; }
+    void SetGroupWarsWon(int groupWarsWon) override { _groupWarsWon = groupWarsWon; }
+
+    // Visits as a group profile.
+    void Accept(profiles::IProfileView& view) const override;
+
+    // Every bit of `right` is held (NONE always is).
+    bool HasUserRight(Rights right) const { return (userRights & right) == right; }
+    bool CanRegisterForGroupWar() const;
+    bool CanUnregisterFromGroupWar() const { return HasUserRight(Rights::QUEUE_WAR); }
+
+private:
+    friend void from_json(const engine::Json& json, Group& model);
+
+    std::int32_t _groupID = 0;
+    std::string _name;
+    std::string _image;
+    std::string _tag;
+    std::string _bossName;
+    std::int32_t _numMembers = 0;
+    std::int32_t _rankPoints = 0;
+    std::string _profileText;
+    std::string _motd;
+    bool _applying = false;
+    bool _searching = false;
+    std::vector<types::Achievement> _achievements;
+    std::int32_t _groupWarsTotal = 0;
+    std::int32_t _groupWarsWon = 0;
 };
 
+void from_json(const engine::Json& json, Group::MemberStats& stats);
+void from_json(const engine::Json& json, Group::Member& member);
+void from_json(const engine::Json& json, Group::Applicant& applicant);
+void from_json(const engine::Json& json, Group::GroupWarRegistration& registration);
+void from_json(const engine::Json& json, Group::GroupWar::Sector& sector);
+void from_json(const engine::Json& json, Group::GroupWar& war);
 // Lenient: a missing "version" leaves -1; a value that is no object, or a broken "version", gives
-// an instance of version -1, which the hub ignores.
-void from_json(const nlohmann::ordered_json& json, Group& model);
+// an instance of version -1, which the hub ignores. Values that do not read are left out with one
+// warning. A nested profile the profile table cannot read (no "$type", an unknown one, the wrong
+// kind) makes the whole snapshot unreadable: engine::CodecError.
+void from_json(const engine::Json& json, Group& model);
 
 } // namespace vorlApp::models

@@ -1,10 +1,7 @@
 #include "models/ModelReads.h"
 
-#include <fmt/format.h>
+#include <string>
 
-#include "core/Errors.h"
-#include "engine/codec/Json.h"
-#include "engine/codec/OrderedMap.h"
 #include "models/Town.h"
 #include "models/User.h"
 #include "models/constants/Lookup.h"
@@ -15,21 +12,12 @@ namespace {
 using constants::At;
 using constants::Loaded;
 
-template<class K, class V>
-engine::OrderedMap<K, V> Member(const engine::Json& model, const char* key)
-{
-    engine::OrderedMap<K, V> map;
-    if (auto found = model.find(key); model.is_object() && found != model.end())
-        engine::ReadOrderedMap(*found, map);
-    return map;
-}
-
 } // namespace
 
 std::vector<int> OwnedAvatarItemIds()
 {
     std::vector<int> ids;
-    for (const auto& [id, flag] : Loaded(Models::user(), "user")->avatarItems)
+    for (const auto& [id, worn] : Loaded(Models::user(), "user")->avatarItems)
         ids.push_back(id);
     return ids;
 }
@@ -42,29 +30,25 @@ bool OwnsPremiumItem(std::string_view type)
 
 int TownBuildingLevel(std::string_view type)
 {
-    auto buildings = Member<std::string, engine::Json>(Loaded(Models::town(), "town")->raw, "buildings");
-    return engine::ReadOr(At(buildings, type, "town.buildings"), "level", 0);
+    return At(Loaded(Models::town(), "town")->buildings, type, "town.buildings").level;
 }
 
 int RecruitableUnits(std::string_view unitClass)
 {
-    auto recruitable = Member<std::string, int>(Loaded(Models::town(), "town")->raw, "recruitableUnits");
-    return At(recruitable, unitClass, "town.recruitableUnits");
+    return At(Loaded(Models::town(), "town")->recruitableUnits, unitClass, "town.recruitableUnits");
 }
 
 std::vector<std::pair<std::string, int>> TownUnits()
 {
-    auto units = Member<std::string, int>(Loaded(Models::town(), "town")->raw, "units");
+    Town::Counts units = Loaded(Models::town(), "town")->GetUnits();
     return {units.begin(), units.end()};
 }
 
 std::vector<TownJob> TownJobs()
 {
     std::vector<TownJob> jobs;
-    for (const auto& [id, job] : Member<int, engine::Json>(Loaded(Models::town(), "town")->raw, "next")) {
-        jobs.push_back({engine::ReadOr(job, "clazz", ""), engine::ReadOr(job, "num", 0),
-            engine::ReadOr(job, "completed", 0)});
-    }
+    for (const auto& [id, job] : Loaded(Models::town(), "town")->next)
+        jobs.push_back({job.clazz, job.num, job.completed});
     return jobs;
 }
 

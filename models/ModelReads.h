@@ -10,9 +10,6 @@ namespace vorlApp::models::reads {
 // What the catalogue's queries and the unit classes read of the player's and the town's models,
 // from the hub's current instances at the moment of the call. An operation that needs a model
 // before it arrived fails with an invalid-operation error; a missing key with a missing-key error.
-//
-// FIXME: the player and town models are still kept as the JSON they arrived with, so these read
-// that JSON; each becomes a member read of the decoded model when those land.
 
 // The ids of the player's avatar items, worn or not, in the order the server sent them.
 std::vector<int> OwnedAvatarItemIds();
@@ -23,7 +20,8 @@ bool OwnsPremiumItem(std::string_view type);
 int TownBuildingLevel(std::string_view type);
 // Units of a unit class ("battle", "defense") that the town can still recruit.
 int RecruitableUnits(std::string_view unitClass);
-// The town's unit counts by unit type.
+// The town's unit counts by unit type right now (Town::GetUnits: a running battle-unit
+// recruitment counts its completed units).
 std::vector<std::pair<std::string, int>> TownUnits();
 
 struct TownJob {

@@ -1,13 +1,292 @@
 #include "models/Town.h"
 
+#include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "core/App.h"
+#include "engine/codec/JsonReader.h"
+#include "engine/platform/Culture.h"
+#include "engine/platform/Log.h"
+#include "models/Constants.h"
+#include "models/Localization.h"
+#include "models/ModelReads.h"
+#include "models/NextModelManager.h"
 #include "models/SnapshotJson.h"
+#include "models/constants/Lookup.h"
 
 namespace vorlApp::models {
+namespace {
 
-void from_json(const nlohmann::ordered_json& json, Town& model)
+std::int32_t WrappingAdd(std::int32_t a, std::int32_t b)
 {
-    model.raw = json;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+std::int32_t WrappingSubtract(std::int32_t a, std::int32_t b)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// Halves to even (the rounding mode in force is the default, to nearest), within the int32 range.
+std::int32_t RoundHalfToEven(float value)
+{
+    float rounded = std::nearbyint(value);
+    if (std::isnan(rounded))
+        return 0;
+    if (rounded <= float(std::numeric_limits<std::int32_t>::min()))
+        return std::numeric_limits<std::int32_t>::min();
+    if (rounded >= float(std::numeric_limits<std::int32_t>::max()))
+        return std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(rounded);
+}
+
+using constants::At;
+using constants::Loaded;
+
+// 12 coins per hour of waiting, one per started 300 seconds.
+// FIXME: BuyAndStart::GetCoinsForTime once the coin estimates are in.
+std::int32_t CoinsForTime(double seconds)
+{
+    constexpr double COINS_PER_SECOND = 12.0 / 3600.0;
+    if (!(seconds > 0))
+        return 0;
+    double coins = std::ceil(seconds * COINS_PER_SECOND);
+    return coins >= double(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
+                                                                       : std::int32_t(coins);
+}
+
+std::string BuildingKey(std::string_view type, std::string_view suffix)
+{
+    return fmt::format("building.{}.{}", type, suffix);
+}
+
+} // namespace
+
+Constants::Building Town::Building::GetCon() const
+{
+    return At(Loaded(Models::con(), "con")->buildings, type, "con.buildings");
+}
+
+const Town::NextEntry* Town::Building::GetNext() const
+{
+    auto town = Models::town();
+    return town ? town->GetNextBuilding(type) : nullptr;
+}
+
+std::string Town::Building::GetName() const
+{
+    return Localization::Get(BuildingKey(type, "name"));
+}
+
+std::string Town::Building::GetDescription() const
+{
+    return Localization::Get(BuildingKey(type, "info"));
+}
+
+std::string Town::Building::GetPrimaryEffect() const
+{
+    std::string value = engine::Culture::Current().FormatNumber(double(primaryEffect), "N0");
+    return Localization::Get(BuildingKey(type, "effect"), {"value", value});
+}
+
+std::string Town::Building::GetPrimaryEffectGain() const
+{
+    float gain = nextPrimaryEffect - primaryEffect;
+    std::string value = "+" + engine::Culture::Current().FormatNumber(double(gain), "N0");
+    return Localization::Get(BuildingKey(type, "effectGain"), {"value", value});
+}
+
+std::int32_t Town::NextEntry::GetCompletionCoins() const
+{
+    return CoinsForTime(engine::ToSeconds(dtEnd - App::ServerNow()));
+}
+
+std::int32_t Town::NextEntry::GetNumLeft() const
+{
+    return WrappingSubtract(num, completed);
+}
+
+std::int32_t Town::UnitTraining::total() const
+{
+    return WrappingAdd(WrappingAdd(power, health), medEvac);
+}
+
+Town::Counts Town::GetUnits() const
+{
+    const NextEntry* job = GetNext(JOB_UNIT_BATTLE);
+    if (!job)
+        return units;
+    Counts counts = units;
+    std::int32_t change = WrappingSubtract(job->completed, job->total);
+    if (std::int32_t* count = counts.Find(job->type))
+        *count = WrappingAdd(*count, change);
+    else
+        counts.InsertOrAssign(job->type, change);
+    return counts;
+}
+
+const Town::NextEntry* Town::GetNext(std::string_view nextClass) const
+{
+    for (const auto& [id, job] : next)
+        if (job.clazz == nextClass)
+            return &job;
+    return nullptr;
+}
+
+const Town::NextEntry* Town::GetNextBuilding(std::string_view buildingType) const
+{
+    for (const auto& [id, job] : next)
+        if (job.clazz == JOB_BUILDING && job.type == buildingType)
+            return &job;
+    return nullptr;
+}
+
+std::int32_t Town::GetNextBuildingCount() const
+{
+    std::int32_t count = 0;
+    for (const auto& [id, job] : next)
+        count += job.clazz == JOB_BUILDING ? 1 : 0;
+    return count;
+}
+
+std::int32_t Town::GetJobCoins() const
+{
+    std::int32_t freeJobs = reads::OwnsPremiumItem("jobExtra") ? 2 : 1;
+    if (GetNextBuildingCount() < freeJobs)
+        return 0;
+    return Loaded(Models::con(), "con")->game.nextJobCoins;
+}
+
+float Town::GetEnergyLevel() const
+{
+    // 64-bit sums: energy values are the server's, and no sum of int32 values overflows these.
+    std::int64_t produced = 0;
+    std::int64_t consumed = 0;
+    for (const auto& [type, building] : buildings) {
+        if (building.energy >= 0)
+            produced += building.energy;
+        else
+            consumed -= building.energy;
+    }
+    if (produced < consumed)
+        return float(produced) / float(consumed);
+    return 1.0f;
+}
+
+bool Town::IsStorageFull(std::string_view resource) const
+{
+    return wares[resource] >= maxWares[resource];
+}
+
+bool Town::MayUpgrade(const Building& building) const
+{
+    if (building.level >= building.GetCon().maxLevel)
+        return false;
+    for (const auto& [type, minimum] : building.buildingRequirements) {
+        if (At(buildings, type, "town.buildings").level < minimum)
+            return false;
+    }
+    return building.GetNext() == nullptr;
+}
+
+bool Town::HasSufficientWaresToUpgrade(const Building& building) const
+{
+    return building.upgradeCosts <= Loaded(Models::town(), "town")->wares;
+}
+
+bool Town::HasSufficientWares(const types::Ware& ware) const
+{
+    return ware <= wares;
+}
+
+std::int32_t Town::trainingPointsTotal() const
+{
+    auto town = Loaded(Models::town(), "town");
+    return RoundHalfToEven(At(town->buildings, "gym", "town.buildings").primaryEffect);
+}
+
+std::int32_t Town::trainingPointsSpent() const
+{
+    std::int32_t spent = 0;
+    for (const auto& [type, points] : training)
+        spent = WrappingAdd(spent, points.total());
+    return spent;
+}
+
+std::int32_t Town::trainingPointsFree() const
+{
+    return WrappingSubtract(trainingPointsTotal(), trainingPointsSpent());
+}
+
+bool Town::HasTrainingPointsSpent() const
+{
+    for (const auto& [type, points] : training)
+        if (points.total() > 0)
+            return true;
+    return false;
+}
+
+Town::NextEntry* Town::FindNext(std::int32_t nextID)
+{
+    return next.Find(nextID);
+}
+
+void from_json(const engine::Json& json, Town::Building& building)
+{
+    engine::ReadMember(json, "type", building.type);
+    engine::ReadMember(json, "level", building.level);
+    engine::ReadMember(json, "upgradeDuration", building.upgradeDuration);
+    engine::ReadMember(json, "upgradeCosts", building.upgradeCosts);
+    engine::ReadMember(json, "buildingRequirements", building.buildingRequirements);
+    engine::ReadMember(json, "energy", building.energy);
+    engine::ReadMember(json, "primaryEffect", building.primaryEffect);
+    engine::ReadMember(json, "nextPrimaryEffect", building.nextPrimaryEffect);
+}
+
+void from_json(const engine::Json& json, Town::NextEntry& entry)
+{
+    engine::ReadMember(json, "nextID", entry.nextID);
+    engine::ReadMember(json, "clazz", entry.clazz);
+    engine::ReadMember(json, "type", entry.type);
+    engine::ReadMember(json, "num", entry.num);
+    engine::ReadMember(json, "total", entry.total);
+    engine::ReadMember(json, "dtStart", entry.dtStart);
+    engine::ReadMember(json, "dtEnd", entry.dtEnd);
+    engine::ReadMember(json, "completed", entry.completed);
+    if (entry.clazz == Town::JOB_UNIT_BATTLE)
+        NextModelManager::UpdateCompleted(entry);
+}
+
+void from_json(const engine::Json& json, Town::UnitTraining& training)
+{
+    std::int32_t power = 0, health = 0, medEvac = 0;
+    engine::ReadMember(json, "power", power);
+    engine::ReadMember(json, "health", health);
+    engine::ReadMember(json, "medEvac", medEvac);
+    training = Town::UnitTraining(power, health, medEvac);
+}
+
+void from_json(const engine::Json& json, Town& model)
+{
     model.version = ReadSnapshotVersion(json, "town");
+    if (!json.is_object())
+        return;
+    engine::JsonIssues issues;
+    engine::ReadMember(json, "townID", model.townID);
+    engine::ReadMember(json, "buildings", model.buildings);
+    engine::ReadMember(json, "units", model.units);
+    engine::ReadMember(json, "defensePositions", model.defensePositions);
+    engine::ReadMember(json, "defenseBoosters", model.defenseBoosters);
+    engine::ReadMember(json, "recruitableUnits", model.recruitableUnits);
+    engine::ReadMember(json, "next", model.next);
+    engine::ReadMember(json, "wares", model.wares);
+    engine::ReadMember(json, "maxWares", model.maxWares);
+    engine::ReadMember(json, "maxProduction", model.maxProduction);
+    engine::ReadMember(json, "training", model.training);
+    if (issues.Count() > 0)
+        engine::Log::Warning(fmt::format("town: {} values that do not read were left out", issues.Count()));
 }
 
 } // namespace vorlApp::models

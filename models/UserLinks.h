@@ -14,16 +14,13 @@ class IGroupProfile;
 
 // What the player model and the profile helpers read of the group, town and rules models, in one
 // place. Every call reads the hub's current instances; nothing is kept between calls.
-// FIXME: those models still hold their snapshots as they arrived, so these read the JSON; once the
-// models have their own members, these read the members (and GroupProfile hands out the group
-// model itself).
 class UserLinks {
 public:
-    // The group model's "groupID"; 0 while no group model is loaded.
+    // The group model's groupID; 0 while no group model is loaded.
     static int GroupID();
     // The group model's "image"; empty when it has none or no group model is loaded.
     static std::string GroupImage();
-    // The group model as a group profile; none while no group model is loaded.
+    // The group model itself, which is a group profile; none while no group model is loaded.
     static std::shared_ptr<const profiles::IGroupProfile> GroupProfile();
     // The "groupRank" of the member entry of that player; none without a group model or entry.
     static std::optional<int> MemberGroupRank(int userID);

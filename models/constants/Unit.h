@@ -4,6 +4,7 @@
 
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
+#include "models/types/Ware.h"
 
 namespace vorlApp::models::constants {
 
@@ -17,9 +18,8 @@ struct Unit {
     // Base recruiting time in seconds.
     int duration = 0;
     int health = 0;
-    // Price of one unit: the five resource amounts, as they arrived.
-    // FIXME: becomes the resource-amount value type of the town model when that lands.
-    engine::Json costs;
+    // Price of one unit.
+    types::Ware costs;
     // Power against each opposing unit type.
     engine::OrderedMap<std::string, int> power;
 

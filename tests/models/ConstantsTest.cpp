@@ -50,7 +50,7 @@ TEST_F(ConstantsTest, DecodesTheFixtureCatalogueInTheServersKeyOrder)
     EXPECT_EQ(trooper.mainLevel, 1);
     EXPECT_EQ(Keys(trooper.power),
         (std::vector<std::string>{"trooper2", "gunner", "support2", "assault2", "sniper", "response"}));
-    EXPECT_EQ(Json(trooper.costs), Json::parse(R"({"money":25})"));
+    EXPECT_EQ(trooper.costs, types::Ware(25));
 
     EXPECT_EQ(Keys(con->avatarItems), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     const auto& xmas = *con->avatarItems.Find(12);

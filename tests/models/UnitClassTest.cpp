@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/Errors.h"
+#include "engine/codec/Iso8601.h"
 
 namespace vorlApp::models::test {
 namespace {
@@ -44,10 +45,15 @@ TEST_F(UnitClassTest, CountsTheTownsUnitsByClass)
     EXPECT_EQ(UnitClass::BATTLE.GetNextUnitCount(), 0) << "the building job is no recruitment";
     EXPECT_EQ(UnitClass::BATTLE.GetMaxUnitCount(), 36);
 
-    Replace<Town>("town.json", [](Json& town) {
+    // A battle recruitment counts its completed units from the server clock: 3 of 10 after 30 of
+    // 100 seconds, none yet of the one that starts now; the defense one keeps the server's count.
+    const engine::DateTime now = _clock->UtcNow();
+    auto at = [now](int seconds) { return engine::FormatIso8601(now + std::chrono::seconds(seconds)); };
+    Replace<Town>("town.json", [&](Json& town) {
         town["next"]["9002"] = {{"nextID", 9002}, {"clazz", "unitBattle"}, {"type", "engineer"}, {"num", 10},
-            {"completed", 3}};
-        town["next"]["9003"] = {{"nextID", 9003}, {"clazz", "unitBattle"}, {"type", "trooper"}, {"num", 5}};
+            {"dtStart", at(-30)}, {"dtEnd", at(70)}};
+        town["next"]["9003"] = {{"nextID", 9003}, {"clazz", "unitBattle"}, {"type", "trooper"}, {"num", 5},
+            {"dtStart", at(0)}, {"dtEnd", at(100)}};
         town["next"]["9004"] = {{"nextID", 9004}, {"clazz", "unitDefense"}, {"type", "gunner"}, {"num", 4}};
     });
     EXPECT_EQ(UnitClass::BATTLE.GetNextUnitCount(), 12);

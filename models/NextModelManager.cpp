@@ -1,0 +1,122 @@
+#include "models/NextModelManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/App.h"
+#include "core/Errors.h"
+#include "core/TimerController.h"
+#include "engine/platform/Log.h"
+
+namespace vorlApp::models {
+namespace {
+
+class ControllerUpTimers final : public NextModelManager::IUpTimers {
+public:
+    class Registration final : public IRegistration {
+    public:
+        explicit Registration(core::TimerHandle handle) : _handle(std::move(handle)) {}
+
+    private:
+        core::TimerHandle _handle;
+    };
+
+    std::unique_ptr<IRegistration> RegisterUpTimer(engine::DateTime start, NextModelManager::TickDelegate tick) override
+    {
+        return std::make_unique<Registration>(core::TimerController::RegisterUpTimer(start, std::move(tick)));
+    }
+};
+
+} // namespace
+
+void NextModelManager::UnitCompleter::Start(const Town::NextEntry& model)
+{
+    _nextID = model.nextID;
+    _unitTimer = _timers.RegisterUpTimer(model.dtStart, [this](double passed) { Tick(passed); });
+}
+
+void NextModelManager::UnitCompleter::Stop()
+{
+    _nextID = 0;
+    _unitTimer.reset();
+}
+
+void NextModelManager::UnitCompleter::Tick(double passed)
+{
+    // The town may have been replaced since the start: the job is found again by its id.
+    std::shared_ptr<Town> town = Town::MutableInstance();
+    Town::NextEntry* model = town ? town->FindNext(_nextID) : nullptr;
+    if (!model) {
+        Stop();
+        return;
+    }
+    std::int32_t before = model->completed;
+    UpdateCompleted(*model, passed);
+    bool done = model->completed == model->num;
+    if (model->completed != before) {
+        // The town handler sees the completer still running and leaves it alone.
+        Models::MaybeFire(Town::MaybeFire());
+    }
+    if (done)
+        Stop();
+}
+
+NextModelManager::NextModelManager(std::shared_ptr<IUpTimers> timers)
+    : _timers(std::move(timers)), _battleUnitCompleter(*_timers)
+{
+}
+
+void NextModelManager::Init()
+{
+    Init(std::make_shared<ControllerUpTimers>());
+}
+
+void NextModelManager::Init(std::shared_ptr<IUpTimers> timers)
+{
+    if (_instance) {
+        engine::Log::Warning("NextModelManager::Init() already called");
+        return;
+    }
+    if (!timers)
+        throw ArgumentNullException("timers");
+    _instance.reset(new NextModelManager(std::move(timers)));
+    // Set after construction: a loaded town calls the handler at once, which needs the instance.
+    _instance->_townChanged = Town::Changed.Add([manager = _instance.get()] { manager->OnTownChanged(); });
+}
+
+void NextModelManager::OnTownChanged()
+{
+    if (_battleUnitCompleter.IsRunning())
+        return;
+    auto town = Models::town();
+    if (!town)
+        return;
+    if (const Town::NextEntry* job = town->GetNext(Town::JOB_UNIT_BATTLE))
+        _battleUnitCompleter.Start(*job);
+}
+
+void NextModelManager::UpdateCompleted(Town::NextEntry& model)
+{
+    UpdateCompleted(model, engine::ToSeconds(App::ServerNow() - model.dtStart));
+}
+
+void NextModelManager::UpdateCompleted(Town::NextEntry& model, double passed)
+{
+    double total = engine::ToSeconds(model.dtEnd - model.dtStart);
+    if (total <= 0 || passed >= total) {
+        model.completed = model.num;
+        return;
+    }
+    // A server clock behind the job's start must not count units back below 0.
+    double share = (passed > 0 ? passed : 0.0) / total;
+    double units = std::trunc(double(model.num) * share);
+    model.completed = std::clamp(std::int32_t(units), std::min(0, model.num), std::max(0, model.num));
+}
+
+void NextModelManager::ResetForTests()
+{
+    _instance.reset();
+}
+
+} // namespace vorlApp::models
