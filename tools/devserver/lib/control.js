@@ -15,7 +15,7 @@ class ControlError extends Error {
 const DROP_SETTLE_MS = 2000;
 
 function createControl(env) {
-  const { io, world, faults, stats, log } = env;
+  const { io, world, eventTable, faults, stats, log } = env;
 
   const sockets = () => [...io.of('/').sockets.values()];
 
@@ -116,6 +116,22 @@ function createControl(env) {
       return { pushed: chosen.map(clientSocketID) };
     },
 
+    // The table's sample events as one batch: of "types" in that order, or of every type.
+    pushEvents: (cmd) => {
+      if (cmd.types !== undefined && (!Array.isArray(cmd.types) || !cmd.types.every((t) => typeof t === 'string'))) {
+        throw new ControlError(400, '"types" must be an array of event type names');
+      }
+      let batch;
+      try {
+        batch = eventTable.batch(cmd.types);
+      } catch (e) {
+        throw new ControlError(400, e.message);
+      }
+      const chosen = targets(cmd.socket);
+      for (const socket of chosen) socket.emit('serverEvents', batch);
+      return { pushed: chosen.map(clientSocketID), events: batch.map((event) => event.$type) };
+    },
+
     setModel: (cmd) => {
       if (cmd.model === undefined || (cmd.model !== null && typeof cmd.model !== 'object')) {
         throw new ControlError(400, '"model" must be an object or null');
@@ -134,6 +150,7 @@ function createControl(env) {
 
     reset: () => {
       modelChange(() => world.reset());
+      modelChange(() => eventTable.reload());
       faults.clear();
       stats.reset();
       return { reset: true };

@@ -10,6 +10,7 @@ const { createControl } = require('./control');
 const { attachLink } = require('./link');
 const { isLoopbackAddress, isLoopbackHost } = require('./loopback');
 const { createLog } = require('./log');
+const { EventTable } = require('./eventTable');
 
 const CONTROL_PATH = '/__control';
 const MAX_CONTROL_BODY = 32 * 1024 * 1024;
@@ -64,7 +65,9 @@ function createDevServer(options = {}) {
   const host = options.host ?? '127.0.0.1';
   if (!isLoopbackHost(host)) throw new Error(`refusing to listen on ${host}: loopback only`);
   const log = options.log ?? createLog();
-  const world = new World(options.fixturesDir ?? DEFAULT_FIXTURES);
+  const fixturesDir = options.fixturesDir ?? DEFAULT_FIXTURES;
+  const world = new World(fixturesDir);
+  const eventTable = new EventTable(path.join(fixturesDir, 'events.json'));
   const faults = new FaultScript();
   const stats = new Stats();
   const timers = createTimers();
@@ -84,7 +87,7 @@ function createDevServer(options = {}) {
     pingInterval: options.pingInterval ?? 25000,
     pingTimeout: options.pingTimeout ?? 20000,
   });
-  const env = { io, world, faults, stats, recorder, timers, log, maxAgeMs: options.maxAgeMs ?? DEFAULT_MAX_AGE_MS };
+  const env = { io, world, eventTable, faults, stats, recorder, timers, log, maxAgeMs: options.maxAgeMs ?? DEFAULT_MAX_AGE_MS };
   const control = createControl(env);
 
   io.on('connection', (socket) => {
