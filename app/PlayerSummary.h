@@ -17,8 +17,7 @@ class PlayerSummary {
 public:
     PlayerSummary();
 
-    // "player Testplayer (id 1001), rank 1, 250 coins; town 501: 12 buildings, 2400 money"; parts
-    // the snapshots lack are left out.
+    // "player Testplayer (id 1001), rank 1, 250 coins; town 501: 12 buildings, 2400 money".
     static std::string Describe(const models::User& user, const models::Town& town);
 
     bool Logged() const { return _logged; }
