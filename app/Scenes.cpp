@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/ErrorController.h"
+#include "ui/GameController.h"
 #include "ui/FeedbackController.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingScreenController.h"
@@ -39,6 +40,7 @@ void BuildLoadingScreen(const App::Settings& settings)
 
 void BuildGame()
 {
+    engine::GameObject::Create("GameController").AddComponent<scene::GameController>();
     auto& ui = engine::GameObject::Create("UI");
     ui.AddComponent<scene::ui::UiController>();
     engine::GameObject::Create("HUD", &ui).AddComponent<scene::ui::HeadUpDisplayController>();

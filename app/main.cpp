@@ -100,7 +100,6 @@ int main(int argc, char** argv)
     }
     InstallStopSignals();
 
-    int exitCode = 0;
     {
         engine::Runtime runtime;
         InstallDesktopServices(options, runtime.Queue());
@@ -128,5 +127,5 @@ int main(int argc, char** argv)
         RemoveDesktopServices();
     }
     engine::Preferences::Instance().Save();
-    return exitCode;
+    return 0;
 }

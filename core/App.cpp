@@ -20,9 +20,9 @@
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/IPushService.h"
-#include "models/Constants.h"
 #include "models/Localization.h"
 #include "models/Models.h"
+#include "models/NextModelManager.h"
 #include "models/chat/Chat.h"
 #include "models/User.h"
 #include "ui/Dialog.h"
@@ -267,7 +267,8 @@ void App::Awake()
     // 4. FIXME: the Play Games adapter connects here once its requests exist.
     // 5.
     core::FacebookHelper::Init();
-    // 6. FIXME: the job-progress manager (NextModelManager.Init) starts here.
+    // 6.
+    models::NextModelManager::Init();
     // 7., 9.-11. The cached texts and rules are read and offered to the hub; the change handlers
     // that save later versions are subscribed first, and what was just read is not written back.
     _cachedRulesAndTexts.Start();

@@ -23,7 +23,6 @@
 #include "models/Town.h"
 #include "models/User.h"
 #include "ui/FeedbackController.h"
-#include "ui/OverlayController.h"
 
 namespace vorlApp::core {
 namespace {
@@ -34,13 +33,6 @@ template<class T>
 std::string VersionOf(const std::shared_ptr<const T>& model)
 {
     return std::to_string(model ? model->version : -1);
-}
-
-void ShowFeedback()
-{
-    if (auto* overlay = scene::ui::OverlayController::Current())
-        if (auto* feedback = overlay->feedback.Get())
-            feedback->Show();
 }
 
 } // namespace
@@ -279,7 +271,7 @@ void SocketConnection::OnServerEvents(const std::string& packetPayload)
             Debug::LogException("a pushed event failed", e);
         }
     }
-    ShowFeedback();
+    scene::ui::FeedbackController::ShowInOverlay();
 }
 
 void SocketConnection::OnConnect()

@@ -1,6 +1,7 @@
 #include "ui/FeedbackController.h"
 
 #include "engine/platform/Log.h"
+#include "ui/OverlayController.h"
 
 namespace scene::ui {
 
@@ -19,6 +20,13 @@ void FeedbackController::Show()
     engine::Log::Info("feedback: " + next.text);
     if (next.callback)
         next.callback();
+}
+
+void FeedbackController::ShowInOverlay()
+{
+    if (auto* overlay = OverlayController::Current())
+        if (auto* feedback = overlay->feedback.Get())
+            feedback->Show();
 }
 
 void FeedbackController::Next()

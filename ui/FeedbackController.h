@@ -21,6 +21,9 @@ public:
     void AddFeedbackMessage(std::string message, Callback callback);
     // Shows the next entry when nothing is on screen.
     void Show();
+    // Show() on the overlay's queue, when the game scene's overlay exists: what the answer and push
+    // roads call after their events fired.
+    static void ShowInOverlay();
     // Closes what is on screen and shows the next entry.
     void Next();
 

@@ -4,6 +4,7 @@
 
 #include "engine/event/Event.h"
 #include "engine/scene/WeakRef.h"
+#include "models/User.h"
 
 namespace scene::ui {
 namespace {
@@ -70,8 +71,22 @@ void UiController::Awake()
     TheGate().instance = this;
 }
 
+void UiController::Start()
+{
+    if (IsInitialized())
+        return;
+    _userChanged = vorlApp::models::User::Changed.Add([this] {
+        _userChanged.Reset();
+        SetInitialized();
+    });
+    // A user model that was there already opened the gate inside Add, before the token existed.
+    if (IsInitialized())
+        _userChanged.Reset();
+}
+
 void UiController::OnDestroy()
 {
+    _userChanged.Reset();
     TakeWaiting();
 }
 

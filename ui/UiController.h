@@ -4,12 +4,14 @@
 
 #include "engine/event/Subscription.h"
 #include "engine/scene/Component.h"
+#include "models/ChangeSubscription.h"
 
 namespace scene::ui {
 
 // The root of the game scene's user interface. For now it holds the UI-ready gate: much of the
 // client waits until the UI is ready, which it is from the first user model on, for the rest of
-// the run. The layers (HUD, overlay, content) join it later.
+// the run; the root opens the gate itself once it has started and a user model is there. The
+// layers (HUD, overlay, content) join it later.
 class UiController : public engine::Component {
 public:
     using InitializedDelegate = std::function<void()>;
@@ -36,8 +38,13 @@ public:
 
 protected:
     void Awake() override;
+    // Follows the user model until the first one is there (at once when it already is).
+    void Start() override;
     // The waiting list is emptied; readiness stays.
     void OnDestroy() override;
+
+private:
+    vorlApp::models::ChangeSubscription _userChanged;
 };
 
 } // namespace scene::ui

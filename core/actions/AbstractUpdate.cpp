@@ -6,7 +6,6 @@
 #include "core/serverEvent/ServerEventTypes.h"
 #include "ui/FeedbackController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/OverlayController.h"
 
 namespace vorlApp::core::actions {
 namespace {
@@ -136,9 +135,7 @@ void AbstractUpdate<>::OnResponse(const ResponseModels& response)
 
 void AbstractUpdate<>::ShowFeedback()
 {
-    if (auto* overlay = scene::ui::OverlayController::Current())
-        if (auto* feedback = overlay->feedback.Get())
-            feedback->Show();
+    scene::ui::FeedbackController::ShowInOverlay();
 }
 
 } // namespace vorlApp::core::actions

@@ -90,3 +90,16 @@ TEST_F(OptionsTest, BrokenSettingsFileIsAWarningNotAFailure)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OptionsTest, ExternalLinksComeFromTheSettingsFile)
+{
+    WriteSettings(R"({"links":{"help":"https://help.example.org/","twitter":7}})");
+    auto r = Parse({});
+    EXPECT_EQ(r.options.externalLinks, (std::map<std::string, std::string>{{"help", "https://help.example.org/"}}));
+    ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_EQ(r.warnings[0], "settings: link \"twitter\" must be a text; ignored");
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "TestRequests.h"
 
 #include "core/SocketConnection.h"
+#include "core/Redaction.h"
 #include "core/TimerController.h"
 #include "core/actions/ReportClientError.h"
 #include "core/caching/SocketHttpCacheEntity.h"
@@ -225,6 +226,11 @@ TEST_F(RequestRoadTest, EveryEndingEndsTheRequestOnce)
         {"not JSON",
             [](RequestRoadTest& t, const Envelope& e) { t.AnswerRaw(e.requestID, 200, engine::GzipDeflate("{oops")); },
             "json error - ", "Action.OnJsonError"},
+        {"past the inflate cap",
+            [](RequestRoadTest& t, const Envelope& e) {
+                t.AnswerRaw(e.requestID, 200, engine::GzipDeflate(std::string(64u * 1024 * 1024 + 1, ' ')));
+            },
+            "json error - the answer body is not readable gzip", "Action.OnJsonError"},
         {"null body", [](RequestRoadTest& t, const Envelope& e) { t.Answer(e.requestID, 200, nullptr); },
             "json error - response is null after deserialize", "Action.OnJsonError"},
         {"no result",
@@ -350,6 +356,131 @@ TEST_F(RequestRoadTest, ClientErrorReportNamesTheRequestAndAFailingReportCausesN
     Answer(99, 200, Body());
     EXPECT_TRUE(TakeRequests().empty()) << "the report's own failure is only logged";
     EXPECT_EQ(ends, endsBefore + 1);
+}
+
+} // namespace
+} // namespace roadtest
+
+namespace roadtest {
+namespace {
+
+using vorlApp::core::HttpSocketResponse;
+using vorlApp::core::caching::SocketHttpCacheable;
+using vorlApp::core::caching::SocketHttpCacheEntity;
+
+// A cache whose entries the test writes by hand: for stored answers the real cache never makes.
+class HandMadeCache final : public vorlApp::core::caching::SocketHttpCacheInterface {
+public:
+    explicit HandMadeCache(std::filesystem::path folder) : _folder(std::move(folder)) {}
+
+    void Put(const std::string& identifier, std::string fileText, engine::DateTime expires, std::string etag)
+    {
+        auto entity = std::make_shared<SocketHttpCacheEntity>(_folder, ++_index, engine::DateTime{}, std::move(etag), expires);
+        EXPECT_FALSE(engine::WriteFileAtomic(entity->FilePath(), fileText, 0600));
+        _entries[identifier] = entity;
+    }
+
+    std::shared_ptr<const SocketHttpCacheEntity> TryGetCacheEntity(const SocketHttpCacheable& cacheable) override
+    {
+        auto found = _entries.find(cacheable.GetIdentifier());
+        return found == _entries.end() ? nullptr : found->second;
+    }
+    void Store(const SocketHttpCacheable&, const HttpSocketResponse&, std::string_view) override {}
+    void Remove(const SocketHttpCacheable& cacheable) override
+    {
+        removed.push_back(cacheable.GetIdentifier());
+        _entries.erase(cacheable.GetIdentifier());
+    }
+
+    std::vector<std::string> removed;
+
+private:
+    std::filesystem::path _folder;
+    std::uint64_t _index = 0;
+    std::map<std::string, std::shared_ptr<SocketHttpCacheEntity>> _entries;
+};
+
+std::string StoredText(int status, const engine::Json& body)
+{
+    HttpSocketResponse response;
+    response.statusCode = status;
+    if (!body.is_null())
+        response.response = engine::GzipDeflate(engine::Dump(body));
+    engine::Json json;
+    to_json(json, response);
+    return engine::Dump(json);
+}
+
+class StoredAnswerTest : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::create_directories(dir / "hand");
+        cache = std::make_shared<HandMadeCache>(dir / "hand");
+        StartApp(cache);
+        ConnectAndInit();
+        TakeRequests();
+    }
+
+    std::shared_ptr<HandMadeCache> cache;
+    const std::string key = "action=getThing&id=42";
+};
+
+TEST_F(StoredAnswerTest, StoredAnswerThatCannotBeReadIsDroppedAndTheServerAsked)
+{
+    cache->Put(key, "not an envelope", engine::DateTime::max(), "");
+    int successes = 0;
+    std::make_shared<TestGet>()->Run([&](const auto&) { ++successes; });
+    EXPECT_EQ(cache->removed, std::vector<std::string>{key});
+    auto sent = TakeRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_TRUE(sent[0].headers.empty());
+    Answer(sent[0].requestID, 200, Body());
+    EXPECT_EQ(successes, 1);
+    EXPECT_EQ(starts, ends);
+}
+
+TEST_F(StoredAnswerTest, NotModifiedOverAStoredNotModifiedEndsTheRequestOnce)
+{
+    cache->Put(key, StoredText(304, nullptr), engine::DateTime{}, "\"t\"");
+    int callbacks = 0;
+    auto count = [&](const auto&) { ++callbacks; };
+    std::make_shared<TestGet>()->Run(count, count);
+    auto sent = TakeRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].headers, (engine::Json{{"if-none-match", "\"t\""}}));
+    int endsBefore = ends;
+    AnswerRaw(sent[0].requestID, 304, {});
+    EXPECT_EQ(ends, endsBefore + 1);
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_TRUE(log.Contains("statusCode = 304, and dito for cachedResponse"));
+}
+
+TEST_F(StoredAnswerTest, SecretsNeverReachTheLogOrTheReport)
+{
+    class SignIn final : public vorlApp::core::actions::AbstractUpdate<DefaultResult> {
+    public:
+        SignIn() : AbstractUpdate("signIn")
+        {
+            for (std::string_view name : vorlApp::core::Redaction::SECRET_FIELDS)
+                AddField(std::string(name), "s3cret");
+        }
+    };
+    std::make_shared<SignIn>()->Run([](const DefaultResult&) { throw std::runtime_error("token=s3cret in a message"); });
+    auto sent = TakeRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    engine::Json body = Body({{"status", "ok"}, {"token", "s3cret"}});
+    Answer(sent[0].requestID, 200, body);
+
+    auto requests = TakeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    const Envelope& report = requests[0];
+    EXPECT_EQ(report.Field("parameter").find("s3cret"), std::string::npos);
+    EXPECT_NE(report.Field("parameter").find("receiptJsonString=<redacted> "), std::string::npos);
+    EXPECT_EQ(report.Field("raw data"), R"({"events":[],"result":{"status":"ok","token":"<redacted>"}})");
+    EXPECT_EQ(report.Field("message"), "token=<redacted> in a message");
+    for (const auto& [level, line] : log.lines)
+        EXPECT_EQ(line.find("s3cret"), std::string::npos) << line;
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "engine/platform/Preferences.h"
 #include "models/Localization.h"
 #include "models/Models.h"
+#include "models/NextModelManager.h"
 #include "models/Settings.h"
 #include "models/chat/Chat.h"
 #include "store/AdsHelper.h"
@@ -26,6 +27,7 @@ void ResetStatics()
     vorlApp::models::Models::ResetForTests();
     vorlApp::models::types::Settings::ResetForTests();
     vorlApp::models::chat::Chat::ResetForTests();
+    vorlApp::models::NextModelManager::ResetForTests();
     scene::ui::Dialog::ResetForTests();
     scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();
@@ -124,6 +126,8 @@ void RoadTest::ConnectAndInit(engine::Json initBody)
     for (int i = 0; i < 6 && vorlApp::App::ActiveSceneName() != vorlApp::App::GAME_SCENE; ++i)
         runtime.Step(0.1);
     ASSERT_EQ(vorlApp::App::ActiveSceneName(), vorlApp::App::GAME_SCENE);
+    // The game scene's objects start in the frame after it became active.
+    runtime.Step(0.1);
 }
 
 void RoadTest::Frames(int count, double seconds)

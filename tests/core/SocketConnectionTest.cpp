@@ -152,10 +152,68 @@ TEST_F(SocketConnectionTest, GlobalRoomFollowsTheChatSetting)
     EXPECT_EQ(rooms[0].event, "leaveRoom");
 }
 
+// Runs frames of one second while the device clock moves with them.
+void Seconds(RoadTest& t, int seconds)
+{
+    for (int i = 0; i < seconds; ++i) {
+        t.deviceClock->Advance(1);
+        t.runtime.Step(1);
+    }
+}
+
+TEST_F(SocketConnectionTest, RequestTimesOutOnceAfterThirtySecondsOfServerTime)
+{
+    // The server clock runs an hour ahead of the device; the time-out counts on the server's.
+    vorlApp::App::SetServerTimeDelta(std::chrono::hours(1));
+    auto request = std::make_shared<TestPost>();
+    int errors = 0;
+    request->Run([](const auto&) {}, [&](const auto&) { ++errors; });
+    int id = TakeRequests().at(0).requestID;
+    int endsBefore = ends;
+    Seconds(*this, 29);
+    EXPECT_EQ(ends, endsBefore);
+    Seconds(*this, 3);
+    EXPECT_EQ(ends, endsBefore + 1);
+    EXPECT_TRUE(log.Contains("request " + std::to_string(id) + " timed out"));
+    EXPECT_TRUE(log.Contains("http error - status = timeout"));
+    EXPECT_EQ(errors, 0) << "a time-out calls no callback";
+
+    Seconds(*this, 40);
+    EXPECT_EQ(ends, endsBefore + 1) << "once";
+    Answer(id, 200, Body());
+    EXPECT_TRUE(log.Contains("received a timed out request " + std::to_string(id)));
+    EXPECT_EQ(ends, endsBefore + 1);
+}
+
 TEST_F(SocketConnectionTest, AnswerToAnUnknownIdIsDroppedWithAWarning)
 {
     Answer(99, 200, Body());
     EXPECT_TRUE(log.Contains("received a timed out request 99"));
+}
+
+} // namespace
+} // namespace roadtest
+
+namespace roadtest {
+namespace {
+
+TEST_F(RoadTest, InitAppOnTheLoadingScreenDoesNotTimeOutBeforeTheUiIsReady)
+{
+    StartApp();
+    socket->inner.SimulateConnect("s");
+    ASSERT_EQ(TakeRequests().size(), 1u);
+    for (int i = 0; i < 60; ++i) {
+        deviceClock->Advance(1);
+        runtime.Step(1);
+    }
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(log.Contains("timed out"));
+
+    socket->inner.SimulateDisconnect();
+    socket->inner.SimulateConnect("t");
+    auto again = TakeRequests();
+    ASSERT_EQ(again.size(), 1u) << "a reconnection sends a new initApp";
+    EXPECT_EQ(again[0].Field("socketID"), "/#t");
 }
 
 } // namespace

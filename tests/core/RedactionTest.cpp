@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "core/Redaction.h"
+#include "engine/platform/Log.h"
+#include "support/CapturedLog.h"
+
+namespace {
+
+using vorlApp::core::Redaction;
+
+TEST(Redaction, EverySecretFieldIsRedactedInEachForm)
+{
+    for (std::string_view name : Redaction::SECRET_FIELDS) {
+        SCOPED_TRACE(name);
+        std::string n(name);
+        struct Case {
+            std::string text;
+            std::string redacted;
+        };
+        for (const Case& c : {
+                 Case{n + "=s3cret", n + "=<redacted>"},
+                 Case{"action=x&" + n + "=s3cret&v=1", "action=x&" + n + "=<redacted>&v=1"},
+                 Case{"parameter: action=x " + n + "=s3cret ", "parameter: action=x " + n + "=<redacted> "},
+                 Case{"{\"" + n + "\":\"s3cret\",\"v\":1}", "{\"" + n + "\":\"<redacted>\",\"v\":1}"},
+                 Case{"{\"" + n + "\" : \"s\\\"3cret\"}", "{\"" + n + "\" : \"<redacted>\"}"},
+                 Case{"{\"" + n + "\":1234}", "{\"" + n + "\":<redacted>}"},
+                 // A JSON text inside a JSON string, as the "httpRequest" argument carries it.
+                 Case{"\"{\\\"" + n + "\\\":\\\"s3\\\\\\\"cret\\\"}\"", "\"{\\\"" + n + "\\\":\\\"<redacted>\\\"}\""},
+             }) {
+            EXPECT_EQ(Redaction::RedactText(c.text), c.redacted);
+            EXPECT_EQ(Redaction::RedactText(c.redacted), c.redacted) << "redacting twice changes nothing";
+        }
+    }
+}
+
+TEST(Redaction, OnlyWholeNamesAreSecret)
+{
+    for (std::string text : {"spin=1234", "tokens=7", "x-token=abc", "{\"tokenType\":\"a\"}", "{\"pin\":null}",
+             "the token is gone", "\"token\""}) {
+        EXPECT_EQ(Redaction::RedactText(text), text);
+    }
+    EXPECT_EQ(Redaction::FieldValue("pin", "1234"), "<redacted>");
+    EXPECT_EQ(Redaction::FieldValue("userID", "42"), "42");
+}
+
+TEST(Redaction, TheLogFilterRedactsEveryLine)
+{
+    testing_support::CapturedLog log;
+    Redaction::InstallLogFilter();
+    engine::Log::Warning("sent action=initApp token=abc");
+    engine::Log::SetFilter({});
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].second, "sent action=initApp token=<redacted>");
+}
+
+} // namespace
