@@ -58,7 +58,7 @@ void FacebookHelper::Init()
     engine::Promise<void> initialized;
     _initializedPromise = initialized;
     // Callers that come later see the rejection through their own chains.
-    initialized.Catch([](std::exception_ptr) { Debug::LogWarning("facebook: the client did not initialise"); });
+    initialized.Catch([](std::exception_ptr) { Debug::Log("facebook: the client did not initialise"); });
     Service().Init([initialized]() mutable {
         if (!initialized.IsPending())
             return;
