@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +68,10 @@ void ReadSettingsFile(const std::string& path, OptionsResult& result)
     readString("server", o.server);
     readString("paymentServer", o.paymentServer);
     readString("dataDir", o.dataDir);
+    // A relative path names a file beside the settings file.
+    readString("services", o.servicesFile);
+    if (!o.servicesFile.empty() && std::filesystem::path(o.servicesFile).is_relative())
+        o.servicesFile = (std::filesystem::path(path).parent_path() / o.servicesFile).string();
     std::string lang;
     readString("lang", lang);
     if (!lang.empty()) {
@@ -129,6 +134,7 @@ std::string UsageText()
            "  --quit-after SECONDS quit cleanly after that much running time\n"
            "  --lang CODE          language: de, en, es, fr or it\n"
            "  --eio 3|4            Engine.IO revision of the server (default 3)\n"
+           "  --services FILE      script of the desktop Play Games, Facebook and ad services\n"
            "  --help               this text\n";
 }
 
@@ -164,6 +170,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& args, const Environme
                 break;
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir))
+                break;
+        } else if (arg == "--services") {
+            if (!value(o.servicesFile))
                 break;
         } else if (arg == "--settings") {
             if (!value(v))
@@ -213,6 +222,7 @@ std::string DescribeOptions(const Options& o)
     text += fmt::format("quitAfter={}\n", o.quitAfter ? fmt::format("{}", *o.quitAfter) : "(never)");
     text += fmt::format("lang={}\n", o.lang.empty() ? "(system)" : o.lang);
     text += fmt::format("eio={}\n", o.eio);
+    text += fmt::format("services={}\n", o.servicesFile.empty() ? "(none)" : o.servicesFile);
     return text;
 }
 

@@ -17,6 +17,9 @@ struct Options {
     std::optional<double> quitAfter; // seconds of running time, then a clean exit
     std::string lang;             // "" = the stored or system language
     int eio = 3;                  // Engine.IO revision spoken to the server
+    // The script of the desktop sign-in and ad services (engine::DesktopServicesScript); "" = their
+    // defaults: no Play Games sign-in, no Facebook, no ads.
+    std::string servicesFile;
     // Web addresses of the external links by key ("help", "terms_de", ...), replacing the
     // defaults; only from the settings file ("links").
     std::map<std::string, std::string> externalLinks;

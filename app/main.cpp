@@ -20,6 +20,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/Runtime.h"
+#include "engine/services/DesktopServicesScript.h"
 
 namespace {
 
@@ -35,6 +36,30 @@ std::optional<std::string> GetEnv(const char* name)
     if (const char* v = std::getenv(name))
         return std::string(v);
     return std::nullopt;
+}
+
+// The desktop stand-ins of Play Games, Facebook and the ad network, played from the services
+// script; they answer on the main thread through the runtime's queue.
+void InstallDesktopServices(const vorlApp::Options& options, engine::MainThreadQueue& queue)
+{
+    engine::DesktopServicesScript script;
+    if (!options.servicesFile.empty()) {
+        std::vector<std::string> warnings;
+        script = engine::DesktopServicesScript::Load(options.servicesFile, warnings);
+        for (const auto& warning : warnings)
+            engine::Log::Warning(warning);
+    }
+    engine::PlayGamesServices::SetInstance(std::make_shared<engine::DesktopPlayGamesService>(script.playGames, &queue));
+    engine::FacebookServices::SetInstance(std::make_shared<engine::DesktopFacebookService>(script.facebook, &queue));
+    engine::AdsServices::SetInstance(std::make_shared<engine::DesktopAdsService>(script.ads, &queue));
+}
+
+// The services must not outlive the queue they answer through.
+void RemoveDesktopServices()
+{
+    engine::PlayGamesServices::SetInstance(nullptr);
+    engine::FacebookServices::SetInstance(nullptr);
+    engine::AdsServices::SetInstance(nullptr);
 }
 
 void InstallStopSignals()
@@ -78,6 +103,7 @@ int main(int argc, char** argv)
 
     {
         engine::Runtime runtime;
+        InstallDesktopServices(options, runtime.Queue());
         vorlApp::App::Settings settings;
         settings.BASE_URL = options.server;
         settings.PAYMENT_BASE_URL = options.paymentServer;
@@ -108,6 +134,7 @@ int main(int argc, char** argv)
                                                : "vorl stopping after --quit-after");
         if (!summary.Logged())
             engine::Log::Warning("the client stopped before it received the player's models");
+        RemoveDesktopServices();
     }
     engine::Preferences::Instance().Save();
     return 0;

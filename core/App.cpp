@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/Debug.h"
+#include "core/FacebookHelper.h"
 #include "core/Redaction.h"
 #include "core/RequestAnswerHandler.h"
 #include "core/SocketConnection.h"
@@ -263,7 +264,9 @@ void App::Awake()
         Object::DontDestroyOnLoad(object);
     // 3.
     SetupCulture(false);
-    // 4.-5. FIXME: the Play Games and Facebook adapters start here once they exist.
+    // 4. FIXME: the Play Games adapter connects here once its requests exist.
+    // 5.
+    core::FacebookHelper::Init();
     // 6.
     models::NextModelManager::Init();
     // 7., 9.-11. The cached texts and rules are read and offered to the hub; the change handlers

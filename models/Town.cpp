@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "core/App.h"
+#include "core/BuyAndStart.h"
 #include "engine/codec/JsonReader.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
@@ -44,18 +45,6 @@ std::int32_t RoundHalfToEven(float value)
 
 using constants::At;
 using constants::Loaded;
-
-// 12 coins per hour of waiting, one per started 300 seconds.
-// FIXME: BuyAndStart::GetCoinsForTime once the coin estimates are in.
-std::int32_t CoinsForTime(double seconds)
-{
-    constexpr double COINS_PER_SECOND = 12.0 / 3600.0;
-    if (!(seconds > 0))
-        return 0;
-    double coins = std::ceil(seconds * COINS_PER_SECOND);
-    return coins >= double(std::numeric_limits<std::int32_t>::max()) ? std::numeric_limits<std::int32_t>::max()
-                                                                       : std::int32_t(coins);
-}
 
 std::string BuildingKey(std::string_view type, std::string_view suffix)
 {
@@ -100,7 +89,7 @@ std::string Town::Building::GetPrimaryEffectGain() const
 
 std::int32_t Town::NextEntry::GetCompletionCoins() const
 {
-    return CoinsForTime(engine::ToSeconds(dtEnd - App::ServerNow()));
+    return core::BuyAndStart::GetCoinsForTime(engine::ToSeconds(dtEnd - App::ServerNow()));
 }
 
 std::int32_t Town::NextEntry::GetNumLeft() const

@@ -3,22 +3,17 @@
 #include <string>
 
 #include "core/serverEvent/IServerEvent.h"
-#include "engine/codec/Json.h"
 #include "engine/event/Event.h"
 
 namespace vorlApp::core::serverEvent {
 
 // Base of the event classes that announce themselves through their class's static event `On`
-// (one subscriber list per class, for the whole run): `Derived::On.Subscribe(handler)`.
-// A handler that throws is logged and the other handlers still run.
-//
-// Each event keeps the object it arrived as in `raw`; classes whose payload nobody reads yet
-// declare no fields of their own.
+// (one subscriber list per class, for the whole run): `Derived::On.Subscribe(handler)`. Handlers
+// run in the order they subscribed; one that throws is logged and the others still run, so one
+// broken listener cannot keep an event from the rest, or from the events after it in its batch.
 template<class Derived>
 class AServerEvent : public IServerEvent {
 public:
-    engine::Json raw;
-
     static inline engine::Event<const Derived&> On{std::string(Derived::TYPE_NAME) + ".On"};
 
     void Fire() override { On.Emit(static_cast<const Derived&>(*this)); }
@@ -26,11 +21,5 @@ public:
 protected:
     AServerEvent() = default;
 };
-
-template<class Derived>
-void from_json(const engine::Json& json, AServerEvent<Derived>& event)
-{
-    event.raw = json;
-}
 
 } // namespace vorlApp::core::serverEvent

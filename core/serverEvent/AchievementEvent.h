@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
+#include "models/types/Achievement.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,11 @@ class AchievementEvent final : public AServerEvent<AchievementEvent> {
 public:
     static constexpr const char* TYPE_NAME = "achievementEvent";
     using OnAchievementEventDelegate = std::function<void(const AchievementEvent&)>;
+
+    // The achievement and the stage just reached, counted from 1.
+    models::types::Achievement achievement;
 };
+
+void from_json(const engine::Json& json, AchievementEvent& event);
 
 } // namespace vorlApp::core::serverEvent

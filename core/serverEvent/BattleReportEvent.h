@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -12,5 +13,7 @@ public:
     static constexpr const char* TYPE_NAME = "battleReportEvent";
     using OnBattleReportEventDelegate = std::function<void(const BattleReportEvent&)>;
 };
+
+void from_json(const engine::Json& json, BattleReportEvent& event);
 
 } // namespace vorlApp::core::serverEvent

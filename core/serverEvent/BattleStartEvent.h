@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
+#include "engine/platform/Time.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,17 @@ class BattleStartEvent final : public AServerEvent<BattleStartEvent> {
 public:
     static constexpr const char* TYPE_NAME = "battleStartEvent";
     using OnBattleStartEventDelegate = std::function<void(const BattleStartEvent&)>;
+
+    struct BattleStart {
+        int battleID = 0;
+        // When the battle ends (UTC).
+        engine::DateTime dtEnd{};
+    };
+
+    BattleStart battleStart;
 };
+
+void from_json(const engine::Json& json, BattleStartEvent& event);
+void from_json(const engine::Json& json, BattleStartEvent::BattleStart& record);
 
 } // namespace vorlApp::core::serverEvent

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +12,10 @@ class ChallengeRankUpEvent final : public AServerEvent<ChallengeRankUpEvent> {
 public:
     static constexpr const char* TYPE_NAME = "challengeRankUpEvent";
     using OnChallengeRankUpEventEventDelegate = std::function<void(const ChallengeRankUpEvent&)>;
+
+    int newRank = 0;
 };
+
+void from_json(const engine::Json& json, ChallengeRankUpEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 #include "models/chat/Message.h"
 
 namespace vorlApp::core::serverEvent {
@@ -17,11 +18,6 @@ public:
 };
 
 // Throws engine::CodecError for a writer of an unknown "$type": the whole push is then unreadable.
-inline void from_json(const engine::Json& json, ChatMessageEvent& event)
-{
-    event.raw = json;
-    if (auto it = json.find("message"); it != json.end() && it->is_object())
-        from_json(*it, event.message);
-}
+void from_json(const engine::Json& json, ChatMessageEvent& event);
 
 } // namespace vorlApp::core::serverEvent

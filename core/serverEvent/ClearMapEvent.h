@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
+#include "engine/codec/OrderedMap.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +14,23 @@ class ClearMapEvent final : public AServerEvent<ClearMapEvent> {
 public:
     static constexpr const char* TYPE_NAME = "clearMapEvent";
     using OnClearMapEventDelegate = std::function<void(const ClearMapEvent&)>;
+
+    struct TownMapStats {
+        int iteration = 0;
+        int killed = 0;
+        int lost = 0;
+        int ops = 0;
+        // Seconds.
+        int duration = 0;
+        // Reward kind to amount, in the server's order.
+        engine::OrderedMap<std::string, int> rewards;
+        int rankPoints = 0;
+    };
+
+    TownMapStats townMapStats;
 };
+
+void from_json(const engine::Json& json, ClearMapEvent& event);
+void from_json(const engine::Json& json, ClearMapEvent::TownMapStats& record);
 
 } // namespace vorlApp::core::serverEvent

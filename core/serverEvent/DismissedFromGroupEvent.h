@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,14 @@ class DismissedFromGroupEvent final : public AServerEvent<DismissedFromGroupEven
 public:
     static constexpr const char* TYPE_NAME = "dismissedFromGroupEvent";
     using OnDismissedFromGroupEventDelegate = std::function<void(const DismissedFromGroupEvent&)>;
+
+    std::string tag;
+    std::string name;
+
+    // "[tag] name"; the brackets stay when the tag is empty.
+    std::string groupText() const;
 };
+
+void from_json(const engine::Json& json, DismissedFromGroupEvent& event);
 
 } // namespace vorlApp::core::serverEvent

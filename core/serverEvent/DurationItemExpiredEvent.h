@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
+#include "engine/platform/Time.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +14,12 @@ class DurationItemExpiredEvent final : public AServerEvent<DurationItemExpiredEv
 public:
     static constexpr const char* TYPE_NAME = "durationItemExpiredEvent";
     using OnDurationItemExpiredEventDelegate = std::function<void(const DurationItemExpiredEvent&)>;
+
+    // The duration item that ran out.
+    std::string type;
+    engine::DateTime dtEnd;
 };
+
+void from_json(const engine::Json& json, DurationItemExpiredEvent& event);
 
 } // namespace vorlApp::core::serverEvent

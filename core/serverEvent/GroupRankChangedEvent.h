@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,11 @@ class GroupRankChangedEvent final : public AServerEvent<GroupRankChangedEvent> {
 public:
     static constexpr const char* TYPE_NAME = "groupRankChangedEvent";
     using OnGroupRankChangedEventDelegate = std::function<void(const GroupRankChangedEvent&)>;
+
+    // "promote" for a promotion; anything else is a demotion.
+    std::string changeType;
 };
+
+void from_json(const engine::Json& json, GroupRankChangedEvent& event);
 
 } // namespace vorlApp::core::serverEvent

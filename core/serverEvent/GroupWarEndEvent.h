@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -12,5 +13,7 @@ public:
     static constexpr const char* TYPE_NAME = "groupWarEndEvent";
     using OnGroupWarEndEventDelegate = std::function<void(const GroupWarEndEvent&)>;
 };
+
+void from_json(const engine::Json& json, GroupWarEndEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,12 @@ class HalloweenRewardEvent final : public AServerEvent<HalloweenRewardEvent> {
 public:
     static constexpr const char* TYPE_NAME = "halloweenRewardEvent";
     using OnHalloweenRewardEventDelegate = std::function<void(const HalloweenRewardEvent&)>;
+
+    std::string clazz;
+    std::string type;
+    int num = 0;
 };
+
+void from_json(const engine::Json& json, HalloweenRewardEvent& event);
 
 } // namespace vorlApp::core::serverEvent

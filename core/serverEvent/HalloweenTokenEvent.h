@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +12,12 @@ class HalloweenTokenEvent final : public AServerEvent<HalloweenTokenEvent> {
 public:
     static constexpr const char* TYPE_NAME = "halloweenTokenEvent";
     using OnHalloweenTokenEventDelegate = std::function<void(const HalloweenTokenEvent&)>;
+
+    int bat = 0;
+    int pumpkin = 0;
+    int spider = 0;
 };
+
+void from_json(const engine::Json& json, HalloweenTokenEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
+#include "models/profiles/IUserProfile.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +15,13 @@ class HappeningEndEvent final : public AServerEvent<HappeningEndEvent> {
 public:
     static constexpr const char* TYPE_NAME = "happeningEndEvent";
     using OnHappeningEndEventDelegate = std::function<void(const HappeningEndEvent&)>;
+
+    std::string type;
+    // None when the push named nobody.
+    std::shared_ptr<const models::profiles::IUserProfile> winner;
+    int winnerScore = 0;
 };
+
+void from_json(const engine::Json& json, HappeningEndEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,13 @@ class HappeningWinEvent final : public AServerEvent<HappeningWinEvent> {
 public:
     static constexpr const char* TYPE_NAME = "happeningWinEvent";
     using OnHappeningWinEventDelegate = std::function<void(const HappeningWinEvent&)>;
+
+    std::string type;
+    int pos = 0;
+    int coins = 0;
+    int score = 0;
 };
+
+void from_json(const engine::Json& json, HappeningWinEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
+#include "engine/platform/Time.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +14,11 @@ class OutpostRobberyEvent final : public AServerEvent<OutpostRobberyEvent> {
 public:
     static constexpr const char* TYPE_NAME = "outpostRobberyEvent";
     using OnOutpostRobberyEventDelegate = std::function<void(const OutpostRobberyEvent&)>;
+
+    std::string wareType;
+    engine::DateTime dtEnd;
 };
+
+void from_json(const engine::Json& json, OutpostRobberyEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -3,6 +3,8 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
+#include "models/User.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,10 @@ class QuestDailyEvent final : public AServerEvent<QuestDailyEvent> {
 public:
     static constexpr const char* TYPE_NAME = "questDailyEvent";
     using OnQuestDailyEventDelegate = std::function<void(const QuestDailyEvent&)>;
+
+    models::User::UserQuest quest;
 };
+
+void from_json(const engine::Json& json, QuestDailyEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +12,10 @@ class RankUpEvent final : public AServerEvent<RankUpEvent> {
 public:
     static constexpr const char* TYPE_NAME = "rankUpEvent";
     using OnRankUpEventEventDelegate = std::function<void(const RankUpEvent&)>;
+
+    int newRank = 0;
 };
+
+void from_json(const engine::Json& json, RankUpEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -6,20 +6,15 @@
 namespace vorlApp::core::serverEvent {
 
 // "showAdEvent": the server asks the client to play one rewarded ad; the server grants any reward.
-// It has no `On`.
-// FIXME: the ads helper comes with the store and platform services; until then firing does nothing.
+// Firing starts the ad when ads work here and none is playing, and ignores its outcome. It has no
+// `On`.
 class ShowAdEvent final : public IServerEvent {
 public:
     static constexpr const char* TYPE_NAME = "showAdEvent";
 
-    engine::Json raw;
-
-    void Fire() override {}
+    void Fire() override;
 };
 
-inline void from_json(const engine::Json& json, ShowAdEvent& event)
-{
-    event.raw = json;
-}
+void from_json(const engine::Json& json, ShowAdEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
+#include "models/profiles/IUserProfile.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +15,12 @@ class SoldDecorationWareEvent final : public AServerEvent<SoldDecorationWareEven
 public:
     static constexpr const char* TYPE_NAME = "soldDecorationWareEvent";
     using OnSoldDecorationWareEventDelegate = std::function<void(const SoldDecorationWareEvent&)>;
+
+    // None when the push named nobody.
+    std::shared_ptr<const models::profiles::IUserProfile> buyer;
+    std::string wareType;
 };
+
+void from_json(const engine::Json& json, SoldDecorationWareEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,11 @@ class TransportPatrolEvent final : public AServerEvent<TransportPatrolEvent> {
 public:
     static constexpr const char* TYPE_NAME = "transportPatrolEvent";
     using OnTransportPatrolEventDelegate = std::function<void(const TransportPatrolEvent&)>;
+
+    std::string wareType;
+    int amount = 0;
 };
+
+void from_json(const engine::Json& json, TransportPatrolEvent& event);
 
 } // namespace vorlApp::core::serverEvent

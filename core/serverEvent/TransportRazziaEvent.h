@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,11 @@ class TransportRazziaEvent final : public AServerEvent<TransportRazziaEvent> {
 public:
     static constexpr const char* TYPE_NAME = "transportRazziaEvent";
     using OnTransportRazziaEventDelegate = std::function<void(const TransportRazziaEvent&)>;
+
+    std::string wareType;
+    int amount = 0;
 };
+
+void from_json(const engine::Json& json, TransportRazziaEvent& event);
 
 } // namespace vorlApp::core::serverEvent

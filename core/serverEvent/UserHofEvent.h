@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,13 @@ class UserHofEvent final : public AServerEvent<UserHofEvent> {
 public:
     static constexpr const char* TYPE_NAME = "userHofEvent";
     using OnUserHofEventDelegate = std::function<void(const UserHofEvent&)>;
+
+    int place = 0;
+    int coins = 0;
+    // A key of the text table.
+    std::string messageID;
 };
+
+void from_json(const engine::Json& json, UserHofEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -11,6 +13,13 @@ class XmasRewardEvent final : public AServerEvent<XmasRewardEvent> {
 public:
     static constexpr const char* TYPE_NAME = "xmasRewardEvent";
     using OnXmasRewardEventDelegate = std::function<void(const XmasRewardEvent&)>;
+
+    std::string eventType;
+    std::string clazz;
+    std::string type;
+    int num = 0;
 };
+
+void from_json(const engine::Json& json, XmasRewardEvent& event);
 
 } // namespace vorlApp::core::serverEvent

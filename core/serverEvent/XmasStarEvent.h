@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/serverEvent/AServerEvent.h"
+#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -12,6 +13,11 @@ class XmasStarEvent final : public AServerEvent<XmasStarEvent> {
 public:
     static constexpr const char* TYPE_NAME = "xmasStarsEvent";
     using OnXmasStarEventDelegate = std::function<void(const XmasStarEvent&)>;
+
+    int stars = 0;
+    int needed = 0;
 };
+
+void from_json(const engine::Json& json, XmasStarEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -56,6 +56,16 @@ TEST_F(OptionsTest, CommandLineOverridesSettingsFile)
     EXPECT_EQ(r.options.eio, 4);
 }
 
+TEST_F(OptionsTest, ServicesScriptBesideTheSettingsFileOrFromTheCommandLine)
+{
+    EXPECT_EQ(Parse({}).options.servicesFile, "");
+    WriteSettings(R"({"services":"services.json"})");
+    EXPECT_EQ(Parse({}).options.servicesFile, (dir / "config/vorl/services.json").string());
+    WriteSettings(R"({"services":"/etc/vorl/services.json"})");
+    EXPECT_EQ(Parse({}).options.servicesFile, "/etc/vorl/services.json");
+    EXPECT_EQ(Parse({"--services", "here.json"}).options.servicesFile, "here.json");
+}
+
 TEST_F(OptionsTest, BadInputIsReported)
 {
     struct Case { std::vector<std::string> args; std::string error; };

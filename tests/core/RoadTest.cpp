@@ -1,6 +1,7 @@
 #include "RoadTest.h"
 
 #include "app/Scenes.h"
+#include "core/FacebookHelper.h"
 #include "core/HttpSocketResponse.h"
 #include "core/TimerController.h"
 #include "core/caching/SocketHttpCache.h"
@@ -13,6 +14,7 @@
 #include "models/NextModelManager.h"
 #include "models/Settings.h"
 #include "models/chat/Chat.h"
+#include "store/AdsHelper.h"
 #include "ui/Dialog.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -30,6 +32,8 @@ void ResetStatics()
     scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();
     vorlApp::core::TimerController::ResetForTests();
+    vorlApp::core::FacebookHelper::ResetForTests();
+    vorlApp::store::AdsHelper::ResetForTests();
     vorlApp::App::SetServerTimeDelta(engine::TimeSpan{0});
     vorlApp::App::SetDeviceClock(nullptr);
     engine::Culture::SetCurrent(engine::Culture::Get("en-US"));

@@ -101,7 +101,7 @@ TEST_F(SocketConnectionTest, PushBatchFiresInOrderAndABatchWithAnUnknownTypeFire
     using vorlApp::core::serverEvent::RankUpEvent;
     using vorlApp::core::serverEvent::XmasStarEvent;
     std::vector<std::string> fired;
-    auto rank = RankUpEvent::On.Subscribe([&](const RankUpEvent& e) { fired.push_back("rank " + engine::Dump(e.raw["newRank"])); });
+    auto rank = RankUpEvent::On.Subscribe([&](const RankUpEvent& e) { fired.push_back("rank " + std::to_string(e.newRank)); });
     auto xmas = XmasStarEvent::On.Subscribe([&](const XmasStarEvent&) { fired.push_back("stars"); });
 
     socket->inner.DeliverEvent("serverEvents",

@@ -152,7 +152,7 @@ TEST_P(RequestRoadE2E, PushBatchFiresInOrderAndABatchWithAnUnknownTypeFiresNothi
     using vorlApp::core::serverEvent::RankUpEvent;
     using vorlApp::core::serverEvent::XmasStarEvent;
     std::vector<std::string> fired;
-    auto rank = RankUpEvent::On.Subscribe([&](const RankUpEvent& e) { fired.push_back("rank" + engine::Dump(e.raw["newRank"])); });
+    auto rank = RankUpEvent::On.Subscribe([&](const RankUpEvent& e) { fired.push_back("rank" + std::to_string(e.newRank)); });
     auto stars = XmasStarEvent::On.Subscribe([&](const XmasStarEvent&) { fired.push_back("stars"); });
 
     server.Control({{"cmd", "push"}, {"batch", engine::Json::array({{{"$type", "rankUpEvent"}, {"newRank", 2}},

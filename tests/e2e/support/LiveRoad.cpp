@@ -7,6 +7,7 @@
 
 #include "app/Scenes.h"
 #include "core/App.h"
+#include "core/FacebookHelper.h"
 #include "core/TimerController.h"
 #include "core/caching/SocketHttpCache.h"
 #include "core/storage/FileSerializer.h"
@@ -16,6 +17,7 @@
 #include "models/NextModelManager.h"
 #include "models/Settings.h"
 #include "models/chat/Chat.h"
+#include "store/AdsHelper.h"
 #include "ui/Dialog.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -33,6 +35,8 @@ void ResetStatics()
     scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();
     vorlApp::core::TimerController::ResetForTests();
+    vorlApp::core::FacebookHelper::ResetForTests();
+    vorlApp::store::AdsHelper::ResetForTests();
     vorlApp::App::SetServerTimeDelta(engine::TimeSpan{0});
     vorlApp::App::SetDeviceClock(nullptr);
     engine::Culture::SetCurrent(engine::Culture::Get("en-US"));

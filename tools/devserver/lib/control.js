@@ -15,7 +15,7 @@ class ControlError extends Error {
 const DROP_SETTLE_MS = 2000;
 
 function createControl(env) {
-  const { io, world, requestTable, requestChecks, faults, stats, log } = env;
+  const { io, world, requestTable, requestChecks, eventTable, faults, stats, log } = env;
 
   const sockets = () => [...io.of('/').sockets.values()];
 
@@ -124,6 +124,22 @@ function createControl(env) {
       return { pushed: chosen.map(clientSocketID) };
     },
 
+    // The table's sample events as one batch: of "types" in that order, or of every type.
+    pushEvents: (cmd) => {
+      if (cmd.types !== undefined && (!Array.isArray(cmd.types) || !cmd.types.every((t) => typeof t === 'string'))) {
+        throw new ControlError(400, '"types" must be an array of event type names');
+      }
+      let batch;
+      try {
+        batch = eventTable.batch(cmd.types);
+      } catch (e) {
+        throw new ControlError(400, e.message);
+      }
+      const chosen = targets(cmd.socket);
+      for (const socket of chosen) socket.emit('serverEvents', batch);
+      return { pushed: chosen.map(clientSocketID), events: batch.map((event) => event.$type) };
+    },
+
     setModel: (cmd) => {
       if (cmd.model === undefined || (cmd.model !== null && typeof cmd.model !== 'object')) {
         throw new ControlError(400, '"model" must be an object or null');
@@ -144,6 +160,7 @@ function createControl(env) {
       modelChange(() => world.reset());
       modelChange(() => requestTable.reload());
       requestChecks.reset();
+      modelChange(() => eventTable.reload());
       faults.clear();
       stats.reset();
       return { reset: true };

@@ -11,6 +11,7 @@ const { attachLink } = require('./link');
 const { isLoopbackAddress, isLoopbackHost } = require('./loopback');
 const { createLog } = require('./log');
 const { RequestTable, RequestChecks } = require('./requestTable');
+const { EventTable } = require('./eventTable');
 
 const CONTROL_PATH = '/__control';
 const MAX_CONTROL_BODY = 32 * 1024 * 1024;
@@ -69,6 +70,7 @@ function createDevServer(options = {}) {
   const world = new World(fixturesDir);
   const requestTable = new RequestTable(path.join(fixturesDir, 'requests'));
   const requestChecks = new RequestChecks();
+  const eventTable = new EventTable(path.join(fixturesDir, 'events.json'));
   const faults = new FaultScript();
   const stats = new Stats();
   const timers = createTimers();
@@ -89,7 +91,8 @@ function createDevServer(options = {}) {
     pingTimeout: options.pingTimeout ?? 20000,
   });
   const env = {
-    io, world, requestTable, requestChecks, faults, stats, recorder, timers, log, maxAgeMs: options.maxAgeMs ?? DEFAULT_MAX_AGE_MS,
+    io, world, requestTable, requestChecks, eventTable, faults, stats, recorder, timers, log,
+    maxAgeMs: options.maxAgeMs ?? DEFAULT_MAX_AGE_MS,
   };
   const control = createControl(env);
 

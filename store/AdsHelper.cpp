@@ -1,0 +1,80 @@
+#include "store/AdsHelper.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/App.h"
+#include "core/Errors.h"
+#include "models/Models.h"
+#include "models/User.h"
+
+namespace vorlApp::store {
+namespace {
+
+engine::IAdsService& Service()
+{
+    return engine::AdsServices::Instance();
+}
+
+std::string GamerId()
+{
+    auto user = models::Models::user();
+    return user ? std::to_string(user->userID()) : std::string();
+}
+
+} // namespace
+
+bool AdsHelper::IsSupported()
+{
+    return Service().IsSupported();
+}
+
+bool AdsHelper::IsAdPlaying()
+{
+    return _showAdPromise.has_value();
+}
+
+engine::Promise<AdsHelper::ShowResult> AdsHelper::ShowAd()
+{
+    if (_showAdPromise)
+        throw InvalidOperationException("ad is already running");
+    if (!Service().IsInitialized())
+        return engine::Promise<ShowResult>::Rejected(std::runtime_error("the ad service is not initialised"));
+    engine::Promise<ShowResult> shown;
+    _showAdPromise = shown;
+
+    engine::Promise<void> timeout = App::promiseTimer.WaitFor(ADS_TIMEOUT);
+    engine::Promise<void> ready = App::promiseTimer.WaitUntil([](const engine::TimeData&) { return Service().IsReady(""); });
+    engine::Promise<void>::Race({timeout, ready}).Finally([timeout, ready, shown]() mutable {
+        // A ShowAd after a reset for tests has its own promise; this race is over then.
+        if (!_showAdPromise || !(*_showAdPromise == shown))
+            return;
+        if (ready.IsResolved()) {
+            App::promiseTimer.Cancel(timeout);
+            Service().Show("", GamerId(), &AdsHelper::OnAdFinished);
+            return;
+        }
+        App::promiseTimer.Cancel(ready);
+        _showAdPromise.reset();
+        shown.Reject(std::runtime_error(ready.IsRejected() && !timeout.IsResolved() ? "the ad service failed while waiting for an ad" : "ad timed out"));
+    }).Catch([](std::exception_ptr) {});
+    return shown;
+}
+
+void AdsHelper::OnAdFinished(ShowResult result)
+{
+    if (!_showAdPromise)
+        return;
+    engine::Promise<ShowResult> shown = *std::exchange(_showAdPromise, std::nullopt);
+    if (result == ShowResult::Failed)
+        shown.Reject(std::runtime_error("the ad could not be displayed"));
+    else
+        shown.Resolve(result);
+}
+
+void AdsHelper::ResetForTests()
+{
+    _showAdPromise.reset();
+}
+
+} // namespace vorlApp::store
