@@ -4,6 +4,7 @@
 
 #include "core/Debug.h"
 #include "core/FacebookHelper.h"
+#include "core/PlayPlatformHelper.h"
 #include "core/Redaction.h"
 #include "core/RequestAnswerHandler.h"
 #include "core/SocketConnection.h"
@@ -264,7 +265,8 @@ void App::Awake()
         Object::DontDestroyOnLoad(object);
     // 3.
     SetupCulture(false);
-    // 4. FIXME: the Play Games adapter connects here once its requests exist.
+    // 4.
+    core::PlayPlatformHelper::Connect();
     // 5.
     core::FacebookHelper::Init();
     // 6.
