@@ -10,12 +10,13 @@
 #include "core/SocketConnection.h"
 #include "core/Version.h"
 #include "core/actions/InitApp.h"
+#include "core/actions/AccountRequests.h"
 #include "core/actions/MarkBattlesRead.h"
+#include "core/actions/QuestRequests.h"
 #include "core/actions/ReportClientError.h"
 #include "core/actions/SetDevicePush.h"
 #include "core/caching/SocketHttpCache.h"
 #include "core/serverEvent/AskForReviewEvent.h"
-#include "core/serverEvent/ChatMessageEvent.h"
 #include "engine/net/SocketIoClient.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Preferences.h"
@@ -26,6 +27,7 @@
 #include "models/NextModelManager.h"
 #include "models/chat/Chat.h"
 #include "models/User.h"
+#include "models/UserRequests.h"
 #include "ui/Dialog.h"
 #include "ui/ErrorController.h"
 #include "ui/FeedbackController.h"
@@ -37,6 +39,25 @@
 
 namespace vorlApp {
 namespace {
+
+// The player's own models ask for "modifyUser" and "addQuestProgress" through this road.
+void RunUserRequest(const models::UserRequests::Request& request)
+{
+    auto field = [&request](std::string_view name) {
+        for (const auto& [key, value] : request.fields)
+            if (key == name)
+                return value;
+        return std::string();
+    };
+    using ClientObjective = models::User::UserQuest::ClientObjective;
+    if (request.action == "modifyUser")
+        std::make_shared<core::actions::ModifyUser>(field("field"), field("value"))->Run();
+    else if (request.action == "addQuestProgress" && field("type") == ClientObjective::HAPPENING.name())
+        std::make_shared<core::actions::AddQuestProgress>(ClientObjective::HAPPENING)->Run();
+    else
+        core::Debug::LogWarning(fmt::format("\"{}\" has no request class here; not sent", request.action));
+}
+
 
 struct ServerClock {
     std::shared_ptr<const engine::IClock> device = std::make_shared<engine::SystemClock>();
@@ -281,8 +302,7 @@ void App::Awake()
     deviceIdentifier.emplace(core::DeviceIdentifier::GenerateAndroidDeviceUniqueIdentifier());
     // 13. The chat takes every chat message pushed from now on.
     models::chat::Chat::Init();
-    _chatMessage = core::serverEvent::ChatMessageEvent::On.Subscribe(
-        [](const core::serverEvent::ChatMessageEvent& e) { models::chat::Chat::OnChatMessageEvent(e.message); });
+    models::UserRequests::SetSender(RunUserRequest);
 }
 
 void App::Start()
@@ -310,6 +330,7 @@ void App::OnDestroy()
     if (current != this)
         return;
     core::SocketConnection::Shutdown();
+    models::UserRequests::SetSender(nullptr);
     current = nullptr;
     currentSettings = nullptr;
 }

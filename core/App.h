@@ -172,7 +172,6 @@ private:
     bool _waitRoutineRunning = false;
     models::CachedRulesAndTexts _cachedRulesAndTexts;
     engine::Subscription _askForReview;
-    engine::Subscription _chatMessage;
 };
 
 } // namespace vorlApp

@@ -9,9 +9,8 @@ namespace vorlApp::models {
 
 // The requests the player's own models send, without callbacks: "modifyUser" for the settings and
 // the tutorial marks, "addQuestProgress" for progress only the client observes. Each goes out
-// through one sender that the application points at the request road.
-// FIXME: once the request classes ModifyUser and AddQuestProgress exist, these run them and the
-// sender goes away.
+// through one sender: the application's runs the request classes ModifyUser and AddQuestProgress
+// (from Awake until it is destroyed), and tests put a recorder in its place.
 class UserRequests {
 public:
     struct Request {

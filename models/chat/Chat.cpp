@@ -2,6 +2,7 @@
 
 #include "core/Debug.h"
 #include "core/Errors.h"
+#include "core/serverEvent/ChatMessageEvent.h"
 #include "models/ChangeHandlers.h"
 
 #include <fmt/format.h>
@@ -32,8 +33,8 @@ void Chat::Init()
     if (_instance)
         throw InvalidOperationException("chat instance already exists");
     _instance.reset(new Chat());
-    // FIXME: subscribe OnChatMessageEvent to the chat-message server event once that event
-    // class exists; until then the push road calls OnChatMessageEvent itself.
+    _instance->_chatMessage = core::serverEvent::ChatMessageEvent::On.Subscribe(
+        [](const core::serverEvent::ChatMessageEvent& e) { OnChatMessageEvent(e.message); });
 }
 
 ChatHistory& Chat::GetChannel(std::string_view type)

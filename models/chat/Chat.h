@@ -3,6 +3,7 @@
 #include "models/ChangeSubscription.h"
 #include "models/chat/ChatHistory.h"
 #include "models/chat/Message.h"
+#include "engine/event/Subscription.h"
 
 #include <nlohmann/ordered_map.hpp>
 
@@ -65,6 +66,8 @@ private:
     Chat();
 
     static std::unique_ptr<Chat> _instance;
+    // The instance takes every pushed chat message from its creation on.
+    engine::Subscription _chatMessage;
 };
 
 } // namespace vorlApp::models::chat

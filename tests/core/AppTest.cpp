@@ -4,6 +4,8 @@
 #include "core/SocketConnection.h"
 #include "engine/platform/Preferences.h"
 #include "models/Models.h"
+#include "models/User.h"
+#include "models/UserRequests.h"
 #include "ui/Dialog.h"
 #include "ui/ErrorController.h"
 #include "ui/HeadUpDisplayController.h"
@@ -96,6 +98,25 @@ TEST_F(AppTest, UnreadNewsOpenTheNewsAndUnreadBattlesQueueAMessageThatMarksThemR
     EXPECT_TRUE(scene::ui::UiController::IsInitialized());
     EXPECT_EQ(scene::ui::Window::ShownTags(), std::vector<std::string>{"news"});
     EXPECT_EQ(ActionsAfterTwoPushes(*this), std::vector<std::string>{"markBattlesRead"});
+}
+
+TEST_F(AppTest, TheModelsOwnRequestsGoOutAsRequestClassesWhileTheApplicationLives)
+{
+    using vorlApp::models::UserRequests;
+    StartApp();
+    ConnectAndInit(InitBody(Model(1)));
+    TakeRequests();
+    UserRequests::ModifyUser("music", "1");
+    UserRequests::AddQuestProgress(vorlApp::models::User::UserQuest::ClientObjective::HAPPENING.name());
+    UserRequests::AddQuestProgress("noSuchObjective");
+    auto sent = TakeRequests();
+    ASSERT_EQ(sent.size(), 2u);
+    const auto names = sent[0].FieldNames();
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3), (std::vector<std::string>{"action", "field", "value"}));
+    EXPECT_EQ(sent[0].Field("field") + "=" + sent[0].Field("value"), "music=1");
+    EXPECT_EQ(sent[1].Field("action"), "addQuestProgress");
+    EXPECT_EQ(sent[1].Field("type"), vorlApp::models::User::UserQuest::ClientObjective::HAPPENING.name());
+    EXPECT_TRUE(log.Contains("\"addQuestProgress\" has no request class here"));
 }
 
 TEST_F(AppTest, NothingUnreadOpensNothingAndQueuesNothing)
