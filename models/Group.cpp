@@ -42,7 +42,7 @@ bool Group::CanRegisterForGroupWar() const
     return numMembers() >= GroupWar::MIN_MEMBERS && HasUserRight(Rights::QUEUE_WAR);
 }
 
-void from_json(const engine::Json& json, Group::MemberStats& stats)
+void from_json(const engine::Json& json, GroupMemberStats& stats)
 {
     engine::ReadMember(json, "lastOnline", stats.lastOnline);
     engine::ReadMember(json, "numWars", stats.numWars);
@@ -54,7 +54,7 @@ void from_json(const engine::Json& json, Group::MemberStats& stats)
     engine::ReadMember(json, "defensiveUnits", stats.defensiveUnits);
 }
 
-void from_json(const engine::Json& json, Group::Member& member)
+void from_json(const engine::Json& json, GroupMember& member)
 {
     from_json(json, static_cast<profiles::UserProfile&>(member));
     engine::ReadMember(json, "online", member.online);

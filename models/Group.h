@@ -10,6 +10,7 @@
 #include "engine/codec/OrderedMap.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
+#include "models/GroupMember.h"
 #include "models/Map.h"
 #include "models/profiles/IGroupProfileable.h"
 #include "models/profiles/IUserProfile.h"
@@ -43,28 +44,8 @@ public:
     friend constexpr Rights operator|(Rights a, Rights b) { return Rights(std::int32_t(a) | std::int32_t(b)); }
     friend constexpr Rights operator&(Rights a, Rights b) { return Rights(std::int32_t(a) & std::int32_t(b)); }
 
-    struct MemberStats {
-        std::optional<engine::DateTime> lastOnline;
-        std::int32_t numWars = 0;
-        std::int32_t numSectors = 0;
-        std::int32_t numBest = 0;
-        std::int32_t numDangerous = 0;
-        std::int32_t numActive = 0;
-        std::int32_t offensiveUnits = 0;
-        std::int32_t defensiveUnits = 0;
-    };
-
-    class Member : public profiles::UserProfile {
-    public:
-        bool online = false;
-        // Carried, not read.
-        bool applicant = false;
-        std::optional<engine::DateTime> dtJoin;
-        MemberStats stats;
-
-        bool boss() const { return groupRank() == 1; }
-        bool vice() const { return groupRank() == 2; }
-    };
+    using MemberStats = GroupMemberStats;
+    using Member = GroupMember;
 
     class Applicant : public profiles::UserProfile {
     public:
@@ -139,6 +120,8 @@ public:
     void SetBossName(std::string bossName) override { _bossName = std::move(bossName); }
     int numMembers() const override { return _numMembers; }
     void SetNumMembers(int numMembers) override { _numMembers = numMembers; }
+    const engine::OrderedMap<std::int32_t, GroupMember>& GetMembers() const override { return members; }
+    void SetMembers(engine::OrderedMap<std::int32_t, GroupMember> m) override { members = std::move(m); }
     int rankPoints() const override { return _rankPoints; }
     void SetRankPoints(int rankPoints) override { _rankPoints = rankPoints; }
     std::string profileText() const override { return _profileText; }
@@ -186,8 +169,6 @@ private:
     std::int32_t _groupWarsWon = 0;
 };
 
-void from_json(const engine::Json& json, Group::MemberStats& stats);
-void from_json(const engine::Json& json, Group::Member& member);
 void from_json(const engine::Json& json, Group::Applicant& applicant);
 void from_json(const engine::Json& json, Group::GroupWarRegistration& registration);
 void from_json(const engine::Json& json, Group::GroupWar::Sector& sector);

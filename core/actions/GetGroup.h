@@ -22,6 +22,8 @@ public:
     // By user id, in the server's order.
     engine::OrderedMap<std::int32_t, models::Group::Member> members;
 
+    const engine::OrderedMap<std::int32_t, models::GroupMember>& GetMembers() const override { return members; }
+    void SetMembers(engine::OrderedMap<std::int32_t, models::GroupMember> m) override { members = std::move(m); }
     int rankPoints() const override { return _rankPoints; }
     void SetRankPoints(int rankPoints) override { _rankPoints = rankPoints; }
     std::string profileText() const override { return _profileText; }

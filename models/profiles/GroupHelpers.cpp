@@ -2,7 +2,8 @@
 
 #include "models/User.h"
 #include "models/UserLinks.h"
-#include "models/profiles/IGroupProfile.h"
+#include "core/Errors.h"
+#include "models/profiles/IGroupProfileable.h"
 
 #include <fmt/format.h>
 
@@ -20,6 +21,14 @@ bool GroupHelpers::IsBoss(const IGroupProfile& group)
         return false;
     std::optional<int> boss = UserLinks::GroupBossID();
     return boss && *boss == Models::user()->userID();
+}
+
+int GroupHelpers::GetBossID(const IGroupProfileable& group)
+{
+    for (const auto& [id, member] : group.GetMembers())
+        if (member.boss())
+            return member.userID();
+    throw InvalidOperationException("the group has no boss");
 }
 
 bool GroupHelpers::CanEditGroup(const IGroupProfile& group)

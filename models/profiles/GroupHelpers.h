@@ -5,11 +5,11 @@
 namespace vorlApp::models::profiles {
 
 class IGroupProfile;
+class IGroupProfileable;
 
 // What every view of a group needs: is it the player's own group, may the player edit it, and
 // its text.
-// FIXME: GetBossID(IGroupProfileable) comes with the group's member list on that interface, and
-// DisplayProfile with the group window.
+// FIXME: DisplayProfile comes with the group window.
 class GroupHelpers {
 public:
     // The player has a group and it is this one (false while no user model is loaded).
@@ -17,6 +17,9 @@ public:
     // The own group, and its first member of group rank 1 is the player. A group without such
     // a member has no boss.
     static bool IsBoss(const IGroupProfile& group);
+    // The userID of the group's first member, in the server's order, of group rank 1. Throws
+    // InvalidOperationException "the group has no boss" when there is none.
+    static int GetBossID(const IGroupProfileable& group);
     // The own group, and the player's member entry has group rank 1 (boss) or 2 (vice).
     static bool CanEditGroup(const IGroupProfile& group);
     // "[tag] name"; without a tag " name" (with the blank).

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "engine/codec/OrderedMap.h"
+#include "models/GroupMember.h"
 #include "models/profiles/IGroupProfile.h"
 #include "models/types/Achievement.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace vorlApp::models::profiles {
 
 // A group in full, as its profile page shows it; the group model implements it.
-// FIXME: `members` (user id -> Group.Member) joins this interface together with the group
-// model's member record, which it names.
 class IGroupProfileable : public virtual IGroupProfile {
 public:
+    // By userID, in the server's order.
+    virtual const engine::OrderedMap<std::int32_t, GroupMember>& GetMembers() const = 0;
+    virtual void SetMembers(engine::OrderedMap<std::int32_t, GroupMember> members) = 0;
     virtual int rankPoints() const = 0;
     virtual void SetRankPoints(int rankPoints) = 0;
     virtual std::string profileText() const = 0;

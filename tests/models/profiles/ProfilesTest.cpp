@@ -188,9 +188,15 @@ TEST_F(ProfilesTest, GroupHelpersJudgeTheOwnGroupFromTheCurrentModels)
     leaderless["members"]["1001"]["groupRank"] = 0;
     models::test::ApplyAnswer(nullptr, nullptr, Decode<Group>(leaderless));
     EXPECT_FALSE(GroupHelpers::IsBoss(own)) << "a group without a boss has none";
+    EXPECT_THROW(GroupHelpers::GetBossID(*Models::group()), InvalidOperationException);
+    leaderless["version"] = 3;
+    leaderless["members"]["1003"]["groupRank"] = 1;
+    leaderless["members"]["1002"]["groupRank"] = 1;
+    models::test::ApplyAnswer(nullptr, nullptr, Decode<Group>(leaderless));
+    EXPECT_EQ(GroupHelpers::GetBossID(*Models::group()), 1002) << "the first of rank 1";
 
     GroupProfile none;
-    models::test::ApplyAnswer(nullptr, nullptr, Decode<Group>(R"({"version": 3, "groupID": 0})"));
+    models::test::ApplyAnswer(nullptr, nullptr, Decode<Group>(R"({"version": 4, "groupID": 0})"));
     EXPECT_FALSE(GroupHelpers::IsMyGroup(none)) << "without a group, not even group 0 is the player's";
 }
 
