@@ -1,19 +1,23 @@
 #pragma once
 
 #include "engine/codec/Json.h"
+#include "models/constants/Achievement.h"
 
 namespace vorlApp::models::types {
 
 // A reference to an achievement and the stage reached, as players, groups and the achievement
 // push carry it.
-// FIXME: GetCon() and GetAcvCon(acvID), the catalogue entry of the id, come with the catalogue's
-// achievement record.
 class Achievement {
 public:
     // Key into the catalogue's achievements.
     int acvID = 0;
     // 0 while no stage is reached.
     int stage = 0;
+
+    // The catalogue's entry of acvID. Throws InvalidOperationException without a catalogue and
+    // KeyNotFoundException when it has no such entry.
+    constants::Achievement GetCon() const { return GetAcvCon(acvID); }
+    static constants::Achievement GetAcvCon(int acvID);
 
     friend bool operator==(const Achievement&, const Achievement&) = default;
 };

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "engine/codec/Json.h"
+#include "models/constants/Quest.h"
 
 namespace vorlApp::models::types {
 
 // A reference to a quest of the catalogue.
-// FIXME: GetCon(), the catalogue entry of the id, comes with the catalogue's quest record.
 class Quest {
 public:
     // Key into the catalogue's quests.
     int questID = 0;
+
+    // The catalogue's entry of questID. Throws InvalidOperationException without a catalogue and
+    // KeyNotFoundException when it has no such entry.
+    constants::Quest GetCon() const;
 };
 
 void from_json(const engine::Json& json, Quest& quest);

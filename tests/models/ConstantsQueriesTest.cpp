@@ -4,6 +4,8 @@
 
 #include "core/Errors.h"
 #include "engine/codec/Iso8601.h"
+#include "models/types/Achievement.h"
+#include "models/types/Quest.h"
 
 namespace vorlApp::models::test {
 namespace {
@@ -60,6 +62,22 @@ TEST_F(ConstantsQueriesTest, AchievementStageTextsClampTheStageAndFallBackToTheG
     engine::Culture::SetCurrent(engine::Culture::Get("de-DE"));
     EXPECT_EQ(Acv(3).GetDescription(3), "Win 1.000 group wars.") << "the threshold is grouped in the thread's culture";
     EXPECT_THROW(Constants::Achievement{.acvID = 4}.GetDescription(1), KeyNotFoundException);
+}
+
+TEST_F(ConstantsQueriesTest, AchievementAndQuestReferencesReadTheirCatalogueEntries)
+{
+    types::Achievement acv;
+    acv.acvID = 1;
+    EXPECT_EQ(acv.GetCon().type, "battlesWon");
+    EXPECT_EQ(types::Achievement::GetAcvCon(1).stages, acv.GetCon().stages);
+    types::Quest daily;
+    daily.questID = 11;
+    EXPECT_TRUE(daily.GetCon().isDaily);
+
+    acv.acvID = 999;
+    daily.questID = 999;
+    EXPECT_THROW(acv.GetCon(), KeyNotFoundException);
+    EXPECT_THROW(daily.GetCon(), KeyNotFoundException);
 }
 
 TEST_F(ConstantsQueriesTest, AchievementRewardsAndScoresByStageIndex)
