@@ -8,6 +8,7 @@
 
 #include "core/Errors.h"
 #include "models/Localization.h"
+#include "models/Models.h"
 #include "models/ModelReads.h"
 #include "models/constants/Lookup.h"
 
@@ -83,6 +84,12 @@ int UnitClass::GetNextUnitCount() const
             sum += std::int64_t(job.num) - job.completed;
     }
     return Clamped(sum);
+}
+
+const Town::NextEntry* UnitClass::GetNext() const
+{
+    auto town = Models::town();
+    return town ? town->GetNext(_nextClass) : nullptr;
 }
 
 int UnitClass::GetMaxUnitCount() const

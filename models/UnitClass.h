@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "models/Constants.h"
+#include "models/Town.h"
 
 namespace vorlApp::models {
 
@@ -32,6 +33,9 @@ public:
     int GetUnitCount() const;
     // Units of the class still being recruited: over the class's jobs, units not yet completed.
     int GetNextUnitCount() const;
+    // The class's running recruitment job in the current town, the first in the server's order;
+    // none when nothing is recruited or no town is loaded. Valid until the town is replaced.
+    const Town::NextEntry* GetNext() const;
     // The sum of the three counts above.
     int GetMaxUnitCount() const;
 

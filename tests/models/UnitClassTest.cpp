@@ -43,6 +43,7 @@ TEST_F(UnitClassTest, CountsTheTownsUnitsByClass)
     EXPECT_EQ(UnitClass::BATTLE.GetRecruitableUnitCount(), 20);
     EXPECT_EQ(UnitClass::DEFENSE.GetRecruitableUnitCount(), 15);
     EXPECT_EQ(UnitClass::BATTLE.GetNextUnitCount(), 0) << "the building job is no recruitment";
+    EXPECT_EQ(UnitClass::BATTLE.GetNext(), nullptr);
     EXPECT_EQ(UnitClass::BATTLE.GetMaxUnitCount(), 36);
 
     // A battle recruitment counts its completed units from the server clock: 3 of 10 after 30 of
@@ -57,6 +58,10 @@ TEST_F(UnitClassTest, CountsTheTownsUnitsByClass)
         town["next"]["9004"] = {{"nextID", 9004}, {"clazz", "unitDefense"}, {"type", "gunner"}, {"num", 4}};
     });
     EXPECT_EQ(UnitClass::BATTLE.GetNextUnitCount(), 12);
+    ASSERT_NE(UnitClass::BATTLE.GetNext(), nullptr);
+    EXPECT_EQ(UnitClass::BATTLE.GetNext()->nextID, 9002) << "the first recruitment of the class";
+    ASSERT_NE(UnitClass::DEFENSE.GetNext(), nullptr);
+    EXPECT_EQ(UnitClass::DEFENSE.GetNext()->nextID, 9004);
     EXPECT_EQ(UnitClass::DEFENSE.GetNextUnitCount(), 4);
     EXPECT_EQ(UnitClass::DEFENSE.GetMaxUnitCount(), 13 + 15 + 4);
 }
