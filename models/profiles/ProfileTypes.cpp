@@ -31,28 +31,46 @@ const engine::TypeBinder<IProfile>& ProfileBinder()
 
 namespace {
 
-std::shared_ptr<const IProfile> DecodeProfile(const engine::Json& value, std::string_view where)
+std::shared_ptr<const IProfile> DecodeProfile(const ProfileDecoder& decode, const engine::Json& value,
+    std::string_view where)
 {
     try {
-        return ProfileBinder().Decode(value);
+        return decode(value);
     } catch (const engine::CodecError& error) {
         throw engine::CodecError(fmt::format("\"{}\": {}", where, error.what()));
     }
+}
+
+std::shared_ptr<const IProfile> DecodeWithTheFive(const engine::Json& value)
+{
+    return ProfileBinder().Decode(value);
 }
 
 } // namespace
 
 std::shared_ptr<const IProfile> ReadProfile(const engine::Json& object, std::string_view key)
 {
+    return ReadProfile(object, key, DecodeWithTheFive);
+}
+
+std::vector<std::shared_ptr<const IProfile>> ReadProfiles(const engine::Json& object, std::string_view key)
+{
+    return ReadProfiles(object, key, DecodeWithTheFive);
+}
+
+std::shared_ptr<const IProfile> ReadProfile(const engine::Json& object, std::string_view key,
+    const ProfileDecoder& decode)
+{
     if (!object.is_object())
         return nullptr;
     auto found = object.find(key);
     if (found == object.end() || found->is_null())
         return nullptr;
-    return DecodeProfile(*found, key);
+    return DecodeProfile(decode, *found, key);
 }
 
-std::vector<std::shared_ptr<const IProfile>> ReadProfiles(const engine::Json& object, std::string_view key)
+std::vector<std::shared_ptr<const IProfile>> ReadProfiles(const engine::Json& object, std::string_view key,
+    const ProfileDecoder& decode)
 {
     std::vector<std::shared_ptr<const IProfile>> profiles;
     if (!object.is_object())
@@ -65,7 +83,7 @@ std::vector<std::shared_ptr<const IProfile>> ReadProfiles(const engine::Json& ob
     profiles.reserve(found->size());
     for (const engine::Json& element : *found) {
         // A null element names nobody; a list of profiles never holds an empty place.
-        if (auto profile = DecodeProfile(element, key))
+        if (auto profile = DecodeProfile(decode, element, key))
             profiles.push_back(std::move(profile));
     }
     return profiles;

@@ -4,6 +4,7 @@
 #include "engine/codec/TypeBinder.h"
 #include "models/profiles/IProfile.h"
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ std::shared_ptr<const P> ReadProfileAs(const engine::Json& object, std::string_v
 // member is missing or null. Throws
 // as ReadProfile for any element, and for a member that is no array.
 std::vector<std::shared_ptr<const IProfile>> ReadProfiles(const engine::Json& object, std::string_view key);
+
+// The two readers above over another decoder, such as the "$type" table of the answer being read,
+// which may know more names than the five.
+using ProfileDecoder = std::function<std::shared_ptr<const IProfile>(const engine::Json&)>;
+std::shared_ptr<const IProfile> ReadProfile(const engine::Json& object, std::string_view key,
+    const ProfileDecoder& decode);
+std::vector<std::shared_ptr<const IProfile>> ReadProfiles(const engine::Json& object, std::string_view key,
+    const ProfileDecoder& decode);
 
 // Throws the engine::CodecError for a profile of the wrong kind under `key`.
 [[noreturn]] void ThrowWrongProfileKind(std::string_view key);
