@@ -109,15 +109,7 @@ void from_json(const engine::Json& json, Group& model)
     engine::ReadMember(json, "tag", model._tag);
     engine::ReadMember(json, "bossName", model._bossName);
     engine::ReadMember(json, "numMembers", model._numMembers);
-    engine::ReadMember(json, "rankPoints", model._rankPoints);
-    engine::ReadMember(json, "members", model.members);
-    engine::ReadMember(json, "profileText", model._profileText);
-    engine::ReadMember(json, "motd", model._motd);
-    engine::ReadMember(json, "applying", model._applying);
-    engine::ReadMember(json, "searching", model._searching);
-    engine::ReadMember(json, "achievements", model._achievements);
-    engine::ReadMember(json, "groupWarsTotal", model._groupWarsTotal);
-    engine::ReadMember(json, "groupWarsWon", model._groupWarsWon);
+    model.ReadGroupProfileable(json);
     engine::ReadMember(json, "level", model.level);
     engine::ReadMember(json, "numUnreadMessages", model.numUnreadMessages);
     engine::ReadMember(json, "applicants", model.applicants);

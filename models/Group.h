@@ -12,7 +12,7 @@
 #include "models/ChangeEventSource.h"
 #include "models/GroupMember.h"
 #include "models/Map.h"
-#include "models/profiles/IGroupProfileable.h"
+#include "models/profiles/GroupProfileableFields.h"
 #include "models/profiles/IUserProfile.h"
 #include "models/profiles/UserProfile.h"
 #include "models/types/Achievement.h"
@@ -24,7 +24,7 @@ namespace vorlApp::models {
 // its sectors, and the player's rights. The player is in a group exactly when groupID is above 0.
 // It is also a group profile, shown by the same views as any other group; its profile members are
 // accessors, the rest plain fields.
-class Group : public ChangeEventSource<Group>, public virtual profiles::IGroupProfileable {
+class Group : public ChangeEventSource<Group>, public profiles::GroupProfileableFields {
 public:
     static constexpr std::int32_t MAX_MEMBERS = 20;
     static constexpr std::int32_t NAME_MIN_LENGTH = 3;
@@ -92,8 +92,6 @@ public:
         engine::DateTime dtEnd() const;
     };
 
-    // By userID, in the server's order.
-    engine::OrderedMap<std::int32_t, Member> members;
     std::int32_t level = 0;
     std::int32_t numUnreadMessages = 0;
     std::vector<Applicant> applicants;
@@ -120,27 +118,6 @@ public:
     void SetBossName(std::string bossName) override { _bossName = std::move(bossName); }
     int numMembers() const override { return _numMembers; }
     void SetNumMembers(int numMembers) override { _numMembers = numMembers; }
-    const engine::OrderedMap<std::int32_t, GroupMember>& GetMembers() const override { return members; }
-    void SetMembers(engine::OrderedMap<std::int32_t, GroupMember> m) override { members = std::move(m); }
-    int rankPoints() const override { return _rankPoints; }
-    void SetRankPoints(int rankPoints) override { _rankPoints = rankPoints; }
-    std::string profileText() const override { return _profileText; }
-    void SetProfileText(std::string profileText) override { _profileText = std::move(profileText); }
-    // Message of the day.
-    std::string motd() const override { return _motd; }
-    void SetMotd(std::string motd) override { _motd = std::move(motd); }
-    // The player has an open application to this group.
-    bool applying() const override { return _applying; }
-    void SetApplying(bool applying) override { _applying = applying; }
-    // The group takes applications.
-    bool searching() const override { return _searching; }
-    void SetSearching(bool searching) override { _searching = searching; }
-    std::vector<types::Achievement> achievements() const override { return _achievements; }
-    void SetAchievements(std::vector<types::Achievement> achievements) override { _achievements = std::move(achievements); }
-    int groupWarsTotal() const override { return _groupWarsTotal; }
-    void SetGroupWarsTotal(int groupWarsTotal) override { _groupWarsTotal = groupWarsTotal; }
-    int groupWarsWon() const override { return _groupWarsWon; }
-    void SetGroupWarsWon(int groupWarsWon) override { _groupWarsWon = groupWarsWon; }
 
     // Visits as a group profile.
     void Accept(profiles::IProfileView& view) const override;
@@ -159,14 +136,6 @@ private:
     std::string _tag;
     std::string _bossName;
     std::int32_t _numMembers = 0;
-    std::int32_t _rankPoints = 0;
-    std::string _profileText;
-    std::string _motd;
-    bool _applying = false;
-    bool _searching = false;
-    std::vector<types::Achievement> _achievements;
-    std::int32_t _groupWarsTotal = 0;
-    std::int32_t _groupWarsWon = 0;
 };
 
 void from_json(const engine::Json& json, Group::Applicant& applicant);

@@ -8,15 +8,7 @@ namespace vorlApp::core::actions {
 void from_json(const engine::Json& json, GroupProfileModel& model)
 {
     from_json(json, static_cast<models::profiles::GroupProfile&>(model));
-    engine::ReadMember(json, "rankPoints", model._rankPoints);
-    engine::ReadMember(json, "members", model.members);
-    engine::ReadMember(json, "profileText", model._profileText);
-    engine::ReadMember(json, "motd", model._motd);
-    engine::ReadMember(json, "applying", model._applying);
-    engine::ReadMember(json, "searching", model._searching);
-    engine::ReadMember(json, "achievements", model._achievements);
-    engine::ReadMember(json, "groupWarsTotal", model._groupWarsTotal);
-    engine::ReadMember(json, "groupWarsWon", model._groupWarsWon);
+    model.ReadGroupProfileable(json);
 }
 
 void from_json(const engine::Json& json, GetGroupResult& result)
