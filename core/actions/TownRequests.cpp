@@ -111,4 +111,21 @@ TransferDecorationWares::TransferDecorationWares(std::int32_t decorationPosition
     AddField("decorationPosition", decorationPosition);
 }
 
+BuyDecorationWare::BuyDecorationWare(std::int32_t userID, std::int32_t decorationID, const std::string& wareType)
+    : AbstractUpdate<GetUserResult>("buyDecorationWare", HttpMethod::Post)
+{
+    AddField("userID", userID);
+    AddField("decorationID", decorationID);
+    AddField("wareType", std::string_view(wareType));
+}
+
+BuyAndStartDecorationWare::BuyAndStartDecorationWare(std::int32_t userID, std::int32_t decorationID,
+    const std::string& wareType)
+    : AbstractUpdate<GetUserResult>("buyAndStartDecorationWare", HttpMethod::Post)
+{
+    AddField("userID", userID);
+    AddField("decorationID", decorationID);
+    AddField("wareType", std::string_view(wareType));
+}
+
 } // namespace vorlApp::core::actions

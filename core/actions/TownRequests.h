@@ -5,6 +5,7 @@
 
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
+#include "core/actions/GetUser.h"
 #include "engine/codec/OrderedMap.h"
 #include "models/Town.h"
 #include "models/UnitClass.h"
@@ -108,6 +109,23 @@ public:
 class TransferDecorationWares final : public AbstractUpdate<DefaultResult> {
 public:
     explicit TransferDecorationWares(std::int32_t decorationPosition);
+};
+
+// "buyDecorationWare": "userID" (the decoration's owner), "decorationID", "wareType"; a ware bought
+// at another player's decoration. The answer holds the owner's profile.
+class BuyDecorationWare final : public AbstractUpdate<GetUserResult> {
+public:
+    using Result = GetUserResult;
+
+    BuyDecorationWare(std::int32_t userID, std::int32_t decorationID, const std::string& wareType);
+};
+
+// "buyAndStartDecorationWare": the same fields, paid with coins.
+class BuyAndStartDecorationWare final : public AbstractUpdate<GetUserResult> {
+public:
+    using Result = GetUserResult;
+
+    BuyAndStartDecorationWare(std::int32_t userID, std::int32_t decorationID, const std::string& wareType);
 };
 
 } // namespace vorlApp::core::actions

@@ -3,6 +3,7 @@
 #include "core/actions/BuyBoosterItem.h"
 #include "core/actions/GetBattleInfo.h"
 #include "core/actions/GetBattles.h"
+#include "core/actions/GetChallengeOverview.h"
 #include "core/actions/GetDuelOpponent.h"
 #include "core/actions/GetPossibleRevenges.h"
 #include "core/actions/GetRevengeOpponent.h"
@@ -83,6 +84,14 @@ Samples BattleSamples()
         {"GetDuelOpponent", {Make<GetDuelOpponent>(), CheckDuel(), {}}},
         {"ChangeDuelOpponent", {Make<ChangeDuelOpponent>(), CheckDuel(), {}}},
         {"ChangeDuelOpponentWithToken", {Make<ChangeDuelOpponentWithToken>(), CheckDuel(), {}}},
+        {"GetChallengeOverview", {Make<GetChallengeOverview>(), Check<GetChallengeOverview::Result>([](const auto& r) {
+                                      ASSERT_EQ(r.myRangeRanking.size(), 2u);
+                                      auto* mine = dynamic_cast<const UserRankProfile*>(r.myRangeRanking[1].get());
+                                      ASSERT_NE(mine, nullptr) << "\"userRank\" rows read as ranked players";
+                                      EXPECT_EQ(mine->position, 42);
+                                      ASSERT_EQ(r.topPlayersRanking.size(), 1u);
+                                  }),
+                                     {}}},
         {"BuyBoosterItem", {Make<BuyBoosterItem>(std::string("powerOffensive"), 3), CheckStatus(),
                                {{"type = nope", [] { BuyBoosterItem request("nope", 3); }}}}},
     };

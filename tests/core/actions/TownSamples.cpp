@@ -15,6 +15,15 @@ ConstructorError Refused(std::string message, A argument)
     return {std::move(message), [argument] { R request(argument); }};
 }
 
+// The decoration-ware purchases answer with the decoration owner's profile.
+auto CheckOwner()
+{
+    return Check<GetUser::Result>([](const auto& r) {
+        ASSERT_NE(r.user, nullptr);
+        EXPECT_EQ(r.user->userID(), 1002);
+    });
+}
+
 Samples TownSamples()
 {
     const engine::OrderedMap<std::string, Town::UnitTraining> training{{"trooper", {3, 2, 1}}, {"gunner", {0, 1, 0}}};
@@ -42,6 +51,8 @@ Samples TownSamples()
         {"DeactivateTownDecoration",
             {Make<DeactivateTownDecoration>(1), CheckStatus(), {Refused<DeactivateTownDecoration>("id = -1", -1)}}},
         {"TransferDecorationWares", {Make<TransferDecorationWares>(3), CheckStatus(), {}}},
+        {"BuyDecorationWare", {Make<BuyDecorationWare>(1002, 5, std::string("beer")), CheckOwner(), {}}},
+        {"BuyAndStartDecorationWare", {Make<BuyAndStartDecorationWare>(1002, 5, std::string("beer")), CheckOwner(), {}}},
         {"GetVisitors", {Make<GetVisitors>(1), Check<GetVisitors::Result>([](const auto& r) {
                              ASSERT_EQ(r.visitors.size(), 2u);
                              ASSERT_NE(r.visitors[0].visitor, nullptr);
