@@ -62,8 +62,9 @@ TEST_F(ConstantsTest, DecodesTheFixtureCatalogueInTheServersKeyOrder)
     EXPECT_EQ(con->challengeUnits.at(1), (std::vector<int>{8, 2, 0, 0, 0, 0}));
     EXPECT_EQ(*con->challengeAwards.at(1).Find("coin"), 2);
     EXPECT_EQ(con->battlePositions.at(0).effectValue, 1.2);
-    ASSERT_EQ(con->paymentItems.size(), 2u);
+    ASSERT_EQ(con->paymentItems.size(), 3u);
     EXPECT_EQ(con->paymentItems[1].productID, "coins.large");
+    EXPECT_EQ(con->paymentItems[2].productID, "coins.collection");
 }
 
 TEST_F(ConstantsTest, OrdersBattleAndDefenseUnitsByTheFixedTables)

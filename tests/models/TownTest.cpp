@@ -231,7 +231,10 @@ TEST_F(TownTest, BuildingTextsAndCompletionCoins)
     auto town = LoadTown();
     EXPECT_EQ(Entry(town->buildings, "main").GetName(), "Headquarters");
     EXPECT_EQ(Entry(town->buildings, "main").GetDescription(), "The heart of your town.");
-    EXPECT_EQ(Entry(town->buildings, "barracks").GetDescription(), "#building.barracks.info");
+    EXPECT_EQ(Entry(town->buildings, "barracks").GetDescription(), "Recruits your attack units.");
+    Town::Building unnamed = Entry(town->buildings, "barracks");
+    unnamed.type = "tower";
+    EXPECT_EQ(unnamed.GetDescription(), "#building.tower.info") << "a text the table lacks";
     EXPECT_EQ(Entry(town->buildings, "gym").GetPrimaryEffect(), "3 training points");
     EXPECT_EQ(Entry(town->buildings, "pizza").GetPrimaryEffectGain(), "+30 per hour");
     Town::Building moneyDepot = Entry(town->buildings, "moneyDepot");
