@@ -3,6 +3,7 @@
 #include "core/actions/BuyBoosterItem.h"
 #include "core/actions/GetBattleInfo.h"
 #include "core/actions/GetBattles.h"
+#include "core/actions/GetChallengeOverview.h"
 #include "core/actions/GetDuelOpponent.h"
 #include "core/actions/GetPossibleRevenges.h"
 #include "core/actions/GetRevengeOpponent.h"
@@ -83,6 +84,15 @@ Samples BattleSamples()
         {"GetDuelOpponent", {Make<GetDuelOpponent>(), CheckDuel(), {}}},
         {"ChangeDuelOpponent", {Make<ChangeDuelOpponent>(), CheckDuel(), {}}},
         {"ChangeDuelOpponentWithToken", {Make<ChangeDuelOpponentWithToken>(), CheckDuel(), {}}},
+        {"GetChallengeOverview", {Make<GetChallengeOverview>(), Check<GetChallengeOverview::Result>([](const auto& r) {
+                                      ASSERT_EQ(r.myRangeRanking.size(), 1u);
+                                      ASSERT_EQ(r.topPlayersRanking.size(), 2u);
+                                      const auto& own = dynamic_cast<const UserRankProfile&>(*r.myRangeRanking[0]);
+                                      EXPECT_EQ(own.position, 41);
+                                      EXPECT_EQ(own.challengeRank, 3);
+                                      EXPECT_EQ(r.topPlayersRanking[1]->name(), "Di");
+                                  }),
+                                     {}}},
         {"BuyBoosterItem", {Make<BuyBoosterItem>(std::string("powerOffensive"), 3), CheckStatus(),
                                {{"type = nope", [] { BuyBoosterItem request("nope", 3); }}}}},
     };
