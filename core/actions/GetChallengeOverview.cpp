@@ -1,12 +1,17 @@
 #include "core/actions/GetChallengeOverview.h"
 
 #include "core/actions/ResultReading.h"
-#include "engine/codec/JsonReader.h"
 
 namespace vorlApp::core::actions {
-namespace {
 
-const TypeMappings& ChallengeProfileMappings()
+void from_json(const engine::Json& json, GetChallengeOverviewResult& result)
+{
+    from_json(json, static_cast<DefaultResult&>(result));
+    result.myRangeRanking = ReadResultProfiles(json, "myRangeRanking");
+    result.topPlayersRanking = ReadResultProfiles(json, "topPlayersRanking");
+}
+
+const TypeMappings& ChallengeOverviewMappings()
 {
     static const TypeMappings mappings = [] {
         TypeMappings table;
@@ -16,19 +21,8 @@ const TypeMappings& ChallengeProfileMappings()
     return mappings;
 }
 
-} // namespace
-
-void from_json(const engine::Json& json, GetChallengeOverviewResult& result)
-{
-    engine::JsonIssues issues;
-    from_json(json, static_cast<DefaultResult&>(result));
-    result.myRangeRanking = ReadResultProfiles(json, "myRangeRanking");
-    result.topPlayersRanking = ReadResultProfiles(json, "topPlayersRanking");
-    LogLeftOutValues("getChallengeOverview", issues);
-}
-
 GetChallengeOverview::GetChallengeOverview()
-    : AbstractUpdate<GetChallengeOverviewResult>("getChallengeOverview", HttpMethod::Get, ChallengeProfileMappings())
+    : AbstractUpdate<GetChallengeOverviewResult>("getChallengeOverview", HttpMethod::Get, ChallengeOverviewMappings())
 {
 }
 

@@ -6,22 +6,27 @@
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
 #include "core/actions/GetRanking.h"
+#include "core/actions/TypeMappings.h"
 #include "engine/codec/Json.h"
 #include "models/profiles/IProfile.h"
 
 namespace vorlApp::core::actions {
 
-// The challenge ranking around the player and at its top.
+// The two rankings of the challenge window; rows tagged "userRank" are UserRankProfile.
 struct GetChallengeOverviewResult : DefaultResult {
-    // "$type"-tagged rows ("userRank" rows are UserRankProfile), in the server's order.
+    // "$type"-tagged rows around the player, in the server's order.
     std::vector<std::shared_ptr<const models::profiles::IProfile>> myRangeRanking;
+    // "$type"-tagged rows at the top, in the server's order.
     std::vector<std::shared_ptr<const models::profiles::IProfile>> topPlayersRanking;
 };
 
-// Throws engine::CodecError for a profile the request's "$type" table cannot read.
+// Throws engine::CodecError for a row the request's "$type" table cannot read.
 void from_json(const engine::Json& json, GetChallengeOverviewResult& result);
 
-// "getChallengeOverview" (GET), no fields. Its answer's table adds "userRank" to the default names.
+// The name the challenge overview adds to the "$type" table: "userRank" UserRankProfile.
+const TypeMappings& ChallengeOverviewMappings();
+
+// "getChallengeOverview" (GET): the challenge rankings around the player and at the top.
 class GetChallengeOverview final : public AbstractUpdate<GetChallengeOverviewResult> {
 public:
     using Result = GetChallengeOverviewResult;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/actions/GetBattleInfo.h"
 #include "core/serverEvent/AServerEvent.h"
 #include "engine/codec/Json.h"
 
@@ -12,8 +13,12 @@ class BattleReportEvent final : public AServerEvent<BattleReportEvent> {
 public:
     static constexpr const char* TYPE_NAME = "battleReportEvent";
     using OnBattleReportEventDelegate = std::function<void(const BattleReportEvent&)>;
+
+    // The finished battle's record, as "getBattleInfo" answers it.
+    actions::GetBattleInfoResult battle;
 };
 
+// Throws engine::CodecError for a side's profile the "$type" table cannot read.
 void from_json(const engine::Json& json, BattleReportEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/actions/GetGroupWarInfo.h"
 #include "core/serverEvent/AServerEvent.h"
 #include "engine/codec/Json.h"
 
@@ -12,6 +13,9 @@ class GroupWarEndEvent final : public AServerEvent<GroupWarEndEvent> {
 public:
     static constexpr const char* TYPE_NAME = "groupWarEndEvent";
     using OnGroupWarEndEventDelegate = std::function<void(const GroupWarEndEvent&)>;
+
+    // The ended war, as "getGroupWarInfo" answers it.
+    actions::GroupWarInfo groupWar;
 };
 
 void from_json(const engine::Json& json, GroupWarEndEvent& event);

@@ -38,6 +38,7 @@
 #include "core/serverEvent/UserHofEvent.h"
 #include "core/serverEvent/XmasRewardEvent.h"
 #include "core/serverEvent/XmasStarEvent.h"
+#include "core/actions/ResultReading.h"
 #include "engine/codec/Iso8601.h"
 #include "models/profiles/ProfileTypes.h"
 
@@ -87,7 +88,10 @@ void from_json(const engine::Json& json, AchievementEvent& event)
 
 void from_json(const engine::Json&, AskForReviewEvent&) {}
 
-void from_json(const engine::Json&, BattleReportEvent&) {}
+void from_json(const engine::Json& json, BattleReportEvent& event)
+{
+    actions::ReadRecord(json, "battle", event.battle);
+}
 
 void from_json(const engine::Json& json, BattleStartEvent& event)
 {
@@ -160,7 +164,10 @@ void from_json(const engine::Json& json, GroupRankChangedEvent& event)
     ReadInto(json, "changeType", event.changeType);
 }
 
-void from_json(const engine::Json&, GroupWarEndEvent&) {}
+void from_json(const engine::Json& json, GroupWarEndEvent& event)
+{
+    ReadInto(json, "groupWar", event.groupWar);
+}
 
 void from_json(const engine::Json& json, HalloweenRewardEvent& event)
 {

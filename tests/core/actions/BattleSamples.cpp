@@ -85,11 +85,12 @@ Samples BattleSamples()
         {"ChangeDuelOpponent", {Make<ChangeDuelOpponent>(), CheckDuel(), {}}},
         {"ChangeDuelOpponentWithToken", {Make<ChangeDuelOpponentWithToken>(), CheckDuel(), {}}},
         {"GetChallengeOverview", {Make<GetChallengeOverview>(), Check<GetChallengeOverview::Result>([](const auto& r) {
-                                      ASSERT_EQ(r.myRangeRanking.size(), 2u);
-                                      auto* mine = dynamic_cast<const UserRankProfile*>(r.myRangeRanking[1].get());
-                                      ASSERT_NE(mine, nullptr) << "\"userRank\" rows read as ranked players";
-                                      EXPECT_EQ(mine->position, 42);
-                                      ASSERT_EQ(r.topPlayersRanking.size(), 1u);
+                                      ASSERT_EQ(r.myRangeRanking.size(), 1u);
+                                      ASSERT_EQ(r.topPlayersRanking.size(), 2u);
+                                      const auto& own = dynamic_cast<const UserRankProfile&>(*r.myRangeRanking[0]);
+                                      EXPECT_EQ(own.position, 41);
+                                      EXPECT_EQ(own.challengeRank, 3);
+                                      EXPECT_EQ(r.topPlayersRanking[1]->name(), "Di");
                                   }),
                                      {}}},
         {"BuyBoosterItem", {Make<BuyBoosterItem>(std::string("powerOffensive"), 3), CheckStatus(),

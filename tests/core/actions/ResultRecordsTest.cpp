@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/actions/GetChallengeOverview.h"
 #include "core/actions/GetGroupWars.h"
 #include "core/actions/GetNews.h"
 #include "core/actions/GetRanking.h"
@@ -71,6 +72,15 @@ TEST(RankingResult, RankedProfilesReadOnlyThroughTheRankingTable)
     }
     GetSuggestions suggestions("x", {});
     EXPECT_THROW(Decode<GetSuggestionsResult>(suggestions, {{"suggestions", {USER_RANK}}}), engine::CodecError);
+
+    GetChallengeOverview challenge;
+    auto overview = Decode<GetChallengeOverviewResult>(challenge, {{"topPlayersRanking", {USER_RANK}}});
+    ASSERT_EQ(overview.topPlayersRanking.size(), 1u);
+    EXPECT_EQ(dynamic_cast<const UserRankProfile&>(*overview.topPlayersRanking[0]).position, 1);
+    EXPECT_TRUE(overview.myRangeRanking.empty());
+    EXPECT_THROW(Decode<GetChallengeOverviewResult>(challenge, {{"myRangeRanking", {{{"$type", "groupRank"}}}}}),
+        engine::CodecError)
+        << "the challenge rankings list players only";
 }
 
 // A profile that cannot be read makes the whole answer unreadable rather than a result with a hole.

@@ -1,6 +1,8 @@
 // Every server event of the stand-in's sample table, pushed through the link: each reaches its
 // listeners with its payload as the sample has it.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,7 +101,19 @@ const std::map<std::string, Probe>& Probes()
              EXPECT_EQ(e.achievement.stage, s["achievement"]["stage"]);
          })},
         {"askForReviewEvent", Listen<AskForReviewEvent>()},
-        {"battleReportEvent", Listen<BattleReportEvent>()},
+        {"battleReportEvent", Listen<BattleReportEvent>([](const auto& e, const Json& s) {
+             const Json& record = s["battle"];
+             EXPECT_EQ(e.battle.battleID, record["battleID"]);
+             EXPECT_TRUE(e.battle.IsTown());
+             EXPECT_EQ(e.battle.winner, record["winner"]);
+             ASSERT_NE(e.battle.attacker, nullptr);
+             EXPECT_EQ(e.battle.attacker->name(), record["attacker"]["name"]);
+             EXPECT_NE(e.battle.defender, nullptr) << "the computer side is a profile too";
+             EXPECT_EQ(e.battle.battle.loot.money(), record["battle"]["loot"]["money"]);
+             ASSERT_EQ(e.battle.battle.turns.size(), 1u);
+             EXPECT_EQ(e.battle.battle.turns[0].d, (std::vector<std::array<std::int32_t, 3>>{{1, 0, 2}}));
+             EXPECT_EQ(e.battle.dtEnd, Time(record["dtEnd"]));
+         })},
         {"battleStartEvent", Listen<BattleStartEvent>([](const auto& e, const Json& s) {
              EXPECT_EQ(e.battleStart.battleID, s["battleStart"]["battleID"]);
              EXPECT_EQ(e.battleStart.dtEnd, Time(s["battleStart"]["dtEnd"]));
@@ -138,7 +152,16 @@ const std::map<std::string, Probe>& Probes()
              EXPECT_EQ(e.groupText(), "[] No Tag Crew") << "an empty tag keeps its brackets";
          })},
         {"groupRankChangedEvent", Listen<GroupRankChangedEvent>([](const auto& e, const Json& s) { EXPECT_EQ(e.changeType, s["changeType"]); })},
-        {"groupWarEndEvent", Listen<GroupWarEndEvent>()},
+        {"groupWarEndEvent", Listen<GroupWarEndEvent>([](const auto& e, const Json& s) {
+             const Json& war = s["groupWar"];
+             EXPECT_EQ(e.groupWar.warID, war["warID"]);
+             EXPECT_EQ(e.groupWar.opponent.name(), war["opponent"]["name"]);
+             EXPECT_TRUE(e.groupWar.IsVictory());
+             ASSERT_EQ(e.groupWar.opponentMembers.size(), 1u);
+             auto mvp = e.groupWar.GetMVP();
+             ASSERT_TRUE(mvp.has_value());
+             EXPECT_EQ(mvp->profile.name(), war["members"][0]["profile"]["name"]);
+         })},
         {"halloweenRewardEvent", Listen<HalloweenRewardEvent>([](const auto& e, const Json& s) {
              EXPECT_EQ(e.clazz, s["clazz"]);
              EXPECT_EQ(e.type, s["type"]);
@@ -318,6 +341,13 @@ TEST_F(ServerEventTableTest, MembersOfTheWrongKindKeepDefaultsButAnUnknownProfil
         R"([{"$type":"rankUpEvent","newRank":2},{"$type":"happeningEndEvent","winner":{"$type":"userRank","name":"x"}}])");
     EXPECT_EQ(ranks, std::vector<int>{0}) << "nothing of a batch with an unreadable event fires";
     EXPECT_TRUE(log.Contains("cannot be read"));
+
+    int reports = 0;
+    auto report = BattleReportEvent::On.Subscribe([&](const BattleReportEvent&) { ++reports; });
+    socket->inner.DeliverEvent("serverEvents", R"([{"$type":"rankUpEvent","newRank":3},)"
+                                               R"({"$type":"battleReportEvent","battle":{"battleID":5,"attacker":{"$type":"dragon"}}}])");
+    EXPECT_EQ(ranks, std::vector<int>{0}) << "a battle record with an unreadable side drops the batch";
+    EXPECT_EQ(reports, 0);
 }
 
 } // namespace
