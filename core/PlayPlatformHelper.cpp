@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "core/Debug.h"
 #include "core/actions/PlayPlatformRequests.h"
 #include "engine/platform/Preferences.h"
 #include "engine/services/IPlayGamesService.h"
@@ -74,14 +73,9 @@ PlayPlatformHelper::GooglePlay::GooglePlay()
 void PlayPlatformHelper::GooglePlay::Connect()
 {
     Service().Authenticate([self = weak_from_this()](bool success) {
-        auto platform = self.lock();
-        if (!platform)
-            return;
-        if (!success) {
-            Debug::Log("Play Games: the sign-in did not succeed");
-            return;
-        }
-        platform->AutoLinkAccount();
+        // A failed sign-in leaves everything as it was; the settings entry offers it again.
+        if (auto platform = self.lock(); platform && success)
+            platform->AutoLinkAccount();
     });
 }
 
