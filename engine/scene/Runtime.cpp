@@ -1,5 +1,7 @@
 #include "engine/scene/Runtime.h"
 
+#include "engine/input/Input.h"
+
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
@@ -27,6 +29,8 @@ Runtime::Runtime(std::unique_ptr<IClock> clock)
         throw std::logic_error("a Runtime already exists; there is one at a time");
     ReplaceClock(std::move(clock));
     _scenes = std::make_unique<SceneManager>();
+    // Input queued for an earlier runtime (an earlier test) is not this one's.
+    Input::Clear();
     s_current = this;
 }
 
@@ -81,6 +85,7 @@ void Runtime::Step(double deltaSeconds)
 
     _queue.Drain();
     RunHook(_inputHook, "input hook");
+    RunHook(&Input::DispatchQueued, "input");
     // Components enabled from here on wait for the next frame's Start.
     const std::size_t count = _frameList.size();
     RunStarts(count);

@@ -19,7 +19,7 @@ class Component;
 // The game runtime: the clock, the main-thread queue, the scenes and the frame. At most one exists
 // at a time (tests make one per test); Current() reaches it. One frame:
 //   1. the main-thread queue is drained;
-//   2. the input hook runs;
+//   2. the input hook runs, then the queued input events are handed out (engine::Input);
 //   3. Start of components enabled since the last frame, then Update of the enabled ones;
 //   4. LateUpdate;
 //   5. routines, then delayed calls;

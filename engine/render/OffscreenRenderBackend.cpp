@@ -1,0 +1,107 @@
+#include "engine/render/OffscreenRenderBackend.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SdlDrawer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace engine {
+
+bool NullRenderBackend::SaveScreenshot(const std::string& path)
+{
+    Log::Error(fmt::format("no screenshot written to {}: this run draws nothing", path));
+    return false;
+}
+
+OffscreenRenderBackend::OffscreenRenderBackend(int width, int height)
+{
+    Screen::SetSize(width, height);
+    Create(Screen::Width(), Screen::Height());
+}
+
+OffscreenRenderBackend::~OffscreenRenderBackend()
+{
+    Destroy();
+}
+
+void OffscreenRenderBackend::Create(int width, int height)
+{
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!_surface)
+        throw std::runtime_error(fmt::format("offscreen surface {}x{}: {}", width, height, SDL_GetError()));
+    _renderer = SDL_CreateSoftwareRenderer(_surface);
+    if (!_renderer) {
+        SDL_FreeSurface(_surface);
+        _surface = nullptr;
+        throw std::runtime_error(fmt::format("software renderer: {}", SDL_GetError()));
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _drawer = std::make_unique<SdlDrawer>(_renderer);
+}
+
+void OffscreenRenderBackend::Destroy()
+{
+    // Textures belong to the renderer: they go first.
+    _drawer.reset();
+    if (_renderer)
+        SDL_DestroyRenderer(_renderer);
+    if (_surface)
+        SDL_FreeSurface(_surface);
+    _renderer = nullptr;
+    _surface = nullptr;
+}
+
+int OffscreenRenderBackend::Width() const
+{
+    return _surface->w;
+}
+
+int OffscreenRenderBackend::Height() const
+{
+    return _surface->h;
+}
+
+void OffscreenRenderBackend::RenderFrame()
+{
+    if (Screen::Width() != _surface->w || Screen::Height() != _surface->h) {
+        Destroy();
+        Create(Screen::Width(), Screen::Height());
+    }
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    _list.Clear();
+    DrawSources::DrawAll(_list, _surface->w, _surface->h);
+    _drawer->Draw(_list);
+    SDL_RenderPresent(_renderer);
+    ++_frames;
+}
+
+bool OffscreenRenderBackend::SaveScreenshot(const std::string& path)
+{
+    if (_frames == 0) {
+        Log::Error(fmt::format("no screenshot written to {}: no frame was drawn", path));
+        return false;
+    }
+    if (IMG_SavePNG(_surface, path.c_str()) != 0) {
+        Log::Error(fmt::format("the screenshot could not be written to {}: {}", path, SDL_GetError()));
+        return false;
+    }
+    return true;
+}
+
+Color32 OffscreenRenderBackend::GetPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h)
+        return {};
+    const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
+    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/IRenderBackend.h"
+
+#include <memory>
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlDrawer;
+
+// Draws frames into a surface in memory with SDL's software renderer: screenshots without a
+// display, and pixel checks in tests. Sets the screen size to its own; a later change of
+// Screen::SetSize resizes the surface at the next frame.
+class OffscreenRenderBackend final : public IRenderBackend {
+public:
+    OffscreenRenderBackend(int width, int height);
+    ~OffscreenRenderBackend() override;
+    OffscreenRenderBackend(const OffscreenRenderBackend&) = delete;
+    OffscreenRenderBackend& operator=(const OffscreenRenderBackend&) = delete;
+
+    void RenderFrame() override;
+    bool SaveScreenshot(const std::string& path) override;
+
+    int Width() const;
+    int Height() const;
+    // A pixel of the last frame, from the top-left corner; clear outside the frame.
+    Color32 GetPixel(int x, int y) const;
+    // The last frame's draw list, for tests that look at what was drawn rather than at pixels.
+    const DrawList& LastFrame() const { return _list; }
+    bool HasFrame() const { return _frames > 0; }
+
+private:
+    void Create(int width, int height);
+    void Destroy();
+
+    SDL_Surface* _surface = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlDrawer> _drawer;
+    DrawList _list;
+    long _frames = 0;
+};
+
+} // namespace engine
