@@ -73,8 +73,12 @@ void ClipPolygon::Clip(Distance distance)
         const std::size_t next = (i + 1) % _count;
         if (d[i] >= 0)
             kept.Add(_corners[i]);
-        if ((d[i] >= 0) != (d[next] >= 0))
+        // Measured from the inside corner, so that two polygons sharing the edge (whichever way
+        // they run along it) cut it at the very same point and leave no crack between them.
+        if (d[i] >= 0 && d[next] < 0)
             kept.Add(ClipVertex::Lerp(_corners[i], _corners[next], d[i] / (d[i] - d[next])));
+        else if (d[i] < 0 && d[next] >= 0)
+            kept.Add(ClipVertex::Lerp(_corners[next], _corners[i], d[next] / (d[next] - d[i])));
     }
     *this = kept;
 }

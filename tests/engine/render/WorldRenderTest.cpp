@@ -116,12 +116,16 @@ TEST_F(WorldRenderTest, GroundReachingBehindTheCameraIsClippedAtTheNearPlane)
 {
     // Above a large ground, looking slightly down: the ground runs under and behind the camera.
     MakeCamera({0, 2, 0}, {10, 0, 0});
-    MakeMesh("ground", MeshBuilder::Plane({200, 200}, 4, 4), {0, 0, 0}, Color::GREEN);
+    MakeMesh("ground", MeshBuilder::Plane({200, 200}, 8, 8), {0, 0, 0}, Color::GREEN);
     backend.RenderFrame();
-    for (int x : {0, 40, 79}) {
-        EXPECT_EQ(backend.GetPixel(x, 59), GREEN) << x;
+    // The horizon is near row 21; below it no pixel may show through between the cut triangles.
+    int gaps = 0;
+    for (int y = 24; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            gaps += backend.GetPixel(x, y) == GREEN ? 0 : 1;
+    EXPECT_EQ(gaps, 0);
+    for (int x : {0, 40, 79})
         EXPECT_EQ(backend.GetPixel(x, 0), BLACK) << x;
-    }
     for (const auto& batch : backend.LastFrame().Batches())
         for (const auto& vertex : batch.vertices) {
             EXPECT_GE(vertex.x, -engine::WorldGeometry::GUARD_PIXELS - 0.01f);
@@ -129,6 +133,20 @@ TEST_F(WorldRenderTest, GroundReachingBehindTheCameraIsClippedAtTheNearPlane)
             EXPECT_GE(vertex.y, -engine::WorldGeometry::GUARD_PIXELS - 0.01f);
             EXPECT_LE(vertex.y, HEIGHT + engine::WorldGeometry::GUARD_PIXELS + 0.01f);
         }
+}
+
+TEST_F(WorldRenderTest, TrianglesCutAtTheViewsEdgesLeaveNoCracksBetweenThem)
+{
+    // A full-size frame: rounding to whole pixels shows cracks there that small frames hide.
+    engine::OffscreenRenderBackend large(1280, 720);
+    MakeCamera({0, 14, -18}, {35, 0, 0}, 40);
+    MakeMesh("ground", MeshBuilder::Plane({60, 60}, 12, 12), {0, 0, 0}, Color::GREEN);
+    large.RenderFrame();
+    int gaps = 0;
+    for (int y = 360; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x)
+            gaps += large.GetPixel(x, y) == GREEN ? 0 : 1;
+    EXPECT_EQ(gaps, 0);
 }
 
 TEST_F(WorldRenderTest, TextureOffsetAndScaleRepeatThePicture)
