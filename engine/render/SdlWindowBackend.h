@@ -2,27 +2,24 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/IRenderBackend.h"
+#include "engine/render/SdlEventTranslator.h"
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
 struct SDL_Renderer;
 struct SDL_Window;
-union SDL_Event;
 
 namespace engine {
 
 class SdlDrawer;
 
-// A resizable window on the desktop. PollEvents turns SDL's events into engine::Input events
-// (positions flipped to count from the bottom-left corner and scaled to the frame's pixels):
-// mouse buttons, moves and wheel, fingers (numbered 0, 1, ... in the order they touch, the lowest
-// free number first), keys and typed text. Closing the window calls the close handler; minimising
-// it or the desktop suspending the application calls the pause handler with true, restoring it
-// with false. A minimised window draws nothing.
+// A resizable window on the desktop. PollEvents hands SDL's events to engine::Input through an
+// SdlEventTranslator: closing the window calls the close handler; minimising it or the desktop
+// suspending the application calls the pause handler with true, restoring it with false. A
+// minimised window draws nothing.
 class SdlWindowBackend final : public IRenderBackend {
 public:
     // Opens the window; throws std::runtime_error when there is no display to open it on.
@@ -31,8 +28,8 @@ public:
     SdlWindowBackend(const SdlWindowBackend&) = delete;
     SdlWindowBackend& operator=(const SdlWindowBackend&) = delete;
 
-    void SetCloseHandler(std::function<void()> handler) { _onClose = std::move(handler); }
-    void SetPauseHandler(std::function<void(bool paused)> handler) { _onPause = std::move(handler); }
+    void SetCloseHandler(std::function<void()> handler) { _events.SetCloseHandler(std::move(handler)); }
+    void SetPauseHandler(std::function<void(bool paused)> handler) { _events.SetPauseHandler(std::move(handler)); }
 
     void PollEvents() override;
     void RenderFrame() override;
@@ -45,23 +42,14 @@ public:
     std::string RendererName() const;
 
 private:
-    void Translate(const SDL_Event& event);
     void UpdateScreenSize();
-    void SetPaused(bool paused);
-    int FingerNumber(std::int64_t finger, bool allocate);
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SdlDrawer> _drawer;
     DrawList _list;
     long _frames = 0;
-    bool _paused = false;
-    // Window pixels to frame pixels (they differ on screens that scale).
-    float _scaleX = 1;
-    float _scaleY = 1;
-    std::map<std::int64_t, int> _fingers;
-    std::function<void()> _onClose;
-    std::function<void(bool)> _onPause;
+    SdlEventTranslator _events;
 };
 
 } // namespace engine
