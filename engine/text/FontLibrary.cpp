@@ -126,6 +126,8 @@ TTF_Font* FontLibrary::EmojiFont()
 
 bool FontLibrary::Provides(FontFace face, char32_t c)
 {
+    if (IsInvisible(c) || c == U'\n' || c == U'\t')
+        return true;
     TTF_Font* font = Font(face, 16);
     return font && TTF_GlyphIsProvided32(font, c) != 0;
 }

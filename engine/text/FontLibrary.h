@@ -64,6 +64,8 @@ public:
     // (next is the character after c, which may ask for emoji presentation), else the styled
     // face, else any face that has the character.
     FontFace Pick(FontFace styled, char32_t c, char32_t next);
+    // Whether the face can draw c (characters drawn as nothing, such as joiners, always can).
+    bool Provides(FontFace face, char32_t c);
     // Valid until the next Trim.
     const Glyph& GetGlyph(FontFace face, int pixelSize, char32_t c);
     int Kerning(FontFace face, int pixelSize, char32_t left, char32_t right);
@@ -75,7 +77,6 @@ public:
 private:
     TTF_Font* Font(FontFace face, int pixelSize);
     TTF_Font* EmojiFont();
-    bool Provides(FontFace face, char32_t c);
     Glyph Rasterise(FontFace face, int pixelSize, char32_t c);
     Glyph RasteriseEmoji(int pixelSize, char32_t c);
     Glyph MarkerGlyph(int pixelSize);

@@ -1,5 +1,6 @@
 #include "engine/text/TextRenderer.h"
 
+#include "engine/codec/Utf8.h"
 #include "engine/platform/Log.h"
 #include "engine/text/TextCache.h"
 #include "engine/text/TextLayout.h"
@@ -221,6 +222,20 @@ float TextRenderer::PreferredHeight(std::string_view text, const TextSettings& s
     const float height = static_cast<float>(layout.height) / s.pixelsPerUnit;
     state.cache.Add(key, {{}, height});
     return height;
+}
+
+bool TextRenderer::HasGlyphs(std::string_view text)
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    FontLibrary& fonts = state.Fonts();
+    const std::u32string codes = DecodeUtf8(text);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const char32_t next = i + 1 < codes.size() ? codes[i + 1] : 0;
+        if (!fonts.Provides(fonts.Pick(FontFace::Regular, codes[i], next), codes[i]))
+            return false;
+    }
+    return true;
 }
 
 void TextRenderer::SetFontFiles(FontFiles files)

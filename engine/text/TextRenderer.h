@@ -77,6 +77,10 @@ public:
     static float PreferredWidth(std::string_view text, const TextSettings& settings);
     static float PreferredHeight(std::string_view text, const TextSettings& settings);
 
+    // Whether the fonts have every character of text (read without tags); where they do not, a
+    // text shows the font's empty box.
+    static bool HasGlyphs(std::string_view text);
+
     // Uses other font files from now on (tests: a missing font), and forgets everything set so far.
     static void SetFontFiles(FontFiles files);
     // How often text was actually set (not answered from the cache) since the process started.
