@@ -173,6 +173,22 @@ TextSettings Sane(TextSettings s)
     return s;
 }
 
+// A measure in canvas units, from the cache or from measuring in pixels.
+template<class Pixels>
+float Measure(Query query, std::string_view text, const TextSettings& settings, Pixels pixels)
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    const std::string key = CacheKey(query, text, settings);
+    if (const TextCache::Entry* hit = state.cache.Find(key))
+        return hit->measure;
+    ++state.setCount;
+    const TextSettings s = Sane(settings);
+    const float value = static_cast<float>(pixels(state.Fonts(), Runs(text, s), s)) / s.pixelsPerUnit;
+    state.cache.Add(key, {{}, value});
+    return value;
+}
+
 } // namespace
 
 TextImage TextRenderer::Render(std::string_view text, const TextSettings& settings)
@@ -196,32 +212,16 @@ TextImage TextRenderer::Render(std::string_view text, const TextSettings& settin
 
 float TextRenderer::PreferredWidth(std::string_view text, const TextSettings& settings)
 {
-    State& state = GetState();
-    std::lock_guard lock(state.mutex);
-    const std::string key = CacheKey(Query::Width, text, settings);
-    if (const TextCache::Entry* hit = state.cache.Find(key))
-        return hit->measure;
-    ++state.setCount;
-    const TextSettings s = Sane(settings);
-    const auto layout = TextLayout::Layout(state.Fonts(), Runs(text, s), s, s.fontSize, LineWrap::Never, LineCut::Keep);
-    const float width = static_cast<float>(layout.width) / s.pixelsPerUnit;
-    state.cache.Add(key, {{}, width});
-    return width;
+    return Measure(Query::Width, text, settings, [](FontLibrary& fonts, const std::vector<TextRun>& runs, const TextSettings& s) {
+        return TextLayout::Layout(fonts, runs, s, s.fontSize, LineWrap::Never, LineCut::Keep).width;
+    });
 }
 
 float TextRenderer::PreferredHeight(std::string_view text, const TextSettings& settings)
 {
-    State& state = GetState();
-    std::lock_guard lock(state.mutex);
-    const std::string key = CacheKey(Query::Height, text, settings);
-    if (const TextCache::Entry* hit = state.cache.Find(key))
-        return hit->measure;
-    ++state.setCount;
-    const TextSettings s = Sane(settings);
-    const auto layout = TextLayout::Layout(state.Fonts(), Runs(text, s), s, s.fontSize, WrapOf(s), LineCut::Keep);
-    const float height = static_cast<float>(layout.height) / s.pixelsPerUnit;
-    state.cache.Add(key, {{}, height});
-    return height;
+    return Measure(Query::Height, text, settings, [](FontLibrary& fonts, const std::vector<TextRun>& runs, const TextSettings& s) {
+        return TextLayout::Layout(fonts, runs, s, s.fontSize, WrapOf(s), LineCut::Keep).height;
+    });
 }
 
 bool TextRenderer::HasGlyphs(std::string_view text)
