@@ -195,10 +195,14 @@ TextLayoutResult TextLayout::Layout(FontLibrary& fonts, const std::vector<TextRu
             const Character& ch = chars[i];
             if (i > line.begin)
                 x += ch.kerning;
+            if (n == 0)
+                result.pens.push_back(x);
             if (ch.glyph.picture)
                 result.glyphs.push_back({ch.glyph.picture, x + ch.glyph.left, baseline + ch.glyph.top, ch.color, ch.glyph.colored});
             x += ch.glyph.advance;
         }
+        if (n == 0)
+            result.pens.push_back(x);
     }
     result.lineCount = static_cast<int>(kept);
     return result;

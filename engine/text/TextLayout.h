@@ -28,6 +28,9 @@ struct TextLayoutResult {
     // before truncation, in pixels.
     int width = 0;
     int height = 0;
+    // The pen position before each character and after the last, in pixels from the left edge of
+    // the rectangle (the left edge of the first line for text that breaks into lines).
+    std::vector<int> pens;
     // The lines that truncation kept all fit the rectangle (always true without truncation).
     bool fitsHeight = true;
 };

@@ -224,6 +224,26 @@ float TextRenderer::PreferredHeight(std::string_view text, const TextSettings& s
     });
 }
 
+std::vector<float> TextRenderer::CaretOffsets(std::string_view text, const TextSettings& settings)
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    const TextSettings s = Sane(settings);
+    FontLibrary& fonts = state.Fonts();
+    TextSettings oneLine = s;
+    oneLine.extents.x = 0;
+    oneLine.alignment = TextAnchor::UpperLeft;
+    const auto runs = RichText::Plain(text);
+    const auto layout = TextLayout::Layout(fonts, runs, oneLine, s.fontSize, LineWrap::Never, LineCut::Keep);
+    std::vector<float> offsets;
+    offsets.reserve(layout.pens.size());
+    for (int pen : layout.pens)
+        offsets.push_back(static_cast<float>(pen) / s.pixelsPerUnit);
+    if (offsets.empty())
+        offsets.push_back(0);
+    return offsets;
+}
+
 bool TextRenderer::HasGlyphs(std::string_view text)
 {
     State& state = GetState();

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -77,6 +78,9 @@ public:
     static float PreferredWidth(std::string_view text, const TextSettings& settings);
     static float PreferredHeight(std::string_view text, const TextSettings& settings);
 
+    // For an input field's caret: the distance from the start of one line of text, set without
+    // tags, to the place before each of its code points and after the last, in canvas units.
+    static std::vector<float> CaretOffsets(std::string_view text, const TextSettings& settings);
     // Whether the fonts have every character of text (read without tags); where they do not, a
     // text shows the font's empty box.
     static bool HasGlyphs(std::string_view text);

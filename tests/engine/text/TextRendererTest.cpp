@@ -158,6 +158,21 @@ TEST(TextRenderer, EmojiComeInColourAndTextIsSharpAtTheScreenScale)
     EXPECT_NEAR(sharp.rect.width, normal.rect.width, 2);
 }
 
+TEST(TextRenderer, CaretOffsetsStepThroughTheCharactersOfOneLine)
+{
+    auto s = Settings();
+    s.alignment = TextAnchor::MiddleRight;
+    const auto offsets = TextRenderer::CaretOffsets("ab<b>\xF0\x9F\x98\x80", s);
+    ASSERT_EQ(offsets.size(), 7u); // six code points, tags read as text
+    EXPECT_EQ(offsets.front(), 0);
+    for (std::size_t i = 1; i < offsets.size(); ++i)
+        EXPECT_GT(offsets[i], offsets[i - 1]) << i;
+    auto plain = s;
+    plain.richText = false;
+    EXPECT_NEAR(offsets.back(), TextRenderer::PreferredWidth("ab<b>\xF0\x9F\x98\x80", plain), 0.01);
+    EXPECT_EQ(TextRenderer::CaretOffsets("", s), std::vector<float>{0});
+}
+
 TEST(TextRenderer, UnchangedTextIsNotSetAgain)
 {
     auto s = Settings();
