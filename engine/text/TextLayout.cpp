@@ -114,9 +114,10 @@ std::vector<Line> BreakLines(const std::vector<Character>& chars, int maxWidth, 
                 emit(lastBreak + 1, lastBreak + 1);
                 for (std::size_t k = begin; k < i; ++k)
                     x += (k > begin ? chars[k].kerning : 0) + chars[k].glyph.advance;
-            } else {
-                emit(i, i);
             }
+            // The word carried over may itself be longer than the line.
+            if (i > begin && x + chars[i].kerning + chars[i].glyph.advance > maxWidth)
+                emit(i, i);
             w = (i > begin ? chars[i].kerning : 0) + chars[i].glyph.advance;
         }
         x += w;

@@ -73,6 +73,9 @@ TEST(TextRenderer, WrapsAtSpacesTruncatesWhatDoesNotFitAndOverflowsWhereAsked)
     // A word longer than the line breaks between its letters.
     auto narrow = Settings(40, 400);
     EXPECT_GT(TextRenderer::Render("abcdefghijkl", narrow).lineCount, 1);
+    const auto carried = TextRenderer::Render("a abcdefghijklmnop", narrow);
+    EXPECT_GT(carried.lineCount, 2);
+    EXPECT_LE(carried.rect.width, 41);
 
     // Three lines in a rectangle that holds one: truncation keeps one, overflow keeps all.
     auto low = Settings(400, 26);
