@@ -47,7 +47,9 @@ SdlWindowBackend::~SdlWindowBackend()
     _drawer.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The video subsystem stays up until the process ends: quitting it unloads the X11 libraries
+    // and leaves D-Bus's caches behind, which the leak checker reports against code it can no
+    // longer name.
 }
 
 std::uint32_t SdlWindowBackend::WindowId() const

@@ -11,9 +11,18 @@ if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
 fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Under the sanitizers: what SDL's video leaves in system libraries is not the client's leak.
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/window-leaks.supp"
+
+fail() {
+  echo "window test: $1" >&2
+  cat "$work/log" >&2
+  exit 1
+}
 
 # Inside the display: start vorl, wait for its window, click the button in its middle until the
 # run ends (the first clicks may come before the loading screen is up).
+status=0
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   vorl=$1 work=$2
   "$vorl" --data-dir "$work/data" --server http://127.0.0.1:1/ --input-check --quit-after 60 \
@@ -22,17 +31,12 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
   for _ in $(seq 60); do
     kill -0 "$pid" 2>/dev/null || break
-    xdotool mousemove --window "$window" 640 360 click 1
+    xdotool mousemove --window "$window" 640 360 click 1 2>/dev/null || true
     sleep 0.5
   done
   wait "$pid"
-' window-test "$vorl" "$work"
-
-fail() {
-  echo "window test: $1" >&2
-  cat "$work/log" >&2
-  exit 1
-}
+' window-test "$vorl" "$work" || status=$?
+[ "$status" = 0 ] || fail "vorl ended with status $status"
 grep -q "input check: the button was clicked" "$work/log" || fail "the click did not reach the button"
 grep -q "vorl stopping: the client asked to quit" "$work/log" || fail "the click did not end the run"
 [ -s "$work/window.png" ] || fail "no screenshot was written"
