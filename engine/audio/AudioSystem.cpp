@@ -144,7 +144,7 @@ void AudioSystem::Render(double seconds)
         frames = limit;
         state.carry = 0;
     }
-    if (frames == 0)
+    if (frames == 0 || (!state.output && state.playing.empty()))
         return;
     state.mix.assign(2 * frames, 0.0f);
 

@@ -163,13 +163,7 @@ void Runtime::RunFixedSteps(std::size_t count)
         for (std::size_t i = 0; i < count; ++i)
             if (Component* component = _frameList[i]; component && component->_started)
                 component->CallHook("FixedUpdate", &Component::FixedUpdate);
-        ++_hookDepth;
-        try {
-            Rigidbody::Simulate(_fixedDeltaTime);
-        } catch (...) {
-            LogCurrentException("rigid-body step");
-        }
-        --_hookDepth;
+        Rigidbody::Simulate(_fixedDeltaTime);
         _inFixedStep = false;
     }
     if (_fixedPending < 0)
