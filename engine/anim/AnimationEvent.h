@@ -7,7 +7,8 @@ namespace engine {
 
 class Animator;
 
-// Which state an animator is in and how far it has got.
+// Which state an animator is in and how far it has got. The name is the state's own, valid while
+// its animator lives.
 struct AnimatorStateInfo {
     std::string_view name;
     int nameHash = 0;

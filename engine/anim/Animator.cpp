@@ -251,11 +251,9 @@ void Animator::StartDefault()
 
 void Animator::SwitchTo(AnimatorState& state, double startTime)
 {
-    const std::uint64_t generation = ++_generation;
+    ++_generation;
     // A state whose enter never ran is left without an exit.
     if (_current && !_enterPending && !RunBehaviours(*_current, StatePhase::Exit))
-        return;
-    if (_generation != generation)
         return;
     _current = &state;
     _time = startTime;

@@ -53,7 +53,7 @@ private:
 
 class AnimatorTest : public enginetest::RuntimeTest {
 protected:
-    AnimatorTest() : object(GameObject::Create("Dialog")), box(GameObject::Create("Box", &object)), animator(object.AddComponent<Animator>())
+    AnimatorTest() : object(GameObject::Create("Panel")), box(GameObject::Create("Box", &object)), animator(object.AddComponent<Animator>())
     {
         tint = &box.AddComponent<Tint>();
     }
@@ -131,14 +131,14 @@ TEST_F(AnimatorTest, LoopingClipWrapsAndMissingTargetsAreLoggedOnce)
 
 TEST_F(AnimatorTest, EventsFireOnceAtTheirTimeWithTheStateOfTheirClip)
 {
-    auto fadeIn = std::make_shared<AnimationClip>("DialogFadeIn");
+    auto fadeIn = std::make_shared<AnimationClip>("PanelFadeIn");
     fadeIn->AddEvent(0, "Started");
-    fadeIn->AddEvent(0.25f, "MaybeHide");
+    fadeIn->AddEvent(0.25f, "HideWhenDone");
     fadeIn->SetLength(0.5f);
     auto pulse = std::make_shared<AnimationClip>("Pulse", true);
     pulse->SetLength(0.5f);
     pulse->AddEvent(0.5f, "Beat");
-    animator.AddState("DialogFadeIn", fadeIn);
+    animator.AddState("PanelFadeIn", fadeIn);
     animator.AddState("Pulse", pulse);
 
     Journal fired;
@@ -146,12 +146,12 @@ TEST_F(AnimatorTest, EventsFireOnceAtTheirTimeWithTheStateOfTheirClip)
         fired.push_back(e.functionName + "@" + std::to_string(runtime.FrameCount()) + " " + std::string(e.animatorStateInfo.name));
     };
     auto s1 = animator.AddEventHandler("Started", record);
-    auto s2 = animator.AddEventHandler("MaybeHide", record);
+    auto s2 = animator.AddEventHandler("HideWhenDone", record);
     auto s3 = animator.AddEventHandler("Beat", record);
 
     // Frames of 0.05 s: time reaches 0.25 at the fifth update, whatever the rounding of the sums.
     Frames(20, 0.05);
-    EXPECT_EQ(fired, (Journal{"Started@1 DialogFadeIn", "MaybeHide@5 DialogFadeIn"}));
+    EXPECT_EQ(fired, (Journal{"Started@1 PanelFadeIn", "HideWhenDone@5 PanelFadeIn"}));
 
     fired.clear();
     animator.Play("Pulse");
@@ -163,22 +163,22 @@ TEST_F(AnimatorTest, EventsFireOnceAtTheirTimeWithTheStateOfTheirClip)
 
 TEST_F(AnimatorTest, EventHandlerThatHidesTheObjectEndsTheUpdateAndAThrowingOneOnlyItself)
 {
-    auto fadeOut = std::make_shared<AnimationClip>("DialogFadeOut");
+    auto fadeOut = std::make_shared<AnimationClip>("PanelFadeOut");
     fadeOut->AddEvent(0.1f, "Boom");
-    fadeOut->AddEvent(0.2f, "MaybeHide");
+    fadeOut->AddEvent(0.2f, "HideWhenDone");
     fadeOut->AddEvent(0.2f, "After");
-    animator.AddState("DialogFadeOut", fadeOut);
+    animator.AddState("PanelFadeOut", fadeOut);
     Journal fired;
     auto boom = animator.AddEventHandler("Boom", [](const AnimationEvent&) { throw std::runtime_error("boom"); });
     auto boomToo = animator.AddEventHandler("Boom", [&](const AnimationEvent&) { fired.push_back("Boom"); });
-    auto hide = animator.AddEventHandler("MaybeHide", [&](const AnimationEvent& e) {
-        fired.push_back("MaybeHide");
-        object.SetActive(e.animatorStateInfo.IsName("DialogFadeIn"));
+    auto hide = animator.AddEventHandler("HideWhenDone", [&](const AnimationEvent& e) {
+        fired.push_back("HideWhenDone");
+        object.SetActive(e.animatorStateInfo.IsName("PanelFadeIn"));
     });
     auto after = animator.AddEventHandler("After", [&](const AnimationEvent&) { fired.push_back("After"); });
 
     Frames(1, 0.3);
-    EXPECT_EQ(fired, (Journal{"Boom", "MaybeHide"}));
+    EXPECT_EQ(fired, (Journal{"Boom", "HideWhenDone"}));
     EXPECT_FALSE(object.ActiveSelf());
     EXPECT_TRUE(log.Contains("boom"));
     EXPECT_EQ(log.Count(LogLevel::Exception) + log.Count(LogLevel::Error), 1u);
@@ -187,7 +187,7 @@ TEST_F(AnimatorTest, EventHandlerThatHidesTheObjectEndsTheUpdateAndAThrowingOneO
     fired.clear();
     object.SetActive(true);
     Frames(1, 0.3);
-    EXPECT_EQ(fired, (Journal{"Boom", "MaybeHide"}));
+    EXPECT_EQ(fired, (Journal{"Boom", "HideWhenDone"}));
 }
 
 TEST_F(AnimatorTest, EventWithoutHandlerIsLoggedOnce)
@@ -213,11 +213,11 @@ TEST_F(AnimatorTest, TransitionsFollowParametersTriggersAndExitTimes)
     animator.AddParameter("running", AnimatorParameterType::Bool);
     animator.AddParameter("shots", AnimatorParameterType::Int);
     animator.AddParameter("dead", AnimatorParameterType::Bool);
-    animator.AddParameter("WiggleAmount", AnimatorParameterType::Trigger);
+    animator.AddParameter("Nudge", AnimatorParameterType::Trigger);
     idle.AddTransition(running).AddCondition("running", AnimatorConditionMode::If);
     running.AddTransition(idle).AddCondition("running", AnimatorConditionMode::IfNot);
     idle.AddTransition(shooting).AddCondition("shots", AnimatorConditionMode::Greater, 0);
-    idle.AddTransition(wiggling).AddCondition("WiggleAmount", AnimatorConditionMode::If);
+    idle.AddTransition(wiggling).AddCondition("Nudge", AnimatorConditionMode::If);
     wiggling.AddTransition(idle).SetExitTime(1);
     animator.AddAnyStateTransition(dead).AddCondition("dead", AnimatorConditionMode::If);
     dead.AddBehaviour<Journaling>(journal);
@@ -238,10 +238,10 @@ TEST_F(AnimatorTest, TransitionsFollowParametersTriggersAndExitTimes)
 
     animator.SetInteger("shots", 0);
     animator.Play("Idle");
-    animator.SetTrigger("WiggleAmount");
+    animator.SetTrigger("Nudge");
     Frames(1, 0.05);
     EXPECT_EQ(state(), "Wiggle");
-    EXPECT_FALSE(animator.IsTriggerSet("WiggleAmount"));
+    EXPECT_FALSE(animator.IsTriggerSet("Nudge"));
     Frames(2, 0.05);
     EXPECT_EQ(state(), "Wiggle");
     Frames(2, 0.05);

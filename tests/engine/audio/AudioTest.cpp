@@ -100,8 +100,8 @@ TEST_F(AudioTest, SourcesMixThroughTheirGroupsAndMinus80IsSilence)
     auto music = mixer->AddGroup("Music");
     mixer->ExposeVolume("soundVol", effects);
     mixer->ExposeVolume("musicVol", music);
-    AudioSource& click = Source("buttonClick", Level(0.5f));
-    AudioSource& track = Source("default", Level(0.25f));
+    AudioSource& click = Source("Click", Level(0.5f));
+    AudioSource& track = Source("Track", Level(0.25f));
     click.SetOutputAudioMixerGroup(effects);
     track.SetOutputAudioMixerGroup(music);
     click.Play();
@@ -131,8 +131,8 @@ TEST_F(AudioTest, SourcesMixThroughTheirGroupsAndMinus80IsSilence)
 
 TEST_F(AudioTest, PlayRestartsEndingIsRaisedOnceAndStopOrLoopNeverEnd)
 {
-    AudioSource& effect = Source("feedback", Level(0.5f, 0.3f));
-    AudioSource& ambience = Source("ambience", Level(0.1f, 0.3f));
+    AudioSource& effect = Source("Effect", Level(0.5f, 0.3f));
+    AudioSource& ambience = Source("Loop", Level(0.1f, 0.3f));
     ambience.SetLoop(true);
     int ended = 0;
     auto throwing = effect.Ended().Subscribe([](AudioSource&) { throw std::runtime_error("handler failed"); });
@@ -166,7 +166,7 @@ TEST_F(AudioTest, PlayRestartsEndingIsRaisedOnceAndStopOrLoopNeverEnd)
 
 TEST_F(AudioTest, DeactivationStopsAndPlayOnAwakeStartsAgain)
 {
-    AudioSource& victory = Source("victory", Level(0.5f));
+    AudioSource& victory = Source("Fanfare", Level(0.5f));
     victory.SetPlayOnAwake(true);
     GameObject& window = victory.GetGameObject();
     window.SetActive(false);
@@ -190,7 +190,7 @@ TEST_F(AudioTest, SpatialSourcesFadeWithDistanceAndPanToTheirSide)
 {
     GameObject& camera = GameObject::Create("Camera");
     camera.AddComponent<AudioListener>();
-    AudioSource& explosion = Source("explosion", Level(0.8f));
+    AudioSource& explosion = Source("Blast", Level(0.8f));
     explosion.SetSpatialBlend(1);
     explosion.SetMinDistance(2);
     explosion.GetTransform().SetPosition({8, 0, 0});
@@ -218,7 +218,7 @@ TEST_F(AudioTest, TheDummyDriverTakesTheMixAtTheFrameRate)
     EXPECT_EQ(sdl->DriverName(), "dummy");
     engine::SdlAudioOutput* device = sdl.get();
     AudioSystem::SetOutput(std::move(sdl));
-    AudioSource& music = Source("music", engine::SoundLibrary::Get("music"));
+    AudioSource& music = Source("Song", engine::SoundLibrary::Get("music"));
     music.SetLoop(true);
     music.Play();
     Frames(3, 1.0 / 60);
