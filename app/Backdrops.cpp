@@ -1,5 +1,6 @@
 #include "app/Backdrops.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@ engine::Camera& AddCamera(engine::GameObject& parent, engine::Color background)
     auto& camera = object.AddComponent<engine::Camera>();
     camera.SetBackgroundColor(background);
     object.AddComponent<engine::PhysicsRaycaster>();
+    object.AddComponent<engine::AudioListener>();
     return camera;
 }
 

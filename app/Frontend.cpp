@@ -1,5 +1,6 @@
 #include "app/Frontend.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/IRenderBackend.h"
 #include "engine/render/OffscreenRenderBackend.h"
@@ -44,9 +45,13 @@ Frontend::Frontend(const Options& options, const Environment& env) : _headlessFr
     }
     if (!_backend)
         _backend = std::make_unique<engine::NullRenderBackend>();
+    engine::AudioSystem::OpenSdlOutput(_window ? engine::AudioDriver::System : engine::AudioDriver::Dummy);
 }
 
-Frontend::~Frontend() = default;
+Frontend::~Frontend()
+{
+    engine::AudioSystem::SetOutput(nullptr);
+}
 
 void Frontend::Attach(engine::Runtime& runtime)
 {

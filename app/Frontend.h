@@ -17,10 +17,12 @@ namespace vorlApp {
 // open one on ($DISPLAY or $WAYLAND_DISPLAY).
 bool WantsWindow(const Options& options, const Environment& env);
 
-// Where the frames of a run go. In a window: 60 frames a second, input from the window, closing it
-// quits, minimising and restoring it pause and resume the application. Headless: no drawing work
-// at all and as many frames a second as --fps asks; a screenshot is drawn once, offscreen, at the
-// end. A window that cannot be opened leaves a warning and a headless run.
+// Where the frames and the sound of a run go. In a window: 60 frames a second, input from the
+// window, closing it quits, minimising and restoring it pause and resume the application, sound
+// on the system's device. Headless: no drawing work at all, as many frames a second as --fps asks
+// and sound into SDL's dummy driver; a screenshot is drawn once, offscreen, at the end. A window
+// that cannot be opened leaves a warning and a headless run, a sound device that cannot be opened
+// a warning and a silent one.
 class Frontend {
 public:
     Frontend(const Options& options, const Environment& env);
