@@ -1,0 +1,308 @@
+#include "engine/ui/Canvas.h"
+
+#include "engine/platform/Log.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+template<class T>
+T* EnabledComponent(const GameObject& object)
+{
+    for (T* component : object.GetComponents<T>())
+        if (component->Enabled())
+            return component;
+    return nullptr;
+}
+
+Rect ScreenBounds(const Matrix4x4& matrix, const Rect& rect)
+{
+    const Vector3 corners[4] = {matrix.MultiplyPoint3x4({rect.XMin(), rect.YMin(), 0}), matrix.MultiplyPoint3x4({rect.XMin(), rect.YMax(), 0}),
+                                matrix.MultiplyPoint3x4({rect.XMax(), rect.YMax(), 0}), matrix.MultiplyPoint3x4({rect.XMax(), rect.YMin(), 0})};
+    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
+    for (const Vector3& c : corners) {
+        xMin = std::min(xMin, c.x);
+        xMax = std::max(xMax, c.x);
+        yMin = std::min(yMin, c.y);
+        yMax = std::max(yMax, c.y);
+    }
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+Rect IntersectRects(const Rect& a, const Rect& b)
+{
+    const float xMin = std::max(a.XMin(), b.XMin());
+    const float yMin = std::max(a.YMin(), b.YMin());
+    const float xMax = std::max(xMin, std::min(a.XMax(), b.XMax()));
+    const float yMax = std::max(yMin, std::min(a.YMax(), b.YMax()));
+    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+Color32 Multiply(Color32 c, Color tint)
+{
+    auto channel = [](std::uint8_t value, float factor) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(value * factor, 0.0f, 255.0f)));
+    };
+    return {channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b), channel(c.a, tint.a)};
+}
+
+} // namespace
+
+std::vector<Canvas*>& Canvas::Registered()
+{
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+Canvas::~Canvas()
+{
+    DrawSources::Remove(*this);
+    std::erase(Registered(), this);
+}
+
+void Canvas::Awake()
+{
+    GetRectTransform();
+}
+
+void Canvas::OnEnable()
+{
+    static std::uint64_t sequence = 0;
+    _sequence = ++sequence;
+    Registered().push_back(this);
+    DrawSources::Add(*this);
+}
+
+void Canvas::OnDisable()
+{
+    DrawSources::Remove(*this);
+    std::erase(Registered(), this);
+}
+
+void Canvas::LateUpdate()
+{
+    if (IsRootCanvas())
+        UpdateCanvas();
+}
+
+RectTransform& Canvas::GetRectTransform() const
+{
+    if (auto* rect = dynamic_cast<RectTransform*>(&GetTransform()))
+        return *rect;
+    return GetGameObject().AddComponent<RectTransform>();
+}
+
+bool Canvas::IsRootCanvas() const
+{
+    for (const GameObject* object = GetGameObject().Parent(); object; object = object->Parent())
+        if (EnabledComponent<Canvas>(*object))
+            return false;
+    return true;
+}
+
+Canvas& Canvas::RootCanvas()
+{
+    Canvas* root = this;
+    for (const GameObject* object = GetGameObject().Parent(); object; object = object->Parent())
+        if (Canvas* canvas = EnabledComponent<Canvas>(*object))
+            root = canvas;
+    return *root;
+}
+
+float Canvas::ScaleFactor() const
+{
+    if (!IsRootCanvas())
+        return const_cast<Canvas*>(this)->RootCanvas().ScaleFactor();
+    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFactorFor(Screen::Width(), Screen::Height()) : 1.0f;
+}
+
+void Canvas::PlaceRoot(int screenWidth, int screenHeight)
+{
+    RectTransform& rect = GetRectTransform();
+    const float scale = ScaleFactor();
+    rect.SetLocalRotation(Quaternion::IDENTITY);
+    rect.SetLocalScale({scale, scale, scale});
+    rect.SetAnchors(Vector2::ZERO, Vector2::ZERO);
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta({static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale});
+    rect.SetPosition({static_cast<float>(screenWidth) / 2, static_cast<float>(screenHeight) / 2, 0});
+}
+
+void Canvas::UpdateCanvas()
+{
+    if (!IsRootCanvas()) {
+        RootCanvas().UpdateCanvas();
+        return;
+    }
+    PlaceRoot(Screen::Width(), Screen::Height());
+    LayoutRebuilder::Rebuild(GetRectTransform());
+}
+
+void Canvas::UpdateAllCanvases()
+{
+    // A copy: layout code may enable or disable canvases.
+    const std::vector<Canvas*> canvases = Registered();
+    for (Canvas* canvas : canvases)
+        if (std::find(Registered().begin(), Registered().end(), canvas) != Registered().end() && canvas->IsRootCanvas())
+            canvas->UpdateCanvas();
+}
+
+std::vector<Canvas*> Canvas::ActiveCanvasesTopFirst()
+{
+    std::vector<Canvas*> canvases;
+    for (Canvas* canvas : Registered())
+        if (canvas->OwnsDrawing())
+            canvases.push_back(canvas);
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->_sortingOrder != b->_sortingOrder)
+            return a->_sortingOrder > b->_sortingOrder;
+        return a->_sequence > b->_sequence;
+    });
+    return canvases;
+}
+
+void Canvas::Collect(std::vector<Item>& items) const
+{
+    WalkState state;
+    state.matrix = GetTransform().LocalToWorldMatrix();
+    if (const GameObject* parent = GetGameObject().Parent()) {
+        CanvasGroup::Effect above = CanvasGroup::Combined(*parent);
+        state.alpha = above.alpha;
+        state.blocksRaycasts = above.blocksRaycasts;
+    }
+    CollectObject(GetGameObject(), state, true, items);
+}
+
+void Canvas::CollectObject(const GameObject& object, WalkState state, bool isSelf, std::vector<Item>& items) const
+{
+    if (!object.ActiveInHierarchy())
+        return;
+    const Transform& transform = object.GetTransform();
+    if (!isSelf) {
+        if (const Canvas* nested = EnabledComponent<Canvas>(object); nested && nested->_overrideSorting)
+            return;
+        state.matrix = state.matrix * Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    }
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->Enabled())
+            continue;
+        if (group->IgnoreParentGroups()) {
+            state.alpha = 1;
+            state.blocksRaycasts = true;
+        }
+        state.alpha *= group->Alpha();
+        state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
+    }
+    const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+    if (rect) {
+        const Mask* mask = EnabledComponent<Mask>(object);
+        for (Graphic* graphic : object.GetComponents<Graphic>())
+            if (graphic->Enabled())
+                items.push_back({graphic, state.matrix, state.alpha, state.clip, !mask || mask->ShowMaskGraphic(), state.blocksRaycasts});
+        if (mask || EnabledComponent<RectMask2D>(object)) {
+            Rect bounds = ScreenBounds(state.matrix, rect->GetRect());
+            state.clip = state.clip ? IntersectRects(*state.clip, bounds) : bounds;
+        }
+    }
+    for (const GameObject& child : object.Children())
+        CollectObject(child, state, false, items);
+}
+
+void Canvas::Emit(const Item& item, DrawList& list, int height) const
+{
+    if (!item.visible || item.alpha <= 0)
+        return;
+    const Vector3 axisX = item.matrix.MultiplyVector({1, 0, 0});
+    const Vector3 axisY = item.matrix.MultiplyVector({0, 1, 0});
+    const float pixelsPerUnit = std::max(axisX.Magnitude(), axisY.Magnitude());
+    UiMesh& mesh = _mesh;
+    mesh.Clear();
+    try {
+        item.graphic->PopulateMesh(mesh, pixelsPerUnit);
+    } catch (...) {
+        LogCurrentException("drawing " + item.graphic->Describe());
+        return;
+    }
+    if (mesh.Empty())
+        return;
+    Color tint = item.graphic->Tint();
+    tint.a *= item.alpha;
+    const UiMaterial* material = item.graphic->Material().get();
+    std::shared_ptr<const Bitmap> texture = mesh.Texture();
+    if (material)
+        texture = material->Apply(texture);
+    std::vector<DrawVertex> vertices;
+    vertices.reserve(mesh.Vertices().size());
+    for (const UiVertex& v : mesh.Vertices()) {
+        const Vector3 p = item.matrix.MultiplyPoint3x4({v.position.x, v.position.y, 0});
+        Color32 color = Multiply(v.color, tint);
+        if (material && !texture)
+            color = material->Apply(color);
+        vertices.push_back({p.x, static_cast<float>(height) - p.y, color, v.uv.x, v.uv.y});
+    }
+    if (item.clip) {
+        const int x0 = static_cast<int>(std::floor(item.clip->XMin()));
+        const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - item.clip->YMax()));
+        const int x1 = static_cast<int>(std::ceil(item.clip->XMax()));
+        const int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - item.clip->YMin()));
+        list.SetClip(PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    } else {
+        list.SetClip(std::nullopt);
+    }
+    list.AddTriangles(texture, vertices, mesh.Indices());
+}
+
+void Canvas::Draw(DrawList& list, int, int height)
+{
+    if (!OwnsDrawing())
+        return;
+    if (IsRootCanvas())
+        UpdateCanvas();
+    std::vector<Item> items;
+    Collect(items);
+    for (const Item& item : items)
+        Emit(item, list, height);
+}
+
+void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const
+{
+    if (!OwnsDrawing())
+        return;
+    std::vector<Item> items;
+    Collect(items);
+    for (std::size_t i = items.size(); i-- > 0;) {
+        const Item& item = items[i];
+        if (!item.graphic->RaycastTarget() || !item.blocksRaycasts)
+            continue;
+        if (item.clip && !item.clip->Contains(screenPoint))
+            continue;
+        const auto local = RectTransform::ScreenPointToLocal(item.matrix, screenPoint);
+        const auto* rect = dynamic_cast<const RectTransform*>(&item.graphic->GetTransform());
+        if (!local || !rect || !rect->GetRect().Contains(*local))
+            continue;
+        RaycastResult result;
+        result.gameObject = WeakRef<GameObject>(item.graphic->GetGameObject());
+        result.kind = RaycastResult::Kind::Ui;
+        result.screenPosition = screenPoint;
+        const Vector3 world = item.matrix.MultiplyPoint3x4({local->x, local->y, 0});
+        result.worldPosition = world;
+        result.sortingOrder = _sortingOrder;
+        result.depth = static_cast<int>(i);
+        results.push_back(std::move(result));
+    }
+}
+
+} // namespace engine
