@@ -119,7 +119,7 @@ void InputField::SetTextWithoutNotify(std::string_view text)
     Set(text, false);
 }
 
-std::string InputField::Filter(std::string_view text, std::size_t insertAt) const
+std::string InputField::Filter(std::string_view text, std::size_t insertAt, bool hasMinus) const
 {
     std::string accepted;
     for (std::size_t i = 0; i < text.size();) {
@@ -132,7 +132,7 @@ std::string InputField::Filter(std::string_view text, std::size_t insertAt) cons
             continue;
         if (_contentType == ContentType::IntegerNumber) {
             const bool digit = piece.size() == 1 && first >= '0' && first <= '9';
-            const bool minus = piece == "-" && insertAt + accepted.size() == 0 && (_text.empty() || _text[0] != '-');
+            const bool minus = piece == "-" && insertAt + accepted.size() == 0 && !hasMinus;
             if (!digit && !minus)
                 continue;
         }
@@ -143,7 +143,7 @@ std::string InputField::Filter(std::string_view text, std::size_t insertAt) cons
 
 void InputField::Set(std::string_view text, bool notify)
 {
-    std::string filtered = Filter(text, 0);
+    std::string filtered = Filter(text, 0, false);
     if (_contentType == ContentType::IntegerNumber) {
         // Only a leading minus survives.
         std::string digits;
@@ -184,7 +184,7 @@ void InputField::SetCaretPosition(std::size_t position)
 
 void InputField::Insert(std::string_view typed)
 {
-    std::string accepted = Filter(typed, _caret);
+    std::string accepted = Filter(typed, _caret, !_text.empty() && _text[0] == '-');
     if (_characterLimit > 0) {
         const std::size_t room = static_cast<std::size_t>(_characterLimit) - std::min<std::size_t>(CodePointCount(_text), static_cast<std::size_t>(_characterLimit));
         std::size_t count = 0, end = 0;

@@ -69,7 +69,8 @@ protected:
 
 private:
     void Set(std::string_view text, bool notify);
-    std::string Filter(std::string_view text, std::size_t insertAt) const;
+    // hasMinus: the text the piece goes into starts with a minus already.
+    std::string Filter(std::string_view text, std::size_t insertAt, bool hasMinus) const;
     void Insert(std::string_view text);
     void Refresh();
     void PlaceCaret();

@@ -265,7 +265,7 @@ void ScrollRect::LateUpdate()
             if (_movementType == MovementType::Elastic && At(offset, axis) != 0) {
                 float speed = At(_velocity, axis);
                 const float smoothTime = _scrolling ? _elasticity * 3 : _elasticity;
-                On(position, axis) = Mathf::SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, smoothTime, INFINITY, dt);
+                On(position, axis) = Mathf::SmoothDamp(At(position, axis), At(position, axis) + At(offset, axis), speed, smoothTime, dt);
                 if (std::fabs(speed) < 1)
                     speed = 0;
                 On(_velocity, axis) = speed;
