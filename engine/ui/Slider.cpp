@@ -1,6 +1,7 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/scene/Mathf.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 
 #include <cmath>
@@ -91,6 +92,20 @@ void Slider::SetHandleRect(RectTransform* rect)
 {
     _handleRect = WeakRef<RectTransform>(rect);
     UpdateVisuals();
+}
+
+Color Slider::FillColor() const
+{
+    RectTransform* fill = _fillRect.Get();
+    const Graphic* graphic = fill ? fill->GetGameObject().GetComponent<Graphic>() : nullptr;
+    return graphic ? graphic->GetColor() : Color::WHITE;
+}
+
+void Slider::SetFillColor(Color color)
+{
+    RectTransform* fill = _fillRect.Get();
+    if (Graphic* graphic = fill ? fill->GetGameObject().GetComponent<Graphic>() : nullptr)
+        graphic->SetColor(color);
 }
 
 void Slider::UpdateVisuals()

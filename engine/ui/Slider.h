@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/Color.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
@@ -34,6 +35,9 @@ public:
     void SetFillRect(RectTransform* rect);
     RectTransform* HandleRect() const { return _handleRect.Get(); }
     void SetHandleRect(RectTransform* rect);
+    // The colour of the graphic on the fill rectangle (white without one).
+    Color FillColor() const;
+    void SetFillColor(Color color);
     UiEvent<float>& OnValueChanged() { return _onValueChanged; }
 
     void OnPointerDown(PointerEventData& eventData) override;

@@ -1,0 +1,46 @@
+// What a screen of 300 widgets costs a frame: headless (input, update, layout; no drawing) and
+// drawn offscreen at 1280x720 through SDL's software renderer.
+
+#include "UiWidgetScene.h"
+
+#include "engine/render/DrawSource.h"
+#include "engine/render/OffscreenRenderBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Runtime.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+void BM_UiFrameHeadless(benchmark::State& state)
+{
+    engine::Screen::SetSize(1280, 720);
+    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    const int widgets = bench_support::BuildWidgetScene();
+    runtime.Step(1.0 / 60);
+    for (auto _ : state)
+        runtime.Step(1.0 / 60);
+    state.counters["widgets"] = widgets;
+}
+BENCHMARK(BM_UiFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_UiFrameDrawn(benchmark::State& state)
+{
+    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    engine::OffscreenRenderBackend backend(1280, 720);
+    const int widgets = bench_support::BuildWidgetScene();
+    runtime.Step(1.0 / 60);
+    for (auto _ : state) {
+        runtime.Step(1.0 / 60);
+        backend.RenderFrame();
+    }
+    state.counters["widgets"] = widgets;
+    state.counters["triangles"] = static_cast<double>(backend.LastFrame().TriangleCount());
+}
+BENCHMARK(BM_UiFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
