@@ -27,20 +27,6 @@ T* EnabledComponent(const GameObject& object)
     return nullptr;
 }
 
-Rect ScreenBounds(const Matrix4x4& matrix, const Rect& rect)
-{
-    const Vector3 corners[4] = {matrix.MultiplyPoint3x4({rect.XMin(), rect.YMin(), 0}), matrix.MultiplyPoint3x4({rect.XMin(), rect.YMax(), 0}),
-                                matrix.MultiplyPoint3x4({rect.XMax(), rect.YMax(), 0}), matrix.MultiplyPoint3x4({rect.XMax(), rect.YMin(), 0})};
-    float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
-    for (const Vector3& c : corners) {
-        xMin = std::min(xMin, c.x);
-        xMax = std::max(xMax, c.x);
-        yMin = std::min(yMin, c.y);
-        yMax = std::max(yMax, c.y);
-    }
-    return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
-}
-
 Rect IntersectRects(const Rect& a, const Rect& b)
 {
     const float xMin = std::max(a.XMin(), b.XMin());
@@ -213,7 +199,7 @@ void Canvas::CollectObject(const GameObject& object, WalkState state, bool isSel
             if (graphic->Enabled())
                 items.push_back({graphic, state.matrix, state.alpha, state.clip, !mask || mask->ShowMaskGraphic(), state.blocksRaycasts});
         if (mask || EnabledComponent<RectMask2D>(object)) {
-            Rect bounds = ScreenBounds(state.matrix, rect->GetRect());
+            Rect bounds = RectTransform::Bounds(state.matrix, rect->GetRect());
             state.clip = state.clip ? IntersectRects(*state.clip, bounds) : bounds;
         }
     }

@@ -70,13 +70,19 @@ void EventSystem::Update()
 
 void EventSystem::ReleaseAllPointers()
 {
-    for (auto& [id, data] : _pointers) {
-        data->pointerDrag.Reset();
-        data->dragging = false;
-        data->pointerPress.Reset();
-        data->eligibleForClick = false;
-    }
+    for (auto& [id, data] : _pointers)
+        Forget(*data);
     _pointers.clear();
+}
+
+void EventSystem::Forget(PointerEventData& data)
+{
+    data.pointerDrag.Reset();
+    data.dragging = false;
+    data.pointerPress.Reset();
+    data.rawPointerPress.Reset();
+    data.pointerClick.Reset();
+    data.eligibleForClick = false;
 }
 
 void EventSystem::DropLostPointers()
@@ -84,14 +90,8 @@ void EventSystem::DropLostPointers()
     for (auto it = _pointers.begin(); it != _pointers.end();) {
         PointerEventData& data = *it->second;
         const bool pressed = data.pointerPress || data.pointerDrag || data.eligibleForClick;
-        if (pressed && !Input::IsPointerDown(it->first)) {
-            data.pointerDrag.Reset();
-            data.dragging = false;
-            data.pointerPress.Reset();
-            data.rawPointerPress.Reset();
-            data.pointerClick.Reset();
-            data.eligibleForClick = false;
-        }
+        if (pressed && !Input::IsPointerDown(it->first))
+            Forget(data);
         if (data.IsTouch() && !Input::IsPointerDown(it->first))
             it = _pointers.erase(it);
         else
@@ -191,9 +191,8 @@ void EventSystem::Process(const InputEvent& event)
 void EventSystem::OnPointerDown(const InputEvent& event)
 {
     auto data = DataFor(event.pointerId);
-    // A press that was never released (its up event lost) ends first, quietly.
-    if (data->pointerPress || data->pointerDrag)
-        Release(*data);
+    // A press that was never released (its up event lost) is forgotten, without events.
+    Forget(*data);
     data->delta = event.position - data->position;
     data->position = event.position;
     UpdateRaycast(*data);

@@ -69,6 +69,7 @@ private:
     // Pointers that the input forgot (a window that lost its focus) lose their press and drag
     // without further events.
     void DropLostPointers();
+    static void Forget(PointerEventData& data);
     void ReleaseAllPointers();
     static double Now();
 

@@ -47,6 +47,9 @@ public:
     virtual void SetNativeSize() {}
 
 protected:
+    // A graphic makes its object a UI element.
+    void Awake() override { GetRectTransform(); }
+
     Color _color = Color::WHITE;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,6 +14,11 @@ namespace {
 template<class F>
 void ForEachElement(const RectTransform& rect, F&& visit)
 {
+    if (const auto* elements = LayoutRebuilder::ElementsOf(rect)) {
+        for (const ILayoutElement* element : *elements)
+            visit(*element);
+        return;
+    }
     for (Component* component : rect.GetGameObject().GetComponents<Component>()) {
         if (!component->Enabled())
             continue;
@@ -21,10 +27,8 @@ void ForEachElement(const RectTransform& rect, F&& visit)
     }
 }
 
-} // namespace
-
-float LayoutUtility::GetLayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property,
-                                       float defaultValue)
+template<class P>
+float Property(const RectTransform& rect, P&& property, float defaultValue)
 {
     float value = defaultValue;
     int priority = INT_MIN;
@@ -43,27 +47,35 @@ float LayoutUtility::GetLayoutProperty(const RectTransform& rect, const std::fun
     return value;
 }
 
+} // namespace
+
+float LayoutUtility::GetLayoutProperty(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& property,
+                                       float defaultValue)
+{
+    return Property(rect, property, defaultValue);
+}
+
 float LayoutUtility::GetMinSize(const RectTransform& rect, RectAxis axis)
 {
     if (axis == RectAxis::Horizontal)
-        return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0);
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
+        return Property(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0);
+    return Property(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, RectAxis axis)
 {
     const float min = GetMinSize(rect, axis);
     const float preferred = axis == RectAxis::Horizontal
-                                ? GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
-                                : GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
+                                ? Property(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0)
+                                : Property(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0);
     return std::max(min, preferred);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, RectAxis axis)
 {
     if (axis == RectAxis::Horizontal)
-        return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0);
-    return GetLayoutProperty(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
+        return Property(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0);
+    return Property(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0);
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform& rect)

@@ -195,7 +195,13 @@ Vector2 RectTransform::ScreenPosition() const
 
 Rect RectTransform::ScreenRect() const
 {
-    auto corners = GetWorldCorners();
+    return Bounds(LocalToWorldMatrix(), _rect);
+}
+
+Rect RectTransform::Bounds(const Matrix4x4& matrix, const Rect& rect)
+{
+    const Vector3 corners[4] = {matrix.MultiplyPoint3x4({rect.XMin(), rect.YMin(), 0}), matrix.MultiplyPoint3x4({rect.XMin(), rect.YMax(), 0}),
+                                matrix.MultiplyPoint3x4({rect.XMax(), rect.YMax(), 0}), matrix.MultiplyPoint3x4({rect.XMax(), rect.YMin(), 0})};
     float xMin = corners[0].x, xMax = corners[0].x, yMin = corners[0].y, yMax = corners[0].y;
     for (const Vector3& c : corners) {
         xMin = std::min(xMin, c.x);

@@ -68,6 +68,8 @@ public:
     std::optional<Vector2> ScreenPointToLocalPoint(Vector2 screenPoint) const;
     // True when the screen point lies inside the rectangle, rotation and scale included.
     bool ContainsScreenPoint(Vector2 screenPoint) const;
+    // The axis-aligned world rectangle that holds a local rectangle's corners under a matrix.
+    static Rect Bounds(const Matrix4x4& localToWorld, const Rect& local);
     // The same mapping for any local-to-world matrix of the UI plane.
     static std::optional<Vector2> ScreenPointToLocal(const Matrix4x4& localToWorld, Vector2 screenPoint);
 

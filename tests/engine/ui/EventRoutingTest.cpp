@@ -244,6 +244,23 @@ TEST(EventRouting, ADragReceiverCanBeRefusedOrLost)
     EXPECT_FALSE(four->dragging);
 }
 
+TEST(EventRouting, EachFingerIsAPointerOfItsOwn)
+{
+    UiScene scene;
+    struct Fingers : engine::Component, engine::IBeginDragHandler, engine::IDragHandler, engine::IEndDragHandler {
+        std::vector<std::string> journal;
+        void Note(const char* what, const PointerEventData& e) { journal.push_back(std::string(what) + " " + std::to_string(e.pointerId)); }
+        void OnBeginDrag(PointerEventData& e) override { Note("begin", e); }
+        void OnDrag(PointerEventData&) override {}
+        void OnEndDrag(PointerEventData& e) override { Note("end", e); }
+    };
+    auto& fingers = scene.Box("area", 0, 0, 400, 300).GetGameObject().AddComponent<Fingers>();
+    InputInjector::Pinch({200, 150}, 40, 200, 4, 2);
+    scene.Step();
+    EXPECT_EQ(fingers.journal, (std::vector<std::string>{"begin 2", "begin 3", "end 2", "end 3"}));
+    EXPECT_EQ(scene.events->GetPointerData(2), nullptr);
+}
+
 TEST(EventRouting, TheUiComesBeforeTheWorldAndTheWorldIsOrderedByDistance)
 {
     UiScene scene;
