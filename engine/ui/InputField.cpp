@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -328,9 +329,12 @@ void InputField::PlaceCaret()
     caret->SetColor(text->GetColor());
     RectTransform& rect = caret->GetRectTransform();
     const TextSettings settings = text->Settings();
-    const std::string shown = _inputType == InputType::Password ? std::string(CodePointCount(_text.substr(0, _caret)), '*')
-                                                                  : _text.substr(0, _caret);
-    const float x = TextRenderer::PreferredWidth(shown, settings);
+    const std::string shown = _inputType == InputType::Password ? std::string(CodePointCount(_text), '*') : _text;
+    const std::vector<float> offsets = TextRenderer::CaretOffsets(shown, settings);
+    const std::size_t index = CodePointCount(std::string_view(_text).substr(0, _caret));
+    // Where the set line starts in the text's rectangle (its alignment), once it was drawn.
+    const float start = text->LastImage().bitmap ? text->LastImage().rect.x : 0;
+    const float x = start + (index < offsets.size() ? offsets[index] : (offsets.empty() ? 0 : offsets.back()));
     const float height = static_cast<float>(settings.fontSize) * 1.2f;
     rect.SetAnchors({0, 0.5f}, {0, 0.5f});
     rect.SetPivot({0, 0.5f});

@@ -3,6 +3,7 @@
 #include "engine/render/OffscreenRenderBackend.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiMaterial.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,33 @@ TEST(CanvasDraw, TintsAndHiddenObjectsChangeTheFrame)
     scene.Step(0.5);
     backend.RenderFrame();
     ExpectNear(At(backend, 8, 8), Color32{128, 0, 128, 255});
+}
+
+TEST(CanvasDraw, TextIsDrawnInItsRectangleAndLiterallyWithoutRichText)
+{
+    UiScene scene(96, 32);
+    engine::OffscreenRenderBackend backend(96, 32);
+    scene.Box("background", 0, 0, 96, 32, Color(0, 0, 0));
+    auto inked = [&](float x0, float x1) {
+        int count = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x)
+                count += At(backend, x, y) != BLACK ? 1 : 0;
+        return count;
+    };
+    auto& rich = scene.Element("rich", 0, 0, 48, 32).GetGameObject().AddComponent<engine::Text>();
+    rich.SetText("<b></b>");
+    rich.SetColor(Color(1, 1, 1));
+    rich.SetFontSize(16);
+    auto& literal = scene.Element("literal", 48, 0, 48, 32).GetGameObject().AddComponent<engine::Text>();
+    literal.SetText("<b></b>");
+    literal.SetColor(Color(1, 1, 1));
+    literal.SetFontSize(16);
+    literal.SetSupportRichText(false);
+    scene.Step();
+    backend.RenderFrame();
+    EXPECT_EQ(inked(0, 48), 0);
+    EXPECT_GT(inked(48, 96), 20);
 }
 
 } // namespace
