@@ -207,7 +207,7 @@ void Canvas::CollectObject(const GameObject& object, WalkState state, bool isSel
         CollectObject(child, state, false, items);
 }
 
-void Canvas::Emit(const Item& item, DrawList& list, int height) const
+void Canvas::Emit(const Item& item, DrawList& list, int width, int height) const
 {
     if (!item.visible || item.alpha <= 0)
         return;
@@ -230,15 +230,25 @@ void Canvas::Emit(const Item& item, DrawList& list, int height) const
     std::shared_ptr<const Bitmap> texture = mesh.Texture();
     if (material)
         texture = material->Apply(texture);
-    std::vector<DrawVertex> vertices;
-    vertices.reserve(mesh.Vertices().size());
+    std::vector<DrawVertex>& vertices = _vertices;
+    vertices.clear();
+    float xMin = INFINITY, yMin = INFINITY, xMax = -INFINITY, yMax = -INFINITY;
     for (const UiVertex& v : mesh.Vertices()) {
         const Vector3 p = item.matrix.MultiplyPoint3x4({v.position.x, v.position.y, 0});
         Color32 color = Multiply(v.color, tint);
         if (material && !texture)
             color = material->Apply(color);
         vertices.push_back({p.x, static_cast<float>(height) - p.y, color, v.uv.x, v.uv.y});
+        xMin = std::min(xMin, p.x);
+        xMax = std::max(xMax, p.x);
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
     }
+    // What lies wholly outside its clip (rows scrolled out of a list) or the frame costs nothing.
+    const Rect bounds = Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+    const Rect frame(0, 0, static_cast<float>(width), static_cast<float>(height));
+    if (!bounds.Overlaps(item.clip ? IntersectRects(*item.clip, frame) : frame))
+        return;
     if (item.clip) {
         const int x0 = static_cast<int>(std::floor(item.clip->XMin()));
         const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - item.clip->YMax()));
@@ -251,7 +261,7 @@ void Canvas::Emit(const Item& item, DrawList& list, int height) const
     list.AddTriangles(texture, vertices, mesh.Indices());
 }
 
-void Canvas::Draw(DrawList& list, int, int height)
+void Canvas::Draw(DrawList& list, int width, int height)
 {
     if (!OwnsDrawing())
         return;
@@ -260,7 +270,7 @@ void Canvas::Draw(DrawList& list, int, int height)
     std::vector<Item> items;
     Collect(items);
     for (const Item& item : items)
-        Emit(item, list, height);
+        Emit(item, list, width, height);
 }
 
 void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const

@@ -84,13 +84,14 @@ private:
 
     void Collect(std::vector<Item>& items) const;
     void CollectObject(const GameObject& object, WalkState state, bool isSelf, std::vector<Item>& items) const;
-    void Emit(const Item& item, DrawList& list, int height) const;
+    void Emit(const Item& item, DrawList& list, int width, int height) const;
     void PlaceRoot(int screenWidth, int screenHeight);
 
     static std::vector<Canvas*>& Registered();
 
     // Reused for every graphic drawn, to keep its storage.
     mutable UiMesh _mesh;
+    mutable std::vector<DrawVertex> _vertices;
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     std::uint64_t _sequence = 0;

@@ -80,7 +80,8 @@ void InputField::OnEnable()
 
 void InputField::OnDisable()
 {
-    DeactivateInputField();
+    // Quietly: the page that listens may be going away with the field.
+    EndEdit(false);
     Selectable::OnDisable();
 }
 
@@ -220,12 +221,18 @@ void InputField::ActivateInputField()
 
 void InputField::DeactivateInputField()
 {
+    EndEdit(true);
+}
+
+void InputField::EndEdit(bool notify)
+{
     if (!_focused)
         return;
     _focused = false;
     StartPlatformTextInput(false);
     Refresh();
-    _onEndEdit.Invoke(_text);
+    if (notify)
+        _onEndEdit.Invoke(_text);
 }
 
 void InputField::OnPointerClick(PointerEventData& eventData)

@@ -72,6 +72,7 @@ private:
     // hasMinus: the text the piece goes into starts with a minus already.
     std::string Filter(std::string_view text, std::size_t insertAt, bool hasMinus) const;
     void Insert(std::string_view text);
+    void EndEdit(bool notify);
     void Refresh();
     void PlaceCaret();
 

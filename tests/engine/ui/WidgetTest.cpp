@@ -13,6 +13,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,7 +101,6 @@ TEST(Widgets, AToggleGroupKeepsOneToggleOn)
 
 TEST(Widgets, AnInputFieldTakesTypedTextForItsContentTypeAndShowsItLiterally)
 {
-    // Before the scene: the field ends its edit when the scene goes.
     std::vector<std::string> changes;
     std::vector<std::string> ended;
     UiScene scene;
@@ -152,6 +153,36 @@ TEST(Widgets, AnInputFieldTakesTypedTextForItsContentTypeAndShowsItLiterally)
     scene.Step();
     EXPECT_EQ(field.GetText(), "-12");
     EXPECT_TRUE(changes.empty());
+}
+
+TEST(Widgets, AnImageTakesItsSpritesSizeAndKeepsItsAspect)
+{
+    UiScene scene;
+    auto bitmap = std::make_shared<engine::Bitmap>(40, 20);
+    auto sprite = engine::Sprite::Whole("wide", bitmap);
+    auto& image = scene.Box("image", 0, 0, 100, 100);
+    image.SetSprite(sprite);
+    image.SetNativeSize();
+    EXPECT_EQ(image.GetRectTransform().Size(), Vector2(40, 20));
+    // A sprite of 200 pixels per unit is half as large on a canvas of the reference 100.
+    auto dense = std::make_shared<engine::Sprite>(*sprite);
+    dense->pixelsPerUnit = 200;
+    image.SetSprite(dense);
+    image.SetNativeSize();
+    EXPECT_EQ(image.GetRectTransform().Size(), Vector2(20, 10));
+
+    image.GetRectTransform().SetSizeDelta({100, 100});
+    image.SetPreserveAspect(true);
+    engine::UiMesh mesh;
+    image.PopulateMesh(mesh, 1);
+    float yMin = 1e9f, yMax = -1e9f;
+    for (const auto& v : mesh.Vertices()) {
+        yMin = std::min(yMin, v.position.y);
+        yMax = std::max(yMax, v.position.y);
+    }
+    EXPECT_FLOAT_EQ(yMax - yMin, 50);
+    // The picture sits where the pivot is: here the rectangle's bottom.
+    EXPECT_FLOAT_EQ(yMin, 0);
 }
 
 struct ScrollScene : UiScene {
