@@ -10,9 +10,22 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
+
+// Resident memory of the process in MB (Linux).
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
 
 void BM_UiFrameHeadless(benchmark::State& state)
 {
@@ -38,6 +51,7 @@ void BM_UiFrameDrawn(benchmark::State& state)
     }
     state.counters["widgets"] = widgets;
     state.counters["triangles"] = static_cast<double>(backend.LastFrame().TriangleCount());
+    state.counters["resident_mb"] = ResidentMegabytes();
 }
 BENCHMARK(BM_UiFrameDrawn)->Unit(benchmark::kMicrosecond);
 

@@ -129,7 +129,7 @@ TEST(LayoutGroups, ATextFitterTakesTheTextsPreferredSize)
     UiScene scene;
     RectTransform& label = scene.Element("label", 0, 0, 10, 10);
     auto& text = label.GetGameObject().AddComponent<engine::Text>();
-    text.SetText("Coins and more coins");
+    text.SetText("Some words and more words");
     text.SetFontSize(18);
     auto& fitter = label.GetGameObject().AddComponent<engine::ContentSizeFitter>();
     fitter.SetHorizontalFit(engine::ContentSizeFitter::FitMode::PreferredSize);
