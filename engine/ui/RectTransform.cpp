@@ -58,6 +58,8 @@ void RectTransform::RefreshChildren()
 void RectTransform::OnTransformParentChanged(bool worldPositionStays)
 {
     Refresh(!worldPositionStays);
+    // Children placed before this became a layout rectangle measured from an empty one.
+    RefreshChildren();
 }
 
 void RectTransform::SetAnchorMin(Vector2 anchor)

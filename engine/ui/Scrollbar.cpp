@@ -104,7 +104,7 @@ float Scrollbar::PointerValue(Vector2 screenPoint, float grabOffset) const
 void Scrollbar::OnPointerDown(PointerEventData& eventData)
 {
     Selectable::OnPointerDown(eventData);
-    if (eventData.Button() != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable())
+    if (!TakesPointer(eventData))
         return;
     RectTransform* handle = _handleRect.Get();
     if (handle && handle->ContainsScreenPoint(eventData.position))
@@ -134,7 +134,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& eventData)
 
 void Scrollbar::OnDrag(PointerEventData& eventData)
 {
-    if (eventData.Button() != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable())
+    if (!TakesPointer(eventData))
         return;
     Set(PointerValue(eventData.position, _grabOffset), true);
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SlideDirection.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ namespace engine {
 // length towards the press. With numberOfSteps above 1 the value snaps to that many steps.
 class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     float Value() const { return _value; }
     void SetValue(float value);
@@ -43,8 +44,8 @@ private:
     RectTransform* Track() const;
     // The pointer along the track, 0 at its start and 1 at its end, less the handle's length.
     float PointerValue(Vector2 screenPoint, float grabOffset) const;
-    int Axis() const { return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
+    int Axis() const { return SlideAxis(_direction); }
+    bool Reversed() const { return SlideReversed(_direction); }
 
     float _value = 0;
     float _size = 0.2f;

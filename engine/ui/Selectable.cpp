@@ -117,6 +117,11 @@ void Selectable::ApplyState(bool instant)
     target->CrossFadeColor(tint * _colors.colorMultiplier, instant ? 0 : _colors.fadeDuration, true, true);
 }
 
+bool Selectable::TakesPointer(const PointerEventData& eventData) const
+{
+    return eventData.Button() == PointerButton::Left && IsActiveAndEnabled() && IsInteractable();
+}
+
 void Selectable::Select()
 {
     if (EventSystem* system = EventSystem::Current())

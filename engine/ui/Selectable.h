@@ -56,6 +56,8 @@ protected:
     // Follows changes of the canvas groups above.
     void Update() override;
     bool IsPressed() const { return IsActiveAndEnabled() && _pointerDown && _pointerInside; }
+    // A left button or a finger on a control that is active and interactable.
+    bool TakesPointer(const PointerEventData& eventData) const;
     // Brings the target's tint in line with the state; instant skips the fade.
     void ApplyState(bool instant);
 

@@ -161,14 +161,14 @@ void Slider::UpdateDrag(const PointerEventData& eventData)
 void Slider::OnPointerDown(PointerEventData& eventData)
 {
     Selectable::OnPointerDown(eventData);
-    if (eventData.Button() != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable())
+    if (!TakesPointer(eventData))
         return;
     UpdateDrag(eventData);
 }
 
 void Slider::OnDrag(PointerEventData& eventData)
 {
-    if (eventData.Button() != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable())
+    if (!TakesPointer(eventData))
         return;
     UpdateDrag(eventData);
 }

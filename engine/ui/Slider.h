@@ -5,6 +5,7 @@
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SlideDirection.h"
 #include "engine/ui/UiEvent.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace engine {
 // value is rounded.
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
-    enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+    using Direction = SlideDirection;
 
     float MinValue() const { return _minValue; }
     void SetMinValue(float value);
@@ -52,8 +53,8 @@ private:
     float Clamped(float value) const;
     void UpdateVisuals();
     void UpdateDrag(const PointerEventData& eventData);
-    int Axis() const { return _direction == Direction::LeftToRight || _direction == Direction::RightToLeft ? 0 : 1; }
-    bool Reversed() const { return _direction == Direction::RightToLeft || _direction == Direction::TopToBottom; }
+    int Axis() const { return SlideAxis(_direction); }
+    bool Reversed() const { return SlideReversed(_direction); }
 
     float _minValue = 0;
     float _maxValue = 1;

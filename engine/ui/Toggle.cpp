@@ -70,7 +70,7 @@ void Toggle::ShowGraphic()
 
 void Toggle::OnPointerClick(PointerEventData& eventData)
 {
-    if (eventData.Button() != PointerButton::Left || !IsActiveAndEnabled() || !IsInteractable())
+    if (!TakesPointer(eventData))
         return;
     SetIsOn(!_isOn);
 }

@@ -129,6 +129,19 @@ TEST(RectLayout, AParentThatResizesKeepsItsChildrenAnchoredAndStretched)
     ExpectScreenRect(fill, 180, 130, 220, 170);
 }
 
+TEST(RectLayout, ChildrenMadeBeforeTheirParentBecameALayoutRectangleFollowIt)
+{
+    UiScene scene;
+    auto& parent = engine::GameObject::Create("parent", &scene.canvas->GetGameObject());
+    auto& child = engine::GameObject::Create("child", &parent).AddComponent<RectTransform>();
+    child.SetAnchors({1, 1}, {1, 1});
+    child.SetSizeDelta({10, 10});
+    auto& rect = parent.AddComponent<RectTransform>();
+    rect.SetSizeDelta({100, 100});
+    // The parent is centred on the 400x300 canvas; the child's centre is on its top-right corner.
+    ExpectScreenRect(child, 245, 195, 255, 205);
+}
+
 TEST(RectLayout, TheScalerFitsTheReferenceResolutionToTheScreen)
 {
     struct Case {
