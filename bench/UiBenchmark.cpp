@@ -3,6 +3,7 @@
 
 #include "UiWidgetScene.h"
 
+#include "engine/input/Input.h"
 #include "engine/render/DrawSource.h"
 #include "engine/render/OffscreenRenderBackend.h"
 #include "engine/render/Screen.h"
@@ -54,6 +55,22 @@ void BM_UiFrameDrawn(benchmark::State& state)
     state.counters["resident_mb"] = ResidentMegabytes();
 }
 BENCHMARK(BM_UiFrameDrawn)->Unit(benchmark::kMicrosecond);
+
+// One pointer move routed through the event system: the raycast of every canvas and the hover.
+void BM_UiPointerMove(benchmark::State& state)
+{
+    engine::Screen::SetSize(1280, 720);
+    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    bench_support::BuildWidgetScene();
+    runtime.Step(1.0 / 60);
+    float x = 0;
+    for (auto _ : state) {
+        x = x > 1200 ? 0 : x + 7;
+        engine::Input::Enqueue(engine::InputEvent::Move({x, 300}));
+        engine::Input::DispatchQueued();
+    }
+}
+BENCHMARK(BM_UiPointerMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
 
 namespace engine {
 
@@ -34,6 +36,45 @@ Rect IntersectRects(const Rect& a, const Rect& b)
     const float xMax = std::max(xMin, std::min(a.XMax(), b.XMax()));
     const float yMax = std::max(yMin, std::min(a.YMax(), b.YMax()));
     return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
+}
+
+// What a component is to a canvas walk. The walk meets every component of every element, so the
+// answer is found once per type (with casts) and then read by the type's identity.
+enum Kind : unsigned { GRAPHIC = 1, CANVAS_GROUP = 2, MASK = 4, RECT_MASK = 8, CANVAS = 16 };
+
+unsigned KindsOf(const Component& component)
+{
+    static std::vector<std::pair<const std::type_info*, unsigned>> known;
+    const std::type_info* type = &typeid(component);
+    for (const auto& [t, kinds] : known)
+        if (t == type)
+            return kinds;
+    unsigned kinds = 0;
+    kinds |= dynamic_cast<const Graphic*>(&component) ? GRAPHIC : 0u;
+    kinds |= dynamic_cast<const CanvasGroup*>(&component) ? CANVAS_GROUP : 0u;
+    kinds |= dynamic_cast<const Mask*>(&component) ? MASK : 0u;
+    kinds |= dynamic_cast<const RectMask2D*>(&component) ? RECT_MASK : 0u;
+    kinds |= dynamic_cast<const Canvas*>(&component) ? CANVAS : 0u;
+    known.emplace_back(type, kinds);
+    return kinds;
+}
+
+// TRS without the rotation's work where there is none, as for most UI elements.
+Matrix4x4 LocalMatrix(const Transform& transform)
+{
+    const Quaternion rotation = transform.LocalRotation();
+    if (!(rotation == Quaternion::IDENTITY))
+        return Matrix4x4::TRS(transform.LocalPosition(), rotation, transform.LocalScale());
+    Matrix4x4 m;
+    const Vector3 p = transform.LocalPosition();
+    const Vector3 scale = transform.LocalScale();
+    m.m[0][0] = scale.x;
+    m.m[1][1] = scale.y;
+    m.m[2][2] = scale.z;
+    m.m[0][3] = p.x;
+    m.m[1][3] = p.y;
+    m.m[2][3] = p.z;
+    return m;
 }
 
 Color32 Multiply(Color32 c, Color tint)
@@ -98,9 +139,9 @@ bool Canvas::IsRootCanvas() const
     return true;
 }
 
-Canvas& Canvas::RootCanvas()
+Canvas& Canvas::RootCanvas() const
 {
-    Canvas* root = this;
+    auto* root = const_cast<Canvas*>(this);
     for (const GameObject* object = GetGameObject().Parent(); object; object = object->Parent())
         if (Canvas* canvas = EnabledComponent<Canvas>(*object))
             root = canvas;
@@ -110,7 +151,7 @@ Canvas& Canvas::RootCanvas()
 float Canvas::ScaleFactor() const
 {
     if (!IsRootCanvas())
-        return const_cast<Canvas*>(this)->RootCanvas().ScaleFactor();
+        return RootCanvas().ScaleFactor();
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     return scaler ? scaler->ScaleFactorFor(Screen::Width(), Screen::Height()) : 1.0f;
 }
@@ -177,28 +218,42 @@ void Canvas::CollectObject(const GameObject& object, WalkState state, bool isSel
     if (!object.ActiveInHierarchy())
         return;
     const Transform& transform = object.GetTransform();
+    const std::vector<Component*> components = object.GetComponents<Component>();
+    unsigned present = 0;
+    for (const Component* component : components)
+        if (component->Enabled())
+            present |= KindsOf(*component);
     if (!isSelf) {
-        if (const Canvas* nested = EnabledComponent<Canvas>(object); nested && nested->_overrideSorting)
-            return;
-        state.matrix = state.matrix * Matrix4x4::TRS(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+        if (present & CANVAS)
+            for (const Component* component : components)
+                if (component->Enabled() && (KindsOf(*component) & CANVAS) && static_cast<const Canvas*>(component)->_overrideSorting)
+                    return;
+        state.matrix = state.matrix * LocalMatrix(transform);
     }
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->Enabled())
-            continue;
-        if (group->IgnoreParentGroups()) {
-            state.alpha = 1;
-            state.blocksRaycasts = true;
+    if (present & CANVAS_GROUP)
+        for (const Component* component : components) {
+            if (!component->Enabled() || !(KindsOf(*component) & CANVAS_GROUP))
+                continue;
+            const auto* group = static_cast<const CanvasGroup*>(component);
+            if (group->IgnoreParentGroups()) {
+                state.alpha = 1;
+                state.blocksRaycasts = true;
+            }
+            state.alpha *= group->Alpha();
+            state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
         }
-        state.alpha *= group->Alpha();
-        state.blocksRaycasts = state.blocksRaycasts && group->BlocksRaycasts();
-    }
     const auto* rect = dynamic_cast<const RectTransform*>(&transform);
     if (rect) {
-        const Mask* mask = EnabledComponent<Mask>(object);
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->Enabled())
-                items.push_back({graphic, state.matrix, state.alpha, state.clip, !mask || mask->ShowMaskGraphic(), state.blocksRaycasts});
-        if (mask || EnabledComponent<RectMask2D>(object)) {
+        bool showGraphic = true;
+        if (present & MASK)
+            for (const Component* component : components)
+                if (component->Enabled() && (KindsOf(*component) & MASK))
+                    showGraphic = static_cast<const Mask*>(component)->ShowMaskGraphic();
+        if (present & GRAPHIC)
+            for (Component* component : components)
+                if (component->Enabled() && (KindsOf(*component) & GRAPHIC))
+                    items.push_back({static_cast<Graphic*>(component), state.matrix, state.alpha, state.clip, showGraphic, state.blocksRaycasts});
+        if (present & (MASK | RECT_MASK)) {
             Rect bounds = RectTransform::Bounds(state.matrix, rect->GetRect());
             state.clip = state.clip ? IntersectRects(*state.clip, bounds) : bounds;
         }

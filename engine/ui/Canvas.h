@@ -39,7 +39,8 @@ public:
     // Roots only; see CanvasScaler.
     float ScaleFactor() const;
     bool IsRootCanvas() const;
-    Canvas& RootCanvas();
+    // The outermost enabled canvas above (or this one).
+    Canvas& RootCanvas() const;
     // Draws itself (a root, or a nested canvas that overrides sorting).
     bool OwnsDrawing() const { return IsRootCanvas() || _overrideSorting; }
     RectTransform& GetRectTransform() const;
