@@ -38,8 +38,8 @@ Rect IntersectRects(const Rect& a, const Rect& b)
     return Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
-// What a component is to a canvas walk. The walk meets every component of every element, so the
-// answer is found once per type (with casts) and then read by the type's identity.
+// What a component is to a canvas walk (main thread only). The walk meets every component of every
+// element, so the answer is found once per type (with casts) and then read by the type's identity.
 enum Kind : unsigned { GRAPHIC = 1, CANVAS_GROUP = 2, MASK = 4, RECT_MASK = 8, CANVAS = 16 };
 
 unsigned KindsOf(const Component& component)
