@@ -10,14 +10,17 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/EventSystem.h"
 
 #include <string>
 
 namespace vorlApp {
 namespace {
 
+// The scene's event system and its camera.
 engine::Camera& AddCamera(engine::GameObject& parent, engine::Color background)
 {
+    engine::GameObject::Create("EventSystem", &parent).AddComponent<engine::EventSystem>();
     auto& object = engine::GameObject::Create("Main Camera", &parent);
     object.SetTag(std::string(engine::Camera::MAIN_CAMERA_TAG));
     auto& camera = object.AddComponent<engine::Camera>();

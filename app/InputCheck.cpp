@@ -1,71 +1,49 @@
 #include "app/InputCheck.h"
 
-#include "engine/input/Input.h"
-#include "engine/input/WorldRaycaster.h"
-#include "engine/physics/BoxCollider.h"
+#include "engine/art/SpriteLibrary.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Log.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace vorlApp {
 
 InputCheck& InputCheck::Add()
 {
-    auto& root = engine::GameObject::Create("InputCheck");
-    auto& button = engine::GameObject::Create("Button", &root);
-    // In front of the loading screen's camera, which stands at the origin looking along +z.
-    button.GetTransform().SetPosition({0, 0, 8});
-    const engine::Vector3 size{2.4f, 1.2f, 0.4f};
-    button.AddComponent<engine::MeshFilter>(engine::MeshBuilder::Box(size));
-    auto material = std::make_shared<engine::Material>("Button", engine::Color{0.95f, 0.55f, 0.1f, 1});
-    material->SetShading(engine::Shading::Unlit);
-    button.AddComponent<engine::MeshRenderer>(material);
-    button.AddComponent<engine::BoxCollider>(size);
-    auto& check = root.AddComponent<InputCheck>();
-    check._button = &button;
-    return check;
+    auto& canvas = engine::GameObject::Create("InputCheck");
+    canvas.AddComponent<engine::Canvas>().SetSortingOrder(100);
+    canvas.AddComponent<engine::CanvasScaler>();
+
+    auto& button = engine::GameObject::Create("Button", &canvas);
+    auto& rect = button.AddComponent<engine::RectTransform>();
+    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rect.SetSizeDelta({260, 90});
+    auto& image = button.AddComponent<engine::Image>();
+    image.SetSprite(engine::SpriteLibrary::Get("button"));
+    image.SetType(engine::Image::Type::Sliced);
+    button.AddComponent<engine::Button>().OnClick().AddListener(&InputCheck::OnClick);
+
+    auto& label = engine::GameObject::Create("Label", &button);
+    auto& labelRect = label.AddComponent<engine::RectTransform>();
+    labelRect.SetAnchors({0, 0}, {1, 1});
+    labelRect.SetSizeDelta({0, 0});
+    auto& text = label.AddComponent<engine::Text>();
+    text.SetText("Input check");
+    text.SetFontSize(28);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
+    text.SetColor(engine::Color::WHITE);
+    return canvas.AddComponent<InputCheck>();
 }
 
-void InputCheck::OnEnable()
+void InputCheck::OnClick()
 {
-    _input = engine::Input::Events().Subscribe([this](const engine::InputEvent& event) { OnInput(event); });
-}
-
-void InputCheck::OnDisable()
-{
-    _input = {};
-}
-
-engine::GameObject* InputCheck::ObjectAt(engine::Vector2 screenPosition) const
-{
-    std::vector<engine::WorldHit> hits;
-    for (engine::IWorldRaycaster* raycaster : engine::WorldRaycasters::Sorted()) {
-        raycaster->RaycastAll(screenPosition, hits);
-        if (!hits.empty())
-            return hits.front().gameObject;
-    }
-    return nullptr;
-}
-
-void InputCheck::OnInput(const engine::InputEvent& event)
-{
-    if (event.pointerId != engine::InputEvent::MOUSE_LEFT && event.pointerId != 0)
-        return;
-    if (event.type == engine::InputEventType::PointerDown) {
-        _pressed = ObjectAt(event.position);
-    } else if (event.type == engine::InputEventType::PointerUp) {
-        engine::GameObject* released = ObjectAt(event.position);
-        const bool clicked = released && released == _pressed.Get() && released == _button.Get();
-        _pressed = nullptr;
-        if (clicked) {
-            engine::Log::Info(CLICKED);
-            engine::DeviceServices::Instance().Quit();
-        }
-    }
+    engine::Log::Info(CLICKED);
+    engine::DeviceServices::Instance().Quit();
 }
 
 } // namespace vorlApp

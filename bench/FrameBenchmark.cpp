@@ -1,8 +1,10 @@
-// What one frame of the client costs: 200 lit 3D objects (WorldScene.h), headless (the frame's
-// update work, no drawing at all) and drawn offscreen at 1280x720 through SDL's software
-// renderer, and the resident memory of the process once the scene is built and drawn. The 3D
-// pass alone (lighting, clipping, sorting into the draw list, no rasterising) is measured apart.
+// What one frame of the client costs: a screen of 300 widgets (texts, images and buttons in scroll
+// lists, UiWidgetScene.h) over 200 lit 3D objects (WorldScene.h), headless (input, update and
+// layout; no drawing at all) and drawn offscreen at 1280x720 through SDL's software renderer, and
+// the resident memory of the process once both are built and drawn. The 3D pass alone (lighting,
+// clipping and sorting into the draw list, no rasterising) is measured apart.
 
+#include "UiWidgetScene.h"
 #include "WorldScene.h"
 
 #include "engine/render/DrawList.h"
@@ -43,10 +45,12 @@ void BM_FrameHeadless(benchmark::State& state)
     engine::Screen::SetSize(WIDTH, HEIGHT);
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
     const int objects = bench_support::BuildWorldScene();
+    const int widgets = bench_support::BuildWidgetScene();
     runtime.Step(1.0 / 60);
     for (auto _ : state)
         runtime.Step(1.0 / 60);
     state.counters["objects3d"] = objects;
+    state.counters["widgets"] = widgets;
 }
 BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMillisecond);
 
@@ -71,6 +75,7 @@ void BM_FrameDrawn(benchmark::State& state)
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
     engine::OffscreenRenderBackend backend(WIDTH, HEIGHT);
     const int objects = bench_support::BuildWorldScene();
+    const int widgets = bench_support::BuildWidgetScene();
     runtime.Step(1.0 / 60);
     backend.RenderFrame();
     for (auto _ : state) {
@@ -78,6 +83,7 @@ void BM_FrameDrawn(benchmark::State& state)
         backend.RenderFrame();
     }
     state.counters["objects3d"] = objects;
+    state.counters["widgets"] = widgets;
     state.counters["triangles"] = static_cast<double>(backend.LastFrame().TriangleCount());
     state.counters["resident_MB"] = ResidentMegabytes();
 }
