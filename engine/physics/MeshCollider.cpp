@@ -51,25 +51,15 @@ bool MeshCollider::LocalRaycast(Vector3 origin, Vector3 direction, float& t, Vec
     if (!startsInside && !IntersectBox(bounds.Min() - margin, bounds.Max() + margin, origin, direction, boundsT, boundsNormal))
         return false;
     const auto& vertices = mesh->Vertices();
-    const int count = static_cast<int>(vertices.size());
     float best = std::numeric_limits<float>::infinity();
     for (int subMesh = 0; subMesh < mesh->SubMeshCount(); ++subMesh) {
-        const auto& triangles = mesh->Triangles(subMesh);
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const int ia = triangles[i];
-            const int ib = triangles[i + 1];
-            const int ic = triangles[i + 2];
-            if (ia < 0 || ib < 0 || ic < 0 || ia >= count || ib >= count || ic >= count)
-                continue;
-            const Vector3 a = vertices[static_cast<std::size_t>(ia)];
-            const Vector3 b = vertices[static_cast<std::size_t>(ib)];
-            const Vector3 c = vertices[static_cast<std::size_t>(ic)];
+        mesh->ForEachTriangle(subMesh, [&](std::size_t a, std::size_t b, std::size_t c) {
             float hit = 0;
-            if (IntersectTriangle(origin, direction, a, b, c, hit) && hit < best) {
+            if (IntersectTriangle(origin, direction, vertices[a], vertices[b], vertices[c], hit) && hit < best) {
                 best = hit;
-                normal = Vector3::Cross(b - a, c - a).Normalized();
+                normal = Vector3::Cross(vertices[b] - vertices[a], vertices[c] - vertices[a]).Normalized();
             }
-        }
+        });
     }
     if (!std::isfinite(best))
         return false;

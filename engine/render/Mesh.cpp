@@ -38,19 +38,12 @@ void Mesh::SetTriangles(std::vector<int> triangles, int subMesh)
 void Mesh::RecalculateNormals()
 {
     std::vector<Vector3> normals(_vertices.size());
-    const int count = static_cast<int>(_vertices.size());
-    for (const auto& triangles : _subMeshes) {
-        for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const int a = triangles[i];
-            const int b = triangles[i + 1];
-            const int c = triangles[i + 2];
-            if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count)
-                continue;
-            const Vector3 normal = Vector3::Cross(_vertices[static_cast<std::size_t>(b)] - _vertices[static_cast<std::size_t>(a)],
-                                                  _vertices[static_cast<std::size_t>(c)] - _vertices[static_cast<std::size_t>(a)]);
-            for (int corner : {a, b, c})
-                normals[static_cast<std::size_t>(corner)] += normal;
-        }
+    for (int subMesh = 0; subMesh < SubMeshCount(); ++subMesh) {
+        ForEachTriangle(subMesh, [&](std::size_t a, std::size_t b, std::size_t c) {
+            const Vector3 normal = Vector3::Cross(_vertices[b] - _vertices[a], _vertices[c] - _vertices[a]);
+            for (std::size_t corner : {a, b, c})
+                normals[corner] += normal;
+        });
     }
     for (Vector3& normal : normals)
         normal = normal.Normalized();

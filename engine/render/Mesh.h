@@ -39,6 +39,10 @@ public:
     const std::vector<int>& Triangles(int subMesh = 0) const;
     // Adds sub-meshes up to the index as needed.
     void SetTriangles(std::vector<int> triangles, int subMesh = 0);
+    // Calls visit(a, b, c) with the vertex indices of each triangle of the sub-mesh, leaving out
+    // triangles with an index outside the vertices.
+    template<class Visit>
+    void ForEachTriangle(int subMesh, Visit visit) const;
 
     // Each vertex's normal: the average of the normals of the triangles that use it.
     void RecalculateNormals();
@@ -53,5 +57,19 @@ private:
     std::vector<std::vector<int>> _subMeshes;
     Bounds _bounds;
 };
+
+template<class Visit>
+void Mesh::ForEachTriangle(int subMesh, Visit visit) const
+{
+    const std::vector<int>& triangles = Triangles(subMesh);
+    const auto count = static_cast<int>(_vertices.size());
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const int a = triangles[i];
+        const int b = triangles[i + 1];
+        const int c = triangles[i + 2];
+        if (a >= 0 && b >= 0 && c >= 0 && a < count && b < count && c < count)
+            visit(static_cast<std::size_t>(a), static_cast<std::size_t>(b), static_cast<std::size_t>(c));
+    }
+}
 
 } // namespace engine

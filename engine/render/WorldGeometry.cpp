@@ -156,24 +156,18 @@ void WorldGeometry::AddMesh(const Mesh& mesh, int subMesh, const Matrix4x4& loca
         // Texture coordinates count from the picture's bottom, the draw list's from its top.
         corner.uv = {source.x * picture.scale.x + picture.offset.x, 1 - (source.y * picture.scale.y + picture.offset.y)};
     }
-    const int count = static_cast<int>(vertices.size());
-    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
-        const int a = triangles[i];
-        const int b = triangles[i + 1];
-        const int c = triangles[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count)
-            continue;
-        const ClipVertex& ca = _corners[static_cast<std::size_t>(a)];
-        const ClipVertex& cb = _corners[static_cast<std::size_t>(b)];
-        const ClipVertex& cc = _corners[static_cast<std::size_t>(c)];
+    mesh.ForEachTriangle(subMesh, [&](std::size_t a, std::size_t b, std::size_t c) {
+        const ClipVertex& ca = _corners[a];
+        const ClipVertex& cb = _corners[b];
+        const ClipVertex& cc = _corners[c];
         if (cullBack) {
             // The camera sits at the origin of its own space: a front face's normal points at it.
             const float facing = Vector3::Dot(Vector3::Cross(cb.position - ca.position, cc.position - ca.position), ca.position);
             if (mirrored ? facing <= 0 : facing >= 0)
-                continue;
+                return;
         }
         AddClipped(ClipPolygon(ca, cb, cc), texture);
-    }
+    });
 }
 
 void WorldGeometry::AddClipped(ClipPolygon polygon, int texture)
