@@ -4,6 +4,7 @@
 
 #include "core/storage/DeviceIdentifierStorage.h"
 #include "core/storage/FileSerializer.h"
+#include "engine/platform/Files.h"
 #include "models/Constants.h"
 #include "models/Localization.h"
 

@@ -129,7 +129,7 @@ protected:
         }
     }
 
-    testing_support::TempDir dir;
+    testing_support::TempDir dir{testing_support::TempDir::MemoryBacked()};
     std::shared_ptr<engine::FakeDeviceServices> device = std::make_shared<engine::FakeDeviceServices>();
     std::shared_ptr<engine::IDeviceServices> previous;
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
@@ -193,8 +193,9 @@ TEST_F(CrashSafeFiles, AnIndexCutAtAnyByteIsRebuiltAndNeverGivesAWrongAnswer)
         EXPECT_FALSE(rebuilt.damagedAt) << "the index is rewritten whole";
         for (int n = 0; n < IDENTIFIERS; ++n) {
             auto entity = cache->TryGetCacheEntity(Request(n));
-            if (auto response = entity ? entity->GetResponse() : std::nullopt)
+            if (auto response = entity ? entity->GetResponse() : std::nullopt) {
                 ASSERT_EQ(*response, Answer(n, n + 1));
+            }
         }
         // Still a working cache: a new answer lands next to whatever survived.
         const auto fresh = Answer(0, 99);

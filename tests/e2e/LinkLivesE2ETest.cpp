@@ -114,11 +114,15 @@ TEST_P(LinkLives, EveryEmitIsDeliveredOnceOrReportedAndNothingLeaks)
         int emits = 0;
         auto client = std::make_unique<engine::SocketIoClient>(queue, server.BaseUrl(), settings);
         bool open = false;
+        // A disconnect and the reconnect after it may both be handled in one drain: the count
+        // shows the loss where the flag may already be back.
+        int disconnects = 0;
         std::string lastReason;
         std::map<int, int> answers;
         client->OnConnect([&] { open = true; });
         client->OnDisconnect([&](const std::string& reason) {
             open = false;
+            ++disconnects;
             lastReason = reason;
         });
         client->On("httpResponse", [&](const std::string& json) {
@@ -138,7 +142,7 @@ TEST_P(LinkLives, EveryEmitIsDeliveredOnceOrReportedAndNothingLeaks)
             // Destroyed mid-reconnect, with an emit parked while the link was down.
             ASSERT_TRUE(DrainUntil(queue, [&] { return open; }));
             server.Control({{"cmd", "drop"}, {"socket", client->ConnectionId()}});
-            ASSERT_TRUE(DrainUntil(queue, [&] { return !open; }));
+            ASSERT_TRUE(DrainUntil(queue, [&] { return disconnects == 1; }));
             emit(0);
             break;
         }
@@ -147,7 +151,7 @@ TEST_P(LinkLives, EveryEmitIsDeliveredOnceOrReportedAndNothingLeaks)
             emit(0); // while up
             ASSERT_TRUE(DrainUntil(queue, [&] { return answers.count(id(cycle, 0)) != 0; }));
             server.Control({{"cmd", "drop"}, {"socket", client->ConnectionId()}});
-            ASSERT_TRUE(DrainUntil(queue, [&] { return !open; }));
+            ASSERT_TRUE(DrainUntil(queue, [&] { return disconnects == 1; }));
             EXPECT_EQ(lastReason, "transport close");
             emit(1); // parked until the link is back
             ASSERT_TRUE(DrainUntil(queue, [&] { return open && answers.count(id(cycle, 1)) != 0; }));
