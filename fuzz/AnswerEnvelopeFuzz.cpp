@@ -32,14 +32,15 @@ const std::vector<std::shared_ptr<RequestAction<>>>& Requests()
     return requests;
 }
 
-void DecodeBody(std::string_view body)
+// One request per input, chosen by its size: a body with every model takes long enough to decode
+// that five decodings of it could pass for a hang.
+void DecodeBody(std::string_view body, std::size_t choice)
 {
-    for (const auto& request : Requests()) {
-        try {
-            request->DecodeAnswer(body);
-        } catch (const std::exception&) {
-            // An unreadable body is an expected outcome: the road reports it as a JSON error.
-        }
+    const auto& request = Requests()[choice % Requests().size()];
+    try {
+        request->DecodeAnswer(body);
+    } catch (const std::exception&) {
+        // An unreadable body is an expected outcome: the road reports it as a JSON error.
     }
 }
 
@@ -54,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)envelope->GetServerIn();
         (void)envelope->GetServerOut();
         if (auto body = envelope->GetDecompressedResponse())
-            DecodeBody(*body);
+            DecodeBody(*body, size);
     }
-    DecodeBody(input);
+    DecodeBody(input, size);
     return 0;
 }

@@ -24,6 +24,10 @@ const std::filesystem::path& ScratchFolder()
         const auto base = std::filesystem::is_directory(shm, error) ? shm : std::filesystem::temp_directory_path();
         auto path = base / ("vorl-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(ScratchFolder(), ignored);
+        });
         return path;
     }();
     return folder;

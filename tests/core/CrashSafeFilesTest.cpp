@@ -144,22 +144,51 @@ TEST_F(CrashSafeFiles, AWriterKilledAnywhereLeavesTheOldOrTheNewVersion)
         auto storage = std::make_shared<DeviceIdentifierStorage>();
         ASSERT_TRUE(DeviceIdentifier(DeviceIdentifier::UdidType::OWN_RANDOM, "crash-udid", storage).MaybeUpdate("token-0"));
     }
+    // The writers come from a small process forked now: forking this one gets slower as its memory
+    // grows (under ASan by tens of milliseconds), which would make the kills the test's whole time.
+    int commands[2];
+    int reports[2];
+    ASSERT_EQ(::pipe(commands), 0);
+    ASSERT_EQ(::pipe(reports), 0);
+    const pid_t spawner = ::fork();
+    ASSERT_GE(spawner, 0);
+    if (spawner == 0) {
+        ::close(commands[1]);
+        ::close(reports[0]);
+        int kill = 0;
+        while (::read(commands[0], &kill, sizeof kill) == sizeof kill) {
+            const pid_t child = ::fork();
+            if (child == 0)
+                WriteForever(1 + kill * 1000);
+            int status = 0;
+            [[maybe_unused]] auto written = ::write(reports[1], &child, sizeof child);
+            ::waitpid(child, &status, 0);
+            written = ::write(reports[1], &status, sizeof status);
+        }
+        ::_exit(0);
+    }
+    ::close(commands[0]);
+    ::close(reports[1]);
+
     std::mt19937 random(20261226);
     std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
     for (int kill = 0; kill < KILLS; ++kill) {
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            WriteForever(1 + kill * 1000);
+        pid_t child = -1;
+        int status = 0;
+        ASSERT_EQ(::write(commands[1], &kill, sizeof kill), ssize_t(sizeof kill));
+        ASSERT_EQ(::read(reports[0], &child, sizeof child), ssize_t(sizeof child));
+        ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         ::kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(::read(reports[0], &status, sizeof status), ssize_t(sizeof status));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer ended by itself: " << status;
         CheckWhatANewStartReads(kill);
         if (HasFatalFailure())
-            return;
+            break;
     }
+    ::close(commands[1]);
+    ::close(reports[0]);
+    ::waitpid(spawner, nullptr, 0);
 }
 
 TEST_F(CrashSafeFiles, AnIndexCutAtAnyByteIsRebuiltAndNeverGivesAWrongAnswer)
