@@ -48,8 +48,7 @@ void DecodeBody(std::string_view body, std::size_t choice)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool silenced = (fuzz::SilenceLog(), true);
-    (void)silenced;
+    fuzz::SilenceLog();
     const std::string_view input = fuzz::Text(data, size);
     if (auto envelope = vorlApp::core::HttpSocketResponse::Parse(input)) {
         (void)envelope->GetServerIn();

@@ -8,8 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool silenced = (fuzz::SilenceLog(), true);
-    (void)silenced;
+    fuzz::SilenceLog();
     const auto folder = fuzz::ScratchFolder() / "entry";
     std::filesystem::create_directories(folder);
     vorlApp::core::caching::SocketHttpCacheEntity entity(folder, 0x1A, engine::DateTime{}, "", engine::DateTime{});

@@ -31,8 +31,7 @@ const char* const ENTRY = R"({"requestID":1,"statusCode":200,"headers":{"etag":"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool silenced = (fuzz::SilenceLog(), true);
-    (void)silenced;
+    fuzz::SilenceLog();
     const auto dataFolder = fuzz::ScratchFolder() / "index";
     std::filesystem::remove_all(dataFolder);
     const auto cacheFolder = dataFolder / SocketHttpCache::SOCKET_CACHE_FOLDER;

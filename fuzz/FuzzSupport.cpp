@@ -12,7 +12,11 @@ namespace fuzz {
 
 void SilenceLog()
 {
-    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    static const bool silenced = [] {
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+        return true;
+    }();
+    (void)silenced;
 }
 
 const std::filesystem::path& ScratchFolder()

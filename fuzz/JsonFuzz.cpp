@@ -5,8 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const bool silenced = (fuzz::SilenceLog(), true);
-    (void)silenced;
+    fuzz::SilenceLog();
     auto json = engine::ParseJson(fuzz::Text(data, size));
     if (!json)
         return 0;

@@ -10,8 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using vorlApp::models::Localization;
-    static const bool silenced = (fuzz::SilenceLog(), true);
-    (void)silenced;
+    fuzz::SilenceLog();
     std::vector<std::string_view> parts;
     std::string_view rest = fuzz::Text(data, size);
     while (parts.size() < 7) {

@@ -135,8 +135,10 @@ TEST_P(LinkLives, EveryEmitIsDeliveredOnceOrReportedAndNothingLeaks)
 
         switch (cycle % 10) {
         case 7:
-            // Destroyed mid-handshake, with an emit waiting for the link.
+            // Destroyed mid-handshake, with an emit waiting for the link; the pause moves the end
+            // through the TCP, WebSocket, Engine.IO and Socket.IO openings.
             emit(0);
+            std::this_thread::sleep_for(std::chrono::microseconds(cycle / 10 % 8 * 250));
             break;
         case 8: {
             // Destroyed mid-reconnect, with an emit parked while the link was down.
@@ -144,6 +146,8 @@ TEST_P(LinkLives, EveryEmitIsDeliveredOnceOrReportedAndNothingLeaks)
             server.Control({{"cmd", "drop"}, {"socket", client->ConnectionId()}});
             ASSERT_TRUE(DrainUntil(queue, [&] { return disconnects == 1; }));
             emit(0);
+            // During the wait before the next attempt, or during the attempt itself.
+            std::this_thread::sleep_for(std::chrono::microseconds(cycle / 10 % 8 * 2500));
             break;
         }
         default: {
