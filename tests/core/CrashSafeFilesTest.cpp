@@ -135,8 +135,14 @@ protected:
     std::shared_ptr<engine::ManualClock> clock = std::make_shared<engine::ManualClock>();
 };
 
-TEST_F(CrashSafeFiles, AWriterKilledAnywhereLeavesTheOldOrTheNewVersion)
+// The thousand kills in four shards that run side by side, each in a folder of its own.
+constexpr int SHARDS = 4;
+class CrashKills : public CrashSafeFiles, public testing::WithParamInterface<int> {};
+INSTANTIATE_TEST_SUITE_P(Shards, CrashKills, testing::Range(0, SHARDS));
+
+TEST_P(CrashKills, AWriterKilledAnywhereLeavesTheOldOrTheNewVersion)
 {
+    const int shard = GetParam();
     testing_support::CapturedLog log;
     // The old version every kill may fall back to.
     ASSERT_TRUE(FileSerializer<>::SaveJson(STORE_FILE, StoreVersion(0)));
@@ -170,9 +176,9 @@ TEST_F(CrashSafeFiles, AWriterKilledAnywhereLeavesTheOldOrTheNewVersion)
     ::close(commands[0]);
     ::close(reports[1]);
 
-    std::mt19937 random(20261226);
+    std::mt19937 random(20261226 + shard);
     std::uniform_int_distribution<int> delayMicroseconds(0, 4000);
-    for (int kill = 0; kill < KILLS; ++kill) {
+    for (int kill = shard * KILLS / SHARDS; kill < (shard + 1) * KILLS / SHARDS; ++kill) {
         pid_t child = -1;
         int status = 0;
         ASSERT_EQ(::write(commands[1], &kill, sizeof kill), ssize_t(sizeof kill));
