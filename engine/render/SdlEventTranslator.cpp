@@ -82,6 +82,11 @@ void SdlEventTranslator::Translate(const SDL_Event& event)
             if (_onResize)
                 _onResize();
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            _fingers.clear();
+            if (_onFocusLost)
+                _onFocusLost();
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             SetPaused(true);
             break;

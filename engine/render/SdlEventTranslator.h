@@ -28,6 +28,8 @@ public:
     }
     // Window events that change the frame's size call this before anything else.
     void SetResizeHandler(std::function<void()> handler) { _onResize = std::move(handler); }
+    // The window lost the keyboard and mouse: pointers held down may never be released.
+    void SetFocusLostHandler(std::function<void()> handler) { _onFocusLost = std::move(handler); }
 
     void Translate(const SDL_Event& event);
     bool Paused() const { return _paused; }
@@ -44,6 +46,7 @@ private:
     std::function<void()> _onClose;
     std::function<void(bool)> _onPause;
     std::function<void()> _onResize;
+    std::function<void()> _onFocusLost;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/SdlWindowBackend.h"
 
+#include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawSource.h"
 #include "engine/render/Screen.h"
@@ -37,6 +38,12 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int heig
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _drawer = std::make_unique<SdlDrawer>(_renderer);
     _events.SetResizeHandler([this] { UpdateScreenSize(); });
+    // What came before the loss is handed out first; then the pointers held down are forgotten,
+    // which the event system takes as their end.
+    _events.SetFocusLostHandler([] {
+        Input::DispatchQueued();
+        Input::Clear();
+    });
     UpdateScreenSize();
     Log::Info(fmt::format("window {}x{} through the {} renderer", Screen::Width(), Screen::Height(), RendererName()));
 }

@@ -18,8 +18,9 @@ class SdlDrawer;
 
 // A resizable window on the desktop. PollEvents hands SDL's events to engine::Input through an
 // SdlEventTranslator: closing the window calls the close handler; minimising it or the desktop
-// suspending the application calls the pause handler with true, restoring it with false. A
-// minimised window draws nothing.
+// suspending the application calls the pause handler with true, restoring it with false; losing
+// the focus forgets the pointers held down (engine::Input::Clear). A minimised window draws
+// nothing.
 class SdlWindowBackend final : public IRenderBackend {
 public:
     // Opens the window; throws std::runtime_error when there is no display to open it on.

@@ -116,7 +116,7 @@ TEST_F(SdlEventTranslatorTest, MouseEventsCountFromTheBottomInFramePixelsAndTouc
     EXPECT_EQ(events[5].position, Vector2(20, 38)) << "window pixels scaled to frame pixels";
 }
 
-TEST_F(SdlEventTranslatorTest, FingersTakeTheLowestFreeNumberAndUnknownFingersAreIgnored)
+TEST_F(SdlEventTranslatorTest, FingersTakeTheLowestFreeNumberAndUnknownOrForgottenFingersAreIgnored)
 {
     Finger(SDL_FINGERDOWN, 1001, 0.5f, 0.25f);
     Finger(SDL_FINGERDOWN, 1002, 0.1f, 0.1f);
@@ -125,9 +125,15 @@ TEST_F(SdlEventTranslatorTest, FingersTakeTheLowestFreeNumberAndUnknownFingersAr
     Finger(SDL_FINGERMOTION, 1002, 0.25f, 0.5f);
     Finger(SDL_FINGERMOTION, 999, 0.3f, 0.5f);
     Finger(SDL_FINGERUP, 999, 0.3f, 0.5f);
+    int focusLosses = 0;
+    translator.SetFocusLostHandler([&] { ++focusLosses; });
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    EXPECT_EQ(focusLosses, 1);
+    Finger(SDL_FINGERMOTION, 1002, 0.25f, 0.5f);
+    Finger(SDL_FINGERDOWN, 1004, 0.25f, 0.5f);
 
     const auto events = Queued();
-    ASSERT_EQ(events.size(), 5u);
+    ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[0].pointerId, 0);
     EXPECT_EQ(events[0].position, Vector2(50, 37.5f));
     EXPECT_EQ(events[1].pointerId, 1);
@@ -137,6 +143,7 @@ TEST_F(SdlEventTranslatorTest, FingersTakeTheLowestFreeNumberAndUnknownFingersAr
     EXPECT_EQ(events[4].type, InputEventType::PointerMove);
     EXPECT_EQ(events[4].pointerId, 1);
     EXPECT_EQ(events[4].position, Vector2(25, 25));
+    EXPECT_EQ(events[5].pointerId, 0) << "fingers down when the focus went are forgotten with it";
 }
 
 TEST_F(SdlEventTranslatorTest, MinimisingAndTheDesktopsSuspendPauseOnceAndQuitClosesTheWindow)
