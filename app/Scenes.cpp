@@ -1,5 +1,7 @@
 #include "app/Scenes.h"
 
+#include "app/Backdrops.h"
+#include "app/InputCheck.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/ErrorController.h"
@@ -13,7 +15,7 @@
 namespace vorlApp {
 namespace {
 
-void BuildLoadingScreen(const App::Settings& settings)
+void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
 {
     // The application object survives every later load; it is moved to the kept scene before its
     // component wakes, so that its start-up runs where it will live.
@@ -36,6 +38,9 @@ void BuildLoadingScreen(const App::Settings& settings)
 
     app.loadingScreenController = &loading;
     app.errorController = &errors;
+    AddLoadingBackdrop();
+    if (options.inputCheck)
+        InputCheck::Add();
 }
 
 void BuildGame()
@@ -47,13 +52,15 @@ void BuildGame()
     auto& overlayObject = engine::GameObject::Create("Overlay", &ui);
     auto& overlay = overlayObject.AddComponent<scene::ui::OverlayController>();
     overlay.feedback = &engine::GameObject::Create("Feedback", &overlayObject).AddComponent<scene::ui::FeedbackController>();
+    AddGameBackdrop();
 }
 
 } // namespace
 
-void RegisterScenes(engine::SceneManager& scenes, App::Settings settings)
+void RegisterScenes(engine::SceneManager& scenes, App::Settings settings, SceneOptions options)
 {
-    scenes.Register(App::LOADING_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildLoadingScreen(settings); });
+    scenes.Register(App::LOADING_SCENE,
+                    [settings = std::move(settings), options](engine::Scene&) { BuildLoadingScreen(settings, options); });
     scenes.Register(App::GAME_SCENE, [](engine::Scene&) { BuildGame(); });
 }
 

@@ -13,6 +13,10 @@ namespace vorlApp {
 // overlay; and "Game", the game scene with the UI root and its layers.
 // FIXME: both hold only what the client's start-up uses so far; views, windows and the HUD's parts
 // join them with the UI work.
-void RegisterScenes(engine::SceneManager& scenes, App::Settings settings);
+struct SceneOptions {
+    // The loading screen shows the input check's button (app/InputCheck.h).
+    bool inputCheck = false;
+};
+void RegisterScenes(engine::SceneManager& scenes, App::Settings settings, SceneOptions options = {});
 
 } // namespace vorlApp

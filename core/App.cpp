@@ -325,6 +325,12 @@ void App::Update()
     promiseTimer.Update(engine::Runtime::Current().DeltaTime());
 }
 
+void App::OnApplicationPause(bool paused)
+{
+    if (!paused)
+        core::FacebookHelper::OnResume();
+}
+
 void App::OnDestroy()
 {
     if (current != this)

@@ -162,6 +162,8 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A return to the foreground announces the application to Facebook again.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void OnFullyInit();

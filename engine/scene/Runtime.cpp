@@ -186,6 +186,18 @@ void Runtime::RunLateUpdates()
             component->CallHook("LateUpdate", &Component::LateUpdate);
 }
 
+void Runtime::SetApplicationPaused(bool paused)
+{
+    if (paused == _applicationPaused)
+        return;
+    _applicationPaused = paused;
+    // Components enabled by a handler hear of the next change only.
+    const std::size_t count = _frameList.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* component = _frameList[i])
+            component->CallPauseHook(paused);
+}
+
 void Runtime::RegisterForFrames(Component& component)
 {
     component._updateSlot = static_cast<std::ptrdiff_t>(_frameList.size());

@@ -96,6 +96,11 @@ public:
     double RealtimeSinceStartup() const { return _clock->MonotonicSeconds() - _clockStart; }
     bool InFrame() const { return _inFrame; }
 
+    // The application went to the background (true) or came back (false); each change reaches
+    // OnApplicationPause of every enabled component once. The window reports it.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return _applicationPaused; }
+
 private:
     friend class Component;
     friend class GameObject;
@@ -142,6 +147,7 @@ private:
     int _hookDepth = 0;
     bool _inFrame = false;
     bool _quitRequested = false;
+    bool _applicationPaused = false;
 };
 
 } // namespace engine
