@@ -14,7 +14,7 @@
 #include "app/Scenes.h"
 #include "core/App.h"
 #include "core/Redaction.h"
-#include "core/Version.h"
+#include "base/Version.h"
 #include "engine/platform/DesktopDeviceServices.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Log.h"

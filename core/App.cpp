@@ -2,21 +2,24 @@
 
 #include <fmt/format.h>
 
-#include "core/Debug.h"
+#include "base/Debug.h"
+#include "base/PlayerCulture.h"
+#include "base/ServerClock.h"
+#include "base/Version.h"
+#include "core/ControllerUpTimers.h"
 #include "core/FacebookHelper.h"
 #include "core/PlayPlatformHelper.h"
 #include "core/Redaction.h"
 #include "core/RequestAnswerHandler.h"
 #include "core/SocketConnection.h"
-#include "core/Version.h"
 #include "core/actions/InitApp.h"
-#include "core/actions/AccountRequests.h"
 #include "core/actions/MarkBattlesRead.h"
-#include "core/actions/QuestRequests.h"
 #include "core/actions/ReportClientError.h"
 #include "core/actions/SetDevicePush.h"
+#include "core/actions/UserRequestSender.h"
 #include "core/caching/SocketHttpCache.h"
 #include "core/serverEvent/AskForReviewEvent.h"
+#include "core/serverEvent/ChatMessageEvent.h"
 #include "engine/net/SocketIoClient.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Preferences.h"
@@ -40,38 +43,7 @@
 namespace vorlApp {
 namespace {
 
-// The player's own models ask for "modifyUser" and "addQuestProgress" through this road.
-void RunUserRequest(const models::UserRequests::Request& request)
-{
-    auto field = [&request](std::string_view name) {
-        for (const auto& [key, value] : request.fields)
-            if (key == name)
-                return value;
-        return std::string();
-    };
-    using ClientObjective = models::User::UserQuest::ClientObjective;
-    if (request.action == "modifyUser")
-        std::make_shared<core::actions::ModifyUser>(field("field"), field("value"))->Run();
-    else if (request.action == "addQuestProgress" && field("type") == ClientObjective::HAPPENING.name())
-        std::make_shared<core::actions::AddQuestProgress>(ClientObjective::HAPPENING)->Run();
-    else
-        core::Debug::LogWarning(fmt::format("\"{}\" has no request class here; not sent", request.action));
-}
-
-
-struct ServerClock {
-    std::shared_ptr<const engine::IClock> device = std::make_shared<engine::SystemClock>();
-    engine::TimeSpan delta{0};
-};
-
-ServerClock& Clock()
-{
-    static ServerClock clock;
-    return clock;
-}
-
 App* current = nullptr;
-const engine::Culture* currentCulture = nullptr;
 
 const App::Settings& DefaultSettings()
 {
@@ -191,45 +163,46 @@ std::string_view App::APP_VERSION()
 
 engine::DateTime App::ServerNow()
 {
-    return Clock().device->UtcNow() + Clock().delta;
+    return core::ServerClock::Now();
 }
 
 engine::TimeSpan App::ServerTimeDelta()
 {
-    return Clock().delta;
+    return core::ServerClock::Delta();
 }
 
 void App::SetServerTimeDelta(engine::TimeSpan delta)
 {
-    Clock().delta = delta;
+    core::ServerClock::SetDelta(delta);
 }
 
 void App::SetDeviceClock(std::shared_ptr<const engine::IClock> clock)
 {
-    Clock().device = clock ? std::move(clock) : std::make_shared<engine::SystemClock>();
+    core::ServerClock::SetDeviceClock(std::move(clock));
 }
 
 const engine::IClock& App::DeviceClock()
 {
-    return *Clock().device;
+    return core::ServerClock::DeviceClock();
 }
 
 // --- culture
 
 const engine::Culture& App::Culture()
 {
-    return currentCulture ? *currentCulture : engine::Culture::Get("en-US");
+    return core::PlayerCulture::Current();
 }
 
 void App::SetCulture(const engine::Culture& culture)
 {
-    currentCulture = &culture;
+    core::PlayerCulture::Set(&culture);
 }
 
 void App::SetupCulture(bool paymentReady)
 {
-    currentCulture = &GetCulture();
-    ChangeThreadCulture(paymentReady ? *currentCulture : engine::Culture::Get("en-US"));
+    const engine::Culture& culture = GetCulture();
+    core::PlayerCulture::Set(&culture);
+    ChangeThreadCulture(paymentReady ? culture : engine::Culture::Get("en-US"));
 }
 
 const engine::Culture& App::GetCulture()
@@ -291,7 +264,7 @@ void App::Awake()
     // 5.
     core::FacebookHelper::Init();
     // 6.
-    models::NextModelManager::Init();
+    models::NextModelManager::Init(std::make_shared<core::ControllerUpTimers>());
     // 7., 9.-11. The cached texts and rules are read and offered to the hub; the change handlers
     // that save later versions are subscribed first, and what was just read is not written back.
     _cachedRulesAndTexts.Start();
@@ -302,7 +275,9 @@ void App::Awake()
     deviceIdentifier.emplace(core::DeviceIdentifier::GenerateAndroidDeviceUniqueIdentifier());
     // 13. The chat takes every chat message pushed from now on.
     models::chat::Chat::Init();
-    models::UserRequests::SetSender(RunUserRequest);
+    _chatMessages = core::serverEvent::ChatMessageEvent::On.Subscribe(
+        [](const core::serverEvent::ChatMessageEvent& e) { models::chat::Chat::OnChatMessageEvent(e.message); });
+    models::UserRequests::SetSender(std::make_shared<core::actions::UserRequestSender>());
 }
 
 void App::Start()

@@ -172,6 +172,7 @@ private:
     bool _waitRoutineRunning = false;
     models::CachedRulesAndTexts _cachedRulesAndTexts;
     engine::Subscription _askForReview;
+    engine::Subscription _chatMessages;
 };
 
 } // namespace vorlApp

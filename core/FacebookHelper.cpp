@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/App.h"
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "engine/codec/Json.h"
 #include "engine/services/IFacebookService.h"
 

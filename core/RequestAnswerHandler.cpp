@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/App.h"
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "core/HttpSocketResponse.h"
 #include "engine/codec/CodecError.h"
 

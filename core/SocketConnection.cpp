@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "core/App.h"
-#include "core/Debug.h"
-#include "core/Errors.h"
+#include "base/Debug.h"
+#include "base/Errors.h"
 #include "core/HttpSocketResponse.h"
 #include "core/IHttpSocketResponseHandler.h"
 #include "core/TimerController.h"

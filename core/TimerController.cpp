@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/App.h"
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "core/Timer.h"
 #include "core/UpTimer.h"
 #include "engine/platform/Log.h"

@@ -4,31 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "core/App.h"
-#include "core/Errors.h"
-#include "core/TimerController.h"
+#include "base/Errors.h"
+#include "base/ServerClock.h"
 #include "engine/platform/Log.h"
 
 namespace vorlApp::models {
-namespace {
-
-class ControllerUpTimers final : public NextModelManager::IUpTimers {
-public:
-    class Registration final : public IRegistration {
-    public:
-        explicit Registration(core::TimerHandle handle) : _handle(std::move(handle)) {}
-
-    private:
-        core::TimerHandle _handle;
-    };
-
-    std::unique_ptr<IRegistration> RegisterUpTimer(engine::DateTime start, NextModelManager::TickDelegate tick) override
-    {
-        return std::make_unique<Registration>(core::TimerController::RegisterUpTimer(start, std::move(tick)));
-    }
-};
-
-} // namespace
 
 void NextModelManager::UnitCompleter::Start(const Town::NextEntry& model)
 {
@@ -67,11 +47,6 @@ NextModelManager::NextModelManager(std::shared_ptr<IUpTimers> timers)
 {
 }
 
-void NextModelManager::Init()
-{
-    Init(std::make_shared<ControllerUpTimers>());
-}
-
 void NextModelManager::Init(std::shared_ptr<IUpTimers> timers)
 {
     if (_instance) {
@@ -98,7 +73,7 @@ void NextModelManager::OnTownChanged()
 
 void NextModelManager::UpdateCompleted(Town::NextEntry& model)
 {
-    UpdateCompleted(model, engine::ToSeconds(App::ServerNow() - model.dtStart));
+    UpdateCompleted(model, engine::ToSeconds(core::ServerClock::Now() - model.dtStart));
 }
 
 void NextModelManager::UpdateCompleted(Town::NextEntry& model, double passed)

@@ -19,8 +19,8 @@ class NextModelManager {
 public:
     using TickDelegate = std::function<void(double elapsedSeconds)>;
 
-    // The count-up timers the manager runs on: core::TimerController in the application, timers
-    // driven by hand in tests.
+    // The count-up timers the manager runs on: the application hands it the client's second-aligned
+    // timers when it starts; tests drive timers by hand.
     class IUpTimers {
     public:
         // A running count-up; destroying it stops the ticks. Destroying it from inside its own tick
@@ -54,11 +54,8 @@ public:
         std::unique_ptr<IUpTimers::IRegistration> _unitTimer;
     };
 
-    // Creates the one manager, following the town's changes from now on, on the client's
-    // second-aligned timers (core::TimerController). A second call only logs the warning
-    // "NextModelManager::Init() already called".
-    static void Init();
-    // The same on other timers (tests).
+    // Creates the one manager, following the town's changes from now on, on the given timers. A
+    // second call only logs the warning "NextModelManager::Init() already called".
     static void Init(std::shared_ptr<IUpTimers> timers);
 
     // Sets `model.completed` for the server clock now.

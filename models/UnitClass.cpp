@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/Localization.h"
 #include "models/Models.h"
 #include "models/ModelReads.h"

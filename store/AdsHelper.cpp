@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/App.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/Models.h"
 #include "models/User.h"
 

@@ -1,7 +1,7 @@
 #include "core/actions/AbstractUpdate.h"
 
 #include "core/App.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/actions/ModelTypes.h"
 #include "core/serverEvent/ServerEventTypes.h"
 #include "ui/FeedbackController.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/actions/Binder.h"
 #include "core/actions/FieldMap.h"
 #include "core/actions/HttpMethod.h"

@@ -2,8 +2,8 @@
 
 #include "core/App.h"
 #include "core/DeviceIdentifier.h"
-#include "core/Errors.h"
-#include "core/Version.h"
+#include "base/Errors.h"
+#include "base/Version.h"
 #include "engine/platform/DeviceServices.h"
 #include "models/chat/Chat.h"
 #include "ui/OverlayController.h"

@@ -1,6 +1,6 @@
 #include "core/actions/Response.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/All.h"
 #include "models/Constants.h"
 #include "models/Group.h"

@@ -14,7 +14,7 @@
 #include <fmt/format.h>
 
 #include "core/App.h"
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "core/caching/SocketHttpCacheDummy.h"
 #include "core/caching/SocketHttpCacheIndex.h"
 #include "engine/codec/HttpDate.h"

@@ -1,6 +1,6 @@
 #include "core/serverEvent/ShowAdEvent.h"
 
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "store/AdsHelper.h"
 
 namespace vorlApp::core::serverEvent {

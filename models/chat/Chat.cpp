@@ -1,8 +1,7 @@
 #include "models/chat/Chat.h"
 
-#include "core/Debug.h"
-#include "core/Errors.h"
-#include "core/serverEvent/ChatMessageEvent.h"
+#include "base/Debug.h"
+#include "base/Errors.h"
 #include "models/ChangeHandlers.h"
 
 #include <fmt/format.h>
@@ -33,8 +32,6 @@ void Chat::Init()
     if (_instance)
         throw InvalidOperationException("chat instance already exists");
     _instance.reset(new Chat());
-    _instance->_chatMessage = core::serverEvent::ChatMessageEvent::On.Subscribe(
-        [](const core::serverEvent::ChatMessageEvent& e) { OnChatMessageEvent(e.message); });
 }
 
 ChatHistory& Chat::GetChannel(std::string_view type)

@@ -3,7 +3,6 @@
 #include "models/ChangeSubscription.h"
 #include "models/chat/ChatHistory.h"
 #include "models/chat/Message.h"
-#include "engine/event/Subscription.h"
 
 #include <nlohmann/ordered_map.hpp>
 
@@ -47,9 +46,10 @@ public:
     // ArgumentException for an unknown channel.
     static int GetMaxMessageID(std::string_view type);
 
-    // The chat push's handler: stores the message in its channel, then broadcasts it. A message
-    // for a channel the client does not know, or one before Init, is logged and dropped; the
-    // rest of its push batch goes on.
+    // The chat push's handler, which the chat's owner subscribes to the pushed chat messages when
+    // it makes the chat: stores the message in its channel, then broadcasts it. A message for a
+    // channel the client does not know, or one before Init, is logged and dropped; the rest of its
+    // push batch goes on.
     static void OnChatMessageEvent(const Message& message);
 
     void AddMessage(std::string_view type, Message message);
@@ -66,8 +66,6 @@ private:
     Chat();
 
     static std::unique_ptr<Chat> _instance;
-    // The instance takes every pushed chat message from its creation on.
-    engine::Subscription _chatMessage;
 };
 
 } // namespace vorlApp::models::chat

@@ -2,7 +2,7 @@
 
 #include "models/User.h"
 #include "models/UserLinks.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/profiles/IGroupProfileable.h"
 
 #include <fmt/format.h>

@@ -107,8 +107,7 @@ TEST_F(AppTest, TheModelsOwnRequestsGoOutAsRequestClassesWhileTheApplicationLive
     ConnectAndInit(InitBody(Model(1)));
     TakeRequests();
     UserRequests::ModifyUser("music", "1");
-    UserRequests::AddQuestProgress(vorlApp::models::User::UserQuest::ClientObjective::HAPPENING.name());
-    UserRequests::AddQuestProgress("noSuchObjective");
+    UserRequests::AddQuestProgress(vorlApp::models::User::UserQuest::ClientObjective::HAPPENING);
     auto sent = TakeRequests();
     ASSERT_EQ(sent.size(), 2u);
     const auto names = sent[0].FieldNames();
@@ -116,7 +115,6 @@ TEST_F(AppTest, TheModelsOwnRequestsGoOutAsRequestClassesWhileTheApplicationLive
     EXPECT_EQ(sent[0].Field("field") + "=" + sent[0].Field("value"), "music=1");
     EXPECT_EQ(sent[1].Field("action"), "addQuestProgress");
     EXPECT_EQ(sent[1].Field("type"), vorlApp::models::User::UserQuest::ClientObjective::HAPPENING.name());
-    EXPECT_TRUE(log.Contains("\"addQuestProgress\" has no request class here"));
 }
 
 TEST_F(AppTest, NothingUnreadOpensNothingAndQueuesNothing)

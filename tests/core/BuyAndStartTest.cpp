@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BuyAndStart.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/codec/Json.h"
 #include "models/Constants.h"
 #include "models/HubTest.h"

@@ -5,7 +5,7 @@
 #include "core/HttpSocketResponse.h"
 #include "core/TimerController.h"
 #include "core/caching/SocketHttpCache.h"
-#include "core/storage/FileSerializer.h"
+#include "base/FileSerializer.h"
 #include "engine/codec/Gzip.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Preferences.h"

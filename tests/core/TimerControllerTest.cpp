@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/App.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/Timer.h"
 #include "engine/scene/SceneTestSupport.h"
 #include "ui/GameController.h"

@@ -3,7 +3,8 @@
 #include "ConstantsFixture.h"
 #include "HubTest.h"
 
-#include "core/App.h"
+#include "base/PlayerCulture.h"
+#include "base/ServerClock.h"
 #include "engine/codec/Iso8601.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
@@ -55,14 +56,14 @@ protected:
         HubTest::SetUp();
         NextModelManager::ResetForTests();
         clock = std::make_shared<engine::ManualClock>(At(NOW));
-        App::SetDeviceClock(clock);
-        App::SetServerTimeDelta(engine::TimeSpan{0});
+        core::ServerClock::SetDeviceClock(clock);
+        core::ServerClock::SetDelta(engine::TimeSpan{0});
         engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
     }
     void TearDown() override
     {
         NextModelManager::ResetForTests();
-        App::SetDeviceClock(nullptr);
+        core::ServerClock::SetDeviceClock(nullptr);
         HubTest::TearDown();
     }
 

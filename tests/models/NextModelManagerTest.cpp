@@ -1,6 +1,5 @@
 #include "EconomyTest.h"
 
-#include "core/TimerController.h"
 #include "models/NextModelManager.h"
 #include "models/Town.h"
 
@@ -117,7 +116,7 @@ TEST_F(NextModelManagerTest, CompletedIsTheShareOfTheJobsTimeWithinZeroAndNum)
     clock->SetUtc(job.dtStart + std::chrono::seconds(35));
     NextModelManager::UpdateCompleted(job);
     EXPECT_EQ(job.completed, 3) << "from the server clock";
-    App::SetServerTimeDelta(std::chrono::seconds(-40));
+    core::ServerClock::SetDelta(std::chrono::seconds(-40));
     NextModelManager::UpdateCompleted(job);
     EXPECT_EQ(job.completed, 0);
 }
@@ -181,16 +180,6 @@ TEST_F(NextModelManagerTest, TheJobIsFoundAgainInAReplacedTownAndTheNextOneWaits
     Models::Apply({.town = third}, Models::ApplyOrder::Answer);
     EXPECT_TRUE(timers->Running());
     EXPECT_EQ(timers->starts.size(), 2u);
-}
-
-TEST_F(NextModelManagerTest, RunsOnTheClientsSecondAlignedTimersByDefault)
-{
-    NextModelManager::Init();
-    Models::Apply({.town = TownWithRecruitment()}, Models::ApplyOrder::Answer);
-    EXPECT_EQ(core::TimerController::Count(), 1u);
-    NextModelManager::ResetForTests();
-    EXPECT_EQ(core::TimerController::Count(), 0u) << "the manager's registration goes with it";
-    core::TimerController::ResetForTests();
 }
 
 TEST_F(NextModelManagerTest, ASecondInitOnlyWarns)

@@ -1,6 +1,6 @@
 #include "EconomyTest.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/Town.h"
 
 #include <cmath>

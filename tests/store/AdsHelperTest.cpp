@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/App.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/serverEvent/ShowAdEvent.h"
 #include "engine/codec/Json.h"
 #include "engine/services/FakeAdsService.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RequestTable.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/Redaction.h"
 #include "core/actions/AccountRequests.h"
 #include "core/actions/BattleSetupRequests.h"

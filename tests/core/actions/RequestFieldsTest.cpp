@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/Redaction.h"
 #include "core/actions/GetRanking.h"
 #include "core/actions/GetRankingHof.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RequestTable.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
 #include "engine/platform/FakeDeviceServices.h"

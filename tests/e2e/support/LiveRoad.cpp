@@ -10,7 +10,7 @@
 #include "core/FacebookHelper.h"
 #include "core/TimerController.h"
 #include "core/caching/SocketHttpCache.h"
-#include "core/storage/FileSerializer.h"
+#include "base/FileSerializer.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Preferences.h"
 #include "models/Models.h"

@@ -1,4 +1,4 @@
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/codec/Iso8601.h"
 #include "models/chat/Chat.h"
 #include "models/profiles/IUserProfile.h"
