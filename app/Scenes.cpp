@@ -1,10 +1,14 @@
 #include "app/Scenes.h"
 
+#include "core/UserInterface.h"
+#include "core/serverEvent/ShowAdEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "store/AdsHelper.h"
 #include "ui/ErrorController.h"
-#include "ui/GameController.h"
 #include "ui/FeedbackController.h"
+#include "ui/GameController.h"
+#include "ui/GameUi.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/OverlayController.h"
@@ -53,6 +57,10 @@ void BuildGame()
 
 void RegisterScenes(engine::SceneManager& scenes, App::Settings settings)
 {
+    // What the core reaches of the layers above it, before anything of the client runs.
+    core::UserInterface::SetInstance(std::make_shared<scene::ui::GameUi>());
+    core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
+
     scenes.Register(App::LOADING_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildLoadingScreen(settings); });
     scenes.Register(App::GAME_SCENE, [](engine::Scene&) { BuildGame(); });
 }

@@ -12,6 +12,7 @@
 #include "core/Redaction.h"
 #include "core/RequestAnswerHandler.h"
 #include "core/SocketConnection.h"
+#include "core/UserInterface.h"
 #include "core/actions/InitApp.h"
 #include "core/actions/MarkBattlesRead.h"
 #include "core/actions/ReportClientError.h"
@@ -31,14 +32,6 @@
 #include "models/chat/Chat.h"
 #include "models/User.h"
 #include "models/UserRequests.h"
-#include "ui/Dialog.h"
-#include "ui/ErrorController.h"
-#include "ui/FeedbackController.h"
-#include "ui/HeadUpDisplayController.h"
-#include "ui/LoadingScreenController.h"
-#include "ui/OverlayController.h"
-#include "ui/UiController.h"
-#include "ui/Window.h"
 
 namespace vorlApp {
 namespace {
@@ -317,15 +310,12 @@ void App::OnFullyInit()
         auto user = models::Models::user();
         if (!user)
             return;
+        core::IUserInterface& ui = core::UserInterface::Instance();
         if (user->numUnreadNews > 0)
-            scene::ui::Window::Show("news");
-        if (user->numUnreadBattles > 0) {
-            auto* overlay = scene::ui::OverlayController::Current();
-            auto* feedback = overlay ? overlay->feedback.Get() : nullptr;
-            if (feedback)
-                feedback->AddFeedbackMessage(models::Localization::Get("feedback.battleReports.unread"),
-                    [] { std::make_shared<core::actions::MarkBattlesRead>()->Run(); });
-        }
+            ui.ShowWindow("news");
+        if (user->numUnreadBattles > 0)
+            ui.AddFeedbackMessage(models::Localization::Get("feedback.battleReports.unread"),
+                [] { std::make_shared<core::actions::MarkBattlesRead>()->Run(); });
     });
     if (ActiveSceneName() == LOADING_SCENE) {
         if (auto* loading = loadingScreenController.Get())
@@ -348,7 +338,7 @@ void App::WhenUiReady(std::function<void()> handler)
     // for the whole run; tokens of handlers that ran are empty and cost nothing.
     static std::vector<engine::Subscription> waiting;
     std::erase_if(waiting, [](const engine::Subscription& s) { return !s.Active(); });
-    waiting.push_back(scene::ui::UiController::InitializedEvent.Add(std::move(handler)));
+    waiting.push_back(core::UserInterface::Instance().WhenReady(std::move(handler)));
 }
 
 std::string App::ActiveSceneName()
@@ -460,10 +450,11 @@ void App::ShowNetworkNotReachable()
         return;
     }
     WhenUiReady([] {
+        core::IUserInterface& ui = core::UserInterface::Instance();
         if (models::Models::i18n())
-            scene::ui::Dialog::Show(models::Localization::Get("error"), models::Localization::Get("errNetworkNotReachable"));
+            ui.ShowDialog(models::Localization::Get("error"), models::Localization::Get("errNetworkNotReachable"));
         else
-            scene::ui::Dialog::Show("Error", "Network is not reachable.");
+            ui.ShowDialog("Error", "Network is not reachable.");
     });
 }
 
@@ -474,7 +465,7 @@ void App::HideNetworkNotReachable()
             errors->HideAllErrors();
         return;
     }
-    WhenUiReady([] { scene::ui::Dialog::SlideOut(); });
+    WhenUiReady([] { core::UserInterface::Instance().SlideOutDialog(); });
 }
 
 void App::ShowInternalJsonError()
@@ -487,17 +478,13 @@ void App::ShowInternalJsonError()
 
 void App::ShowBlockedScreen()
 {
-    if (auto* overlay = scene::ui::OverlayController::Current())
-        overlay->ShowFullscreen("userBlocked");
-    else
+    if (!core::UserInterface::Instance().ShowFullscreen("userBlocked"))
         core::Debug::LogError("the account is blocked, but there is no overlay to say so");
 }
 
 void App::ShowUpdateScreen()
 {
-    if (auto* overlay = scene::ui::OverlayController::Current())
-        overlay->ShowFullscreen("updateWarning");
-    else
+    if (!core::UserInterface::Instance().ShowFullscreen("updateWarning"))
         core::Debug::LogError("the client needs an update, but there is no overlay to say so");
 }
 
@@ -517,10 +504,7 @@ void App::OpenStore()
 
 void App::OnAskForReviewEvent(const core::serverEvent::AskForReviewEvent&)
 {
-    WhenUiReady([] {
-        if (auto* hud = scene::ui::HeadUpDisplayController::Current())
-            hud->ShowReviewPopup();
-    });
+    WhenUiReady([] { core::UserInterface::Instance().ShowReviewPopup(); });
 }
 
 void App::OnConstantsChanged()

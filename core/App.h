@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AErrorScreen.h"
+#include "core/ALoadingScreen.h"
 #include "core/DeviceIdentifier.h"
 #include "engine/async/PromiseTimer.h"
 #include "engine/async/Routine.h"
@@ -19,11 +21,6 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
 #include "models/CachedRulesAndTexts.h"
-
-namespace scene::ui {
-class ErrorController;
-class LoadingScreenController;
-}
 
 namespace vorlApp::core::actions {
 template<class T>
@@ -152,8 +149,8 @@ public:
     static std::string ActiveSceneName();
 
     // Set by the loading scene.
-    engine::WeakRef<scene::ui::LoadingScreenController> loadingScreenController;
-    engine::WeakRef<scene::ui::ErrorController> errorController;
+    engine::WeakRef<core::ALoadingScreen> loadingScreenController;
+    engine::WeakRef<core::AErrorScreen> errorController;
     // Computed at creation; "initApp" reads it.
     std::optional<core::DeviceIdentifier> deviceIdentifier;
 

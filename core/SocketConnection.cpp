@@ -8,6 +8,7 @@
 #include "core/HttpSocketResponse.h"
 #include "core/IHttpSocketResponseHandler.h"
 #include "core/TimerController.h"
+#include "core/UserInterface.h"
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/HttpMethod.h"
 #include "core/actions/InitApp.h"
@@ -22,7 +23,6 @@
 #include "models/Settings.h"
 #include "models/Town.h"
 #include "models/User.h"
-#include "ui/FeedbackController.h"
 
 namespace vorlApp::core {
 namespace {
@@ -271,7 +271,7 @@ void SocketConnection::OnServerEvents(const std::string& packetPayload)
             Debug::LogException("a pushed event failed", e);
         }
     }
-    scene::ui::FeedbackController::ShowInOverlay();
+    UserInterface::Instance().ShowFeedback();
 }
 
 void SocketConnection::OnConnect()

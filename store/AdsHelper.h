@@ -26,6 +26,9 @@ public:
     static engine::Promise<ShowResult> ShowAd();
     // The ad service's answer for the ad on screen; nothing when none is (a late answer).
     static void OnAdFinished(ShowResult result);
+    // What the server's "showAdEvent" asks for: one ad when ads work here and none is playing; its
+    // outcome is only logged when it fails.
+    static void PlayRequestedAd();
 
     static void ResetForTests();
 

@@ -1,11 +1,10 @@
 #include "core/actions/AbstractUpdate.h"
 
 #include "core/App.h"
+#include "core/UserInterface.h"
 #include "base/Errors.h"
 #include "core/actions/ModelTypes.h"
 #include "core/serverEvent/ServerEventTypes.h"
-#include "ui/FeedbackController.h"
-#include "ui/LoadingScreenController.h"
 
 namespace vorlApp::core::actions {
 namespace {
@@ -135,7 +134,7 @@ void AbstractUpdate<>::OnResponse(const ResponseModels& response)
 
 void AbstractUpdate<>::ShowFeedback()
 {
-    scene::ui::FeedbackController::ShowInOverlay();
+    UserInterface::Instance().ShowFeedback();
 }
 
 } // namespace vorlApp::core::actions

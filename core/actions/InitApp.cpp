@@ -2,11 +2,11 @@
 
 #include "core/App.h"
 #include "core/DeviceIdentifier.h"
+#include "core/UserInterface.h"
 #include "base/Errors.h"
 #include "base/Version.h"
 #include "engine/platform/DeviceServices.h"
 #include "models/chat/Chat.h"
-#include "ui/OverlayController.h"
 
 namespace vorlApp::core::actions {
 
@@ -42,10 +42,7 @@ void InitApp::OnSuccess(const InitAppResult& result)
     if (App* app = App::instance(); app && app->deviceIdentifier)
         app->deviceIdentifier->MaybeUpdate(result.token);
     if (result.hasActivePin)
-        App::WhenUiReady([] {
-            if (auto* overlay = scene::ui::OverlayController::Current())
-                overlay->ShowFullscreen("enterPin");
-        });
+        App::WhenUiReady([] { UserInterface::Instance().ShowFullscreen("enterPin"); });
 }
 
 } // namespace vorlApp::core::actions

@@ -179,7 +179,8 @@ TEST_F(AppTest, NetworkLossShowsThePanelOnTheLoadingScreenAndTheDialogDuringPlay
     device->SetInternetReachability(engine::NetworkReachability::NotReachable);
     StartApp();
     std::make_shared<TestPost>()->Run();
-    engine::WeakRef<scene::ui::ErrorController> errors = App::instance()->errorController;
+    engine::WeakRef<scene::ui::ErrorController> errors
+        = dynamic_cast<scene::ui::ErrorController*>(App::instance()->errorController.Get());
     ASSERT_NE(errors.Get(), nullptr);
     EXPECT_TRUE(errors->IsShowingError());
 
@@ -210,7 +211,9 @@ TEST_F(AppTest, UnreadableAnswerOnTheLoadingScreenShowsTheInternalErrorPanel)
     socket->inner.SimulateConnect("s");
     auto init = TakeRequests();
     AnswerRaw(init.at(0).requestID, 200, "not gzip");
-    EXPECT_TRUE(App::instance()->errorController->IsShowingError());
+    auto* errors = dynamic_cast<scene::ui::ErrorController*>(App::instance()->errorController.Get());
+    ASSERT_NE(errors, nullptr);
+    EXPECT_TRUE(errors->IsShowingError());
     EXPECT_TRUE(log.Contains("json error - "));
 }
 

@@ -13,17 +13,14 @@
 #include "core/App.h"
 #include "base/Errors.h"
 #include "core/Timer.h"
+#include "core/FakeUserInterface.h"
 #include "engine/scene/SceneTestSupport.h"
-#include "ui/GameController.h"
-#include "ui/UiController.h"
 
 namespace {
 
 using engine::DateTime;
 using engine::FromSeconds;
-using engine::GameObject;
 using engine::LogLevel;
-using scene::ui::UiController;
 using vorlApp::App;
 using vorlApp::ArgumentException;
 using vorlApp::ArgumentNullException;
@@ -42,14 +39,13 @@ protected:
     TimerControllerTest()
     {
         TimerController::ResetForTests();
-        UiController::ResetForTests();
         App::SetDeviceClock(device);
         App::SetServerTimeDelta({});
     }
     ~TimerControllerTest() override
     {
         TimerController::ResetForTests();
-        UiController::ResetForTests();
+        ui->Uninstall();
         App::SetDeviceClock(nullptr);
         App::SetServerTimeDelta({});
     }
@@ -57,8 +53,8 @@ protected:
     // The game scene's root and a ready UI, as the timers find them in the game.
     void GameReady()
     {
-        GameObject::Create("GameController").AddComponent<scene::GameController>();
-        UiController::SetInitialized();
+        ui->CreateSceneRoot();
+        ui->SetReady();
     }
 
     // Runs frames, the device clock moving with them.
@@ -76,6 +72,7 @@ protected:
         return [this, &calls](double value) { calls.push_back({Elapsed(), value}); };
     }
 
+    std::shared_ptr<coretest::FakeUserInterface> ui = coretest::FakeUserInterface::Install();
     std::shared_ptr<engine::ManualClock> device = std::make_shared<engine::ManualClock>();
     DateTime start = device->UtcNow();
 };
@@ -223,7 +220,7 @@ TEST_F(TimerControllerTest, PassesAlignToWholeSecondsOfServerTime)
 
 TEST_F(TimerControllerTest, NothingAdvancesUntilTheUiRootIsInitialised)
 {
-    GameObject::Create("GameController").AddComponent<scene::GameController>();
+    ui->CreateSceneRoot();
     std::vector<Call> ticks;
     int done = 0;
     TimerHandle up = TimerController::RegisterUpTimer(start, Record(ticks));
@@ -235,7 +232,7 @@ TEST_F(TimerControllerTest, NothingAdvancesUntilTheUiRootIsInitialised)
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(TimerController::IsRunning());
 
-    UiController::SetInitialized();
+    ui->SetReady();
     ASSERT_EQ(ticks.size(), 1u);
     EXPECT_NEAR(ticks[0].value, 5, 1e-9);
     EXPECT_EQ(done, 1);
@@ -274,7 +271,7 @@ TEST_F(TimerControllerTest, RoutineOutlivesTheSceneRootOnItsOwnHost)
     GameReady();
     std::vector<Call> ticks;
     TimerHandle up = TimerController::RegisterUpTimer(start, Record(ticks));
-    engine::Object::Destroy(scene::GameController::Instance()->GetGameObject());
+    engine::Object::Destroy(ui->SceneRoot()->GetGameObject());
     Advance(2);
     EXPECT_EQ(ticks.size(), 1u);
     EXPECT_FALSE(TimerController::IsRunning());
