@@ -257,7 +257,7 @@ void App::Awake()
     // 5.
     core::FacebookHelper::Init();
     // 6.
-    models::NextModelManager::Init(std::make_shared<core::ControllerUpTimers>());
+    _jobProgress = models::NextModelManager::Init(std::make_shared<core::ControllerUpTimers>());
     // 7., 9.-11. The cached texts and rules are read and offered to the hub; the change handlers
     // that save later versions are subscribed first, and what was just read is not written back.
     _cachedRulesAndTexts.Start();
@@ -267,7 +267,7 @@ void App::Awake()
     // 12.
     deviceIdentifier.emplace(core::DeviceIdentifier::GenerateAndroidDeviceUniqueIdentifier());
     // 13. The chat takes every chat message pushed from now on.
-    models::chat::Chat::Init();
+    _chat = models::chat::Chat::Init();
     _chatMessages = core::serverEvent::ChatMessageEvent::On.Subscribe(
         [](const core::serverEvent::ChatMessageEvent& e) { models::chat::Chat::OnChatMessageEvent(e.message); });
     models::UserRequests::SetSender(std::make_shared<core::actions::UserRequestSender>());
@@ -299,6 +299,9 @@ void App::OnDestroy()
         return;
     core::SocketConnection::Shutdown();
     models::UserRequests::SetSender(nullptr);
+    _chatMessages.Reset();
+    _chat.reset();
+    _jobProgress.reset();
     current = nullptr;
     currentSettings = nullptr;
 }

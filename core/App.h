@@ -21,6 +21,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
 #include "models/CachedRulesAndTexts.h"
+#include "models/NextModelManager.h"
+#include "models/chat/Chat.h"
 
 namespace vorlApp::core::actions {
 template<class T>
@@ -168,6 +170,8 @@ private:
     std::vector<WaitForNetworkDelegate> _networkActionQueue;
     bool _waitRoutineRunning = false;
     models::CachedRulesAndTexts _cachedRulesAndTexts;
+    std::unique_ptr<models::NextModelManager> _jobProgress;
+    std::unique_ptr<models::chat::Chat> _chat;
     engine::Subscription _askForReview;
     engine::Subscription _chatMessages;
 };

@@ -47,17 +47,25 @@ NextModelManager::NextModelManager(std::shared_ptr<IUpTimers> timers)
 {
 }
 
-void NextModelManager::Init(std::shared_ptr<IUpTimers> timers)
+std::unique_ptr<NextModelManager> NextModelManager::Init(std::shared_ptr<IUpTimers> timers)
 {
     if (_instance) {
         engine::Log::Warning("NextModelManager::Init() already called");
-        return;
+        return nullptr;
     }
     if (!timers)
         throw ArgumentNullException("timers");
-    _instance.reset(new NextModelManager(std::move(timers)));
-    // Set after construction: a loaded town calls the handler at once, which needs the instance.
-    _instance->_townChanged = Town::Changed.Add([manager = _instance.get()] { manager->OnTownChanged(); });
+    std::unique_ptr<NextModelManager> manager(new NextModelManager(std::move(timers)));
+    _instance = manager.get();
+    // Subscribed once the manager is whole: a loaded town calls the handler at once.
+    manager->_townChanged = Town::Changed.Add([self = manager.get()] { self->OnTownChanged(); });
+    return manager;
+}
+
+NextModelManager::~NextModelManager()
+{
+    if (_instance == this)
+        _instance = nullptr;
 }
 
 void NextModelManager::OnTownChanged()
@@ -87,11 +95,6 @@ void NextModelManager::UpdateCompleted(Town::NextEntry& model, double passed)
     double share = (passed > 0 ? passed : 0.0) / total;
     double units = std::trunc(double(model.num) * share);
     model.completed = std::clamp(std::int32_t(units), std::min(0, model.num), std::max(0, model.num));
-}
-
-void NextModelManager::ResetForTests()
-{
-    _instance.reset();
 }
 
 } // namespace vorlApp::models

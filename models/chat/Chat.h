@@ -33,9 +33,14 @@ public:
     };
     static constexpr BroadcastEvent OnBroadcast{};
 
-    // Makes the one instance. A second call throws InvalidOperationException
-    // "chat instance already exists".
-    static void Init();
+    // Makes the chat of the run for its owner (the application) to keep; the static operations
+    // below reach it until it is destroyed, which also ends the broadcast's registrations. While one
+    // exists, a second call throws InvalidOperationException "chat instance already exists".
+    [[nodiscard]] static std::unique_ptr<Chat> Init();
+
+    ~Chat();
+    Chat(const Chat&) = delete;
+    Chat& operator=(const Chat&) = delete;
 
     // The history of "global" or "group". Throws InvalidOperationException "instance is null"
     // before Init, ArgumentException "chat channel <type> doesn't exist" for any other name.
@@ -59,13 +64,10 @@ public:
     // Channel name -> history, "global" first, then "group".
     nlohmann::ordered_map<std::string, ChatHistory> channels;
 
-    // Tests only: no instance and no broadcast listener.
-    static void ResetForTests();
-
 private:
     Chat();
 
-    static std::unique_ptr<Chat> _instance;
+    static inline Chat* _instance = nullptr;
 };
 
 } // namespace vorlApp::models::chat

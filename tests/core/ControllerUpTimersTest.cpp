@@ -17,16 +17,15 @@ class ControllerUpTimersTest : public HubTest {};
 
 TEST_F(ControllerUpTimersTest, TheJobManagerFollowsARecruitmentOnTheClientsSecondAlignedTimers)
 {
-    NextModelManager::Init(std::make_shared<core::ControllerUpTimers>());
+    auto manager = NextModelManager::Init(std::make_shared<core::ControllerUpTimers>());
     const engine::Json job = {{"nextID", 9002}, {"clazz", "unitBattle"}, {"type", "trooper"}, {"num", 10},
         {"total", 10}, {"dtStart", "2026-01-01T12:00:00Z"}, {"dtEnd", "2026-01-01T12:01:40Z"}};
     auto town = std::make_shared<Town>();
     from_json(engine::Json{{"version", 1}, {"next", {{"9002", job}}}}, *town);
     Models::Apply({.town = town}, Models::ApplyOrder::Answer);
     EXPECT_EQ(core::TimerController::Count(), 1u);
-    NextModelManager::ResetForTests();
+    manager.reset();
     EXPECT_EQ(core::TimerController::Count(), 0u) << "the manager's registration goes with it";
-    core::TimerController::ResetForTests();
 }
 
 } // namespace

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "core/App.h"
 #include "base/Errors.h"
-#include "core/Timer.h"
+#include "core/App.h"
 #include "core/FakeUserInterface.h"
+#include "core/Timer.h"
 #include "engine/scene/SceneTestSupport.h"
+#include "support/Statics.h"
 
 namespace {
 
@@ -38,16 +39,13 @@ class TimerControllerTest : public enginetest::RuntimeTest {
 protected:
     TimerControllerTest()
     {
-        TimerController::ResetForTests();
+        testing_support::ResetStatics();
+        ui = coretest::FakeUserInterface::Install();
         App::SetDeviceClock(device);
-        App::SetServerTimeDelta({});
     }
     ~TimerControllerTest() override
     {
-        TimerController::ResetForTests();
-        ui->Uninstall();
-        App::SetDeviceClock(nullptr);
-        App::SetServerTimeDelta({});
+        testing_support::ResetStatics();
     }
 
     // The game scene's root and a ready UI, as the timers find them in the game.
@@ -72,7 +70,7 @@ protected:
         return [this, &calls](double value) { calls.push_back({Elapsed(), value}); };
     }
 
-    std::shared_ptr<coretest::FakeUserInterface> ui = coretest::FakeUserInterface::Install();
+    std::shared_ptr<coretest::FakeUserInterface> ui;
     std::shared_ptr<engine::ManualClock> device = std::make_shared<engine::ManualClock>();
     DateTime start = device->UtcNow();
 };

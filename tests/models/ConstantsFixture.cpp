@@ -31,9 +31,6 @@ void FixtureWorldTest::SetUp()
 void FixtureWorldTest::TearDown()
 {
     core::FileSerializer<>::SetStoragePath({});
-    core::ServerClock::SetDeviceClock(nullptr);
-    core::PlayerCulture::Set(&engine::Culture::Get("en-US"));
-    engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
     HubTest::TearDown();
 }
 

@@ -54,19 +54,11 @@ protected:
     void SetUp() override
     {
         HubTest::SetUp();
-        NextModelManager::ResetForTests();
         clock = std::make_shared<engine::ManualClock>(At(NOW));
         core::ServerClock::SetDeviceClock(clock);
         core::ServerClock::SetDelta(engine::TimeSpan{0});
         engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
     }
-    void TearDown() override
-    {
-        NextModelManager::ResetForTests();
-        core::ServerClock::SetDeviceClock(nullptr);
-        HubTest::TearDown();
-    }
-
     // The fixture world's English texts, rules and player in the hub.
     static void LoadRulesAndPlayer(engine::Json con = Fixture("con"), engine::Json user = Fixture("user"))
     {

@@ -70,7 +70,7 @@ protected:
 
     void Start()
     {
-        NextModelManager::Init(timers);
+        manager = NextModelManager::Init(timers);
         townChanges = Town::Changed.Add([this] { ++townAnnouncements; });
         combined = Models::AddListener(Models::Types::town, [this](Models::Types types) { combinedCalls.push_back(types); });
         townAnnouncements = 0;
@@ -80,6 +80,7 @@ protected:
     std::int32_t Completed(std::int32_t nextID) { return Entry(Models::town()->next, nextID).completed; }
 
     std::shared_ptr<ManualUpTimers> timers = std::make_shared<ManualUpTimers>();
+    std::unique_ptr<NextModelManager> manager;
     ChangeSubscription townChanges;
     ChangeSubscription combined;
     int townAnnouncements = 0;
@@ -184,12 +185,12 @@ TEST_F(NextModelManagerTest, TheJobIsFoundAgainInAReplacedTownAndTheNextOneWaits
 
 TEST_F(NextModelManagerTest, ASecondInitOnlyWarns)
 {
-    NextModelManager::Init(timers);
+    manager = NextModelManager::Init(timers);
     CapturedLog log;
     auto other = std::make_shared<ManualUpTimers>();
-    NextModelManager::Init(other);
+    EXPECT_EQ(NextModelManager::Init(other), nullptr);
     EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines.at(0).find("NextModelManager::Init() already called"), std::string::npos);
+    EXPECT_NE(log.lines.at(0).second.find("NextModelManager::Init() already called"), std::string::npos);
     Models::Apply({.town = TownWithRecruitment()}, Models::ApplyOrder::Answer);
     EXPECT_TRUE(timers->Running());
     EXPECT_FALSE(other->Running());

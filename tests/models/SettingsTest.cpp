@@ -12,16 +12,6 @@ using Json = engine::Json;
 
 class SettingsTest : public HubTest {
 protected:
-    void SetUp() override
-    {
-        HubTest::SetUp();
-        Settings::ResetForTests();
-    }
-    void TearDown() override
-    {
-        HubTest::TearDown();
-        Settings::ResetForTests();
-    }
 
     static void ApplySettings(int version, Json settings)
     {

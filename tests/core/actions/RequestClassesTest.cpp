@@ -10,6 +10,7 @@
 #include "engine/platform/FakeDeviceServices.h"
 #include "models/Models.h"
 #include "models/User.h"
+#include "support/Statics.h"
 
 namespace requesttable {
 namespace {
@@ -25,13 +26,13 @@ class RequestClassesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vorlApp::models::Models::ResetForTests();
+        testing_support::ResetStatics();
         _previousDevice = engine::DeviceServices::SetInstance(device);
     }
     void TearDown() override
     {
         engine::DeviceServices::SetInstance(std::move(_previousDevice));
-        vorlApp::models::Models::ResetForTests();
+        testing_support::ResetStatics();
     }
 
     std::shared_ptr<engine::FakeDeviceServices> device = std::make_shared<engine::FakeDeviceServices>();

@@ -16,6 +16,7 @@
 #include "core/actions/SetAvatarItems.h"
 #include "core/actions/ShopItemRequests.h"
 #include "models/Models.h"
+#include "support/Statics.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ TEST(PaymentFields, EverySecretIsRedactedInLogsAndReports)
 // argument error instead of reading a catalogue that is not there.
 TEST(ShopItemArguments, WithoutACatalogueEveryTypeIsRefused)
 {
-    vorlApp::models::Models::ResetForTests();
+    testing_support::ResetStatics();
     const std::vector<std::pair<std::string, std::function<void()>>> builds{
         {"type = doubleProduction", [] { BuyDurationItem("doubleProduction"); }},
         {"type = jobExtra", [] { BuyPremiumItem("jobExtra"); }},

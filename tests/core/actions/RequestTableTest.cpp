@@ -8,6 +8,7 @@
 #include "core/actions/DefaultResult.h"
 #include "engine/platform/FakeDeviceServices.h"
 #include "models/Models.h"
+#include "support/Statics.h"
 
 namespace requesttable {
 namespace {
@@ -16,14 +17,14 @@ class RequestTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vorlApp::models::Models::ResetForTests();
+        testing_support::ResetStatics();
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>());
         LoadFixtureCatalogue();
     }
     void TearDown() override
     {
         engine::DeviceServices::SetInstance(std::move(_previousDevice));
-        vorlApp::models::Models::ResetForTests();
+        testing_support::ResetStatics();
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "models/Models.h"
 #include "models/Payment.h"
 #include "models/profiles/UserProfile.h"
+#include "support/Statics.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST(TypeMappings, RequestNamesJoinTheDefaultsWhichWinOverThem)
 TEST(ModelsEvent, OffersItsModelsToTheHubAndAnnouncesOnlyWhatChanged)
 {
     using vorlApp::models::Models;
-    Models::ResetForTests();
+    testing_support::ResetStatics();
     std::vector<int> combined;
     auto listener = Models::AddListener(Models::Types::payment | Models::Types::user,
         [&](Models::Types types) { combined.push_back(int(types)); });
@@ -114,7 +115,7 @@ TEST(ModelsEvent, OffersItsModelsToTheHubAndAnnouncesOnlyWhatChanged)
     event->Fire();
     EXPECT_EQ(combined, std::vector<int>{256});
     ASSERT_NE(Models::payment(), nullptr);
-    Models::ResetForTests();
+    testing_support::ResetStatics();
 }
 
 } // namespace

@@ -6,41 +6,15 @@
 #include <stdlib.h>
 
 #include "app/Scenes.h"
-#include "core/App.h"
-#include "core/FacebookHelper.h"
-#include "core/TimerController.h"
-#include "core/caching/SocketHttpCache.h"
 #include "base/FileSerializer.h"
-#include "engine/platform/Culture.h"
+#include "core/App.h"
+#include "core/caching/SocketHttpCache.h"
 #include "engine/platform/Preferences.h"
-#include "models/Models.h"
-#include "models/NextModelManager.h"
-#include "models/Settings.h"
-#include "models/chat/Chat.h"
-#include "store/AdsHelper.h"
-#include "ui/Dialog.h"
-#include "ui/UiController.h"
-#include "ui/Window.h"
+#include "support/Statics.h"
 
 namespace e2e {
 namespace {
 
-void ResetStatics()
-{
-    vorlApp::models::Models::ResetForTests();
-    vorlApp::models::types::Settings::ResetForTests();
-    vorlApp::models::chat::Chat::ResetForTests();
-    vorlApp::models::NextModelManager::ResetForTests();
-    scene::ui::Dialog::ResetForTests();
-    scene::ui::Window::ResetForTests();
-    scene::ui::UiController::ResetForTests();
-    vorlApp::core::TimerController::ResetForTests();
-    vorlApp::core::FacebookHelper::ResetForTests();
-    vorlApp::store::AdsHelper::ResetForTests();
-    vorlApp::App::SetServerTimeDelta(engine::TimeSpan{0});
-    vorlApp::App::SetDeviceClock(nullptr);
-    engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
-}
 
 std::filesystem::path MakeFolder()
 {
@@ -57,7 +31,7 @@ LiveRoad::LiveRoad(const std::string& baseUrl, int engineIoRevision)
     , _device(std::make_shared<engine::FakeDeviceServices>(_folder))
     , _push(std::make_shared<engine::FakePushService>())
 {
-    ResetStatics();
+    testing_support::ResetStatics();
     _previousDevice = engine::DeviceServices::SetInstance(_device);
     _previousPush = engine::PushServices::SetInstance(_push);
     engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
@@ -83,7 +57,7 @@ LiveRoad::~LiveRoad()
 {
     // The objects go first (the link joins its network thread), while the services are ours.
     _runtime.reset();
-    ResetStatics();
+    testing_support::ResetStatics();
     engine::DeviceServices::SetInstance(_previousDevice);
     engine::PushServices::SetInstance(_previousPush);
     engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());

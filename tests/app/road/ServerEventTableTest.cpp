@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RoadTest.h"
+#include "app/road/RoadTest.h"
 #include "core/actions/AbstractUpdate.h"
 #include "core/serverEvent/AchievementEvent.h"
 #include "core/serverEvent/AskForReviewEvent.h"

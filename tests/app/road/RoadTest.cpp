@@ -1,43 +1,17 @@
 #include "RoadTest.h"
 
 #include "app/Scenes.h"
-#include "core/FacebookHelper.h"
-#include "core/HttpSocketResponse.h"
-#include "core/TimerController.h"
-#include "core/caching/SocketHttpCache.h"
 #include "base/FileSerializer.h"
+#include "core/HttpSocketResponse.h"
+#include "core/caching/SocketHttpCache.h"
 #include "engine/codec/Gzip.h"
-#include "engine/platform/Culture.h"
 #include "engine/platform/Preferences.h"
 #include "models/Localization.h"
-#include "models/Models.h"
-#include "models/NextModelManager.h"
-#include "models/Settings.h"
-#include "models/chat/Chat.h"
-#include "store/AdsHelper.h"
-#include "ui/Dialog.h"
-#include "ui/UiController.h"
-#include "ui/Window.h"
+#include "support/Statics.h"
 
 namespace roadtest {
 namespace {
 
-void ResetStatics()
-{
-    vorlApp::models::Models::ResetForTests();
-    vorlApp::models::types::Settings::ResetForTests();
-    vorlApp::models::chat::Chat::ResetForTests();
-    vorlApp::models::NextModelManager::ResetForTests();
-    scene::ui::Dialog::ResetForTests();
-    scene::ui::Window::ResetForTests();
-    scene::ui::UiController::ResetForTests();
-    vorlApp::core::TimerController::ResetForTests();
-    vorlApp::core::FacebookHelper::ResetForTests();
-    vorlApp::store::AdsHelper::ResetForTests();
-    vorlApp::App::SetServerTimeDelta(engine::TimeSpan{0});
-    vorlApp::App::SetDeviceClock(nullptr);
-    engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
-}
 
 } // namespace
 
@@ -72,7 +46,7 @@ RoadTest::RoadTest()
     , _runtime(std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>()))
     , runtime(*_runtime)
 {
-    ResetStatics();
+    testing_support::ResetStatics();
     _previousDevice = engine::DeviceServices::SetInstance(device);
     _previousPush = engine::PushServices::SetInstance(push);
     engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
@@ -85,7 +59,7 @@ RoadTest::RoadTest()
 RoadTest::~RoadTest()
 {
     _runtime.reset();
-    ResetStatics();
+    testing_support::ResetStatics();
     engine::DeviceServices::SetInstance(_previousDevice);
     engine::PushServices::SetInstance(_previousPush);
     engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
