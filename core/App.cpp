@@ -13,7 +13,6 @@
 #include "core/RequestAnswerHandler.h"
 #include "core/SocketConnection.h"
 #include "core/UserInterface.h"
-#include "core/actions/InitApp.h"
 #include "core/actions/MarkBattlesRead.h"
 #include "core/actions/ReportClientError.h"
 #include "core/actions/SetDevicePush.h"
@@ -73,7 +72,7 @@ bool Reachable()
 }
 
 // The request's fields as the report's "parameter" shows them: name=value and a blank for each.
-std::string Parameter(const core::actions::RequestAction<>& action)
+std::string Parameter(const core::actions::RequestAction& action)
 {
     std::string text;
     for (const auto& [name, value] : action.GetFields())
@@ -357,12 +356,12 @@ void App::EndRequestEvent()
     OnEndRequest.Emit();
 }
 
-void App::SendSocketRequest(std::shared_ptr<core::actions::RequestAction<>> action)
+void App::SendSocketRequest(std::shared_ptr<core::actions::RequestAction> action)
 {
     if (!action)
         return;
-    bool exempt = dynamic_cast<const core::actions::InitApp*>(action.get()) != nullptr;
-    if (!exempt && !(Reachable() && core::SocketConnection::IsConnected())) {
+    bool waits = action->GetDeparture() == core::actions::RequestAction::Departure::WhenLinkReady;
+    if (waits && !(Reachable() && core::SocketConnection::IsConnected())) {
         core::SocketConnection::Reconnect();
         AddActionToWaitForNetworkAndSocketQueue([action] { SendSocketRequest(action); });
         return;
@@ -422,7 +421,7 @@ engine::Routine App::WaitForNetworkAndSocket()
 }
 
 void App::ReportClientError(std::string_view error, const std::exception& exception,
-    const core::actions::RequestAction<>& action, std::string_view rawJson)
+    const core::actions::RequestAction& action, std::string_view rawJson)
 {
     try {
         std::string parameter = Parameter(action);

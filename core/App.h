@@ -25,7 +25,6 @@
 #include "models/chat/Chat.h"
 
 namespace vorlApp::core::actions {
-template<class T>
 class RequestAction;
 }
 
@@ -121,14 +120,14 @@ public:
 
     // Sends the request, or parks it until the network is reachable and the link ready ("initApp"
     // never waits). A send that fails ends the request and is reported as "SendRequest".
-    static void SendSocketRequest(std::shared_ptr<core::actions::RequestAction<void>> action);
+    static void SendSocketRequest(std::shared_ptr<core::actions::RequestAction> action);
     static void AddActionToWaitForNetworkAndSocketQueue(WaitForNetworkDelegate callback);
     std::size_t WaitingForNetworkCount() const { return _networkActionQueue.size(); }
 
     // Reports a failure of the client's own request handling to the server with
     // "reportClientError"; secrets are redacted, and a failing report is never reported again.
     static void ReportClientError(std::string_view error, const std::exception& exception,
-        const core::actions::RequestAction<void>& action, std::string_view rawJson);
+        const core::actions::RequestAction& action, std::string_view rawJson);
 
     // Runs the handler once the game's UI root reports that it is initialised (at once when it is).
     static void WhenUiReady(std::function<void()> handler);

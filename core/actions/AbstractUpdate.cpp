@@ -90,7 +90,7 @@ void AbstractUpdate<>::SetButtonsInteractable(bool interactable)
 
 void AbstractUpdate<>::RunBase()
 {
-    std::shared_ptr<RequestAction<>> self = weak_from_this().lock();
+    std::shared_ptr<RequestAction> self = weak_from_this().lock();
     if (!self)
         throw InvalidOperationException("a request runs only when it was made with std::make_shared");
     SetButtonsInteractable(false);

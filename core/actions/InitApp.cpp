@@ -19,6 +19,7 @@ void from_json(const engine::Json& json, InitAppResult& result)
 
 InitApp::InitApp(const std::string& socketID) : AbstractUpdate<InitAppResult>("initApp")
 {
+    SetDeparture(Departure::AtOnce);
     App* app = App::instance();
     if (!app || !app->deviceIdentifier)
         throw InvalidOperationException("initApp needs the application's device identifier");

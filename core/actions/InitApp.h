@@ -27,8 +27,6 @@ public:
 
     explicit InitApp(const std::string& socketID);
 
-    using AbstractUpdate<InitAppResult>::OnSuccess;
-
 protected:
     // Stores the new token; with an active PIN, opens the PIN entry once the UI is ready.
     void OnSuccess(const InitAppResult& result) override;

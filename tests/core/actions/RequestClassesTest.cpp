@@ -17,7 +17,7 @@ namespace {
 
 using namespace vorlApp::core::actions;
 
-std::string Field(const RequestAction<>& request, std::string_view name)
+std::string Field(const RequestAction& request, std::string_view name)
 {
     return std::string(request.GetFields().Find(name).value_or("(none)"));
 }
@@ -65,13 +65,14 @@ TEST_F(RequestClassesTest, CatalogueChecksWithoutACatalogueRefuseTheArgument)
 // models are in the hub and before the caller's callback runs.
 TEST_F(RequestClassesTest, LogoutAndResetQuitAfterTheModelsAndBeforeTheCallback)
 {
-    auto answer = [] {
-        Response<DefaultResult> response;
-        response.user = std::make_shared<vorlApp::models::User>();
-        response.user->version = 3;
-        response.result.status = "ok";
-        return response;
-    };
+    // Any failure of the answer's handling fails the test.
+    struct NoFailures final : IAnswerFailures {
+        void Unreadable(const std::exception& error) override { ADD_FAILURE() << error.what(); }
+        void OutcomeFailed(std::string_view outcome, const std::exception& error) override
+        {
+            ADD_FAILURE() << outcome << ": " << error.what();
+        }
+    } failures;
     for (std::shared_ptr<AbstractUpdate<DefaultResult>> request :
         {std::shared_ptr<AbstractUpdate<DefaultResult>>(std::make_shared<LogoutUser>()),
             std::shared_ptr<AbstractUpdate<DefaultResult>>(std::make_shared<ResetUser>())}) {
@@ -82,8 +83,7 @@ TEST_F(RequestClassesTest, LogoutAndResetQuitAfterTheModelsAndBeforeTheCallback)
             quitsInCallback = device->QuitCount() - quitsBefore;
             ASSERT_NE(vorlApp::models::Models::user(), nullptr);
         });
-        auto response = answer();
-        request->OnSuccess(response);
+        request->OnAnswer(R"({"user":{"version":3},"events":[],"result":{"status":"ok"}})", failures);
         EXPECT_EQ(quitsInCallback, 1) << Field(*request, "action");
         EXPECT_EQ(device->QuitCount() - quitsBefore, 1);
     }

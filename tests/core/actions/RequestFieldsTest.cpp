@@ -23,13 +23,13 @@ namespace {
 using namespace vorlApp::core::actions;
 using vorlApp::models::messaging::Recipient;
 
-std::string Field(const vorlApp::core::actions::RequestAction<>& request, std::string_view name)
+std::string Field(const vorlApp::core::actions::RequestAction& request, std::string_view name)
 {
     auto value = request.GetFields().Find(name);
     return value ? std::string(*value) : "(none)";
 }
 
-std::vector<std::pair<std::string, std::string>> Fields(const vorlApp::core::actions::RequestAction<>& request)
+std::vector<std::pair<std::string, std::string>> Fields(const vorlApp::core::actions::RequestAction& request)
 {
     return {request.GetFields().begin(), request.GetFields().end()};
 }
@@ -71,7 +71,7 @@ TEST(PaymentFields, MicrosoftReceiptsTravelExactlyAsApplesDo)
 // requests as JSON) nor the client-error report (name=value per field) may show them.
 TEST(PaymentFields, EverySecretIsRedactedInLogsAndReports)
 {
-    std::vector<std::unique_ptr<RequestAction<>>> requests;
+    std::vector<std::unique_ptr<RequestAction>> requests;
     requests.push_back(std::make_unique<PayGooglePayment>(R"({"orderId": "GPA.1", "purchaseToken": "ptk"})", "sig+/="));
     requests.push_back(std::make_unique<PayAmazonPayment>("amzn1.account.X", "receipt id 7"));
     requests.push_back(std::make_unique<PayApplePayment>("MIIT0g Yb=="));

@@ -44,16 +44,14 @@ void ExpectArgumentError(const ConstructorError& error)
 
 void ExpectEntry(const Entry& entry, const Sample& sample)
 {
-    std::shared_ptr<RequestAction<>> request = sample.make(nullptr);
+    std::shared_ptr<RequestAction> request = sample.make(nullptr);
     for (const std::string& difference : Compare(entry, *request))
         ADD_FAILURE() << difference;
-    std::unique_ptr<RequestAction<>::DecodedAnswer> answer;
     try {
-        answer = request->DecodeAnswer(AnswerBody(entry));
+        sample.make.DecodeResult(*request, AnswerBody(entry), sample.check);
     } catch (const std::exception& e) {
         FAIL() << "the table's result does not decode: " << e.what();
     }
-    sample.check(answer->GetResult());
     for (const ConstructorError& error : sample.errors)
         ExpectArgumentError(error);
 }

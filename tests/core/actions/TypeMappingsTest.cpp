@@ -93,8 +93,7 @@ TEST(TypeMappings, RequestNamesJoinTheDefaultsWhichWinOverThem)
     auto request = std::make_shared<GetRanking>();
     const Binder& binder = request->GetBinder();
     EXPECT_EQ(binder.Mappings().Size(), 45u);
-    auto answer = request->DecodeAnswer(R"({"events":[],"result":{"status":"ok","top":{"$type":"userRank","name":"A"}}})");
-    const auto& result = static_cast<const RankResult&>(answer->GetResult());
+    const auto result = request->DecodeAnswer(R"({"events":[],"result":{"status":"ok","top":{"$type":"userRank","name":"A"}}})").result;
     EXPECT_NE(dynamic_cast<const UserRank*>(result.top.get()), nullptr) << "\"userRank\" decodes as the request's class";
     EXPECT_THROW(binder.Decode<IServerEvent>(engine::Json{{"$type", "user"}}), engine::CodecError)
         << "\"user\" stays the default table's profile";
