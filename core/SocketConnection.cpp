@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/App.h"
 #include "base/Debug.h"
 #include "base/Errors.h"
+#include "core/App.h"
 #include "core/HttpSocketResponse.h"
 #include "core/IHttpSocketResponseHandler.h"
 #include "core/TimerController.h"
@@ -20,9 +20,12 @@
 #include "models/Group.h"
 #include "models/Localization.h"
 #include "models/Map.h"
+#include "models/Payment.h"
+#include "models/ServerModels.h"
 #include "models/Settings.h"
 #include "models/Town.h"
 #include "models/User.h"
+#include "models/Wares.h"
 
 namespace vorlApp::core {
 namespace {
@@ -98,15 +101,19 @@ void SocketConnection::SendHttpRequest(std::shared_ptr<actions::RequestAction> a
 
 void SocketConnection::AddModelVersions(actions::RequestAction& action) const
 {
-    action.AddField("i", VersionOf(models::Models::i18n()));
-    action.AddField("c", VersionOf(models::Models::con()));
-    action.AddField("a", VersionOf(models::Models::all()));
-    action.AddField("u", VersionOf(models::Models::user()));
-    action.AddField("t", VersionOf(models::Models::town()));
-    action.AddField("m", VersionOf(models::Models::map()));
-    action.AddField("g", VersionOf(models::Models::group()));
-    // The wares' versions are the client's own count, which means nothing to the server.
-    action.AddField("w", "-1");
+    models::ForEachServerModel([&action](const auto& model) {
+        using Model = std::decay_t<decltype(model)>;
+        switch (model.versionSent) {
+        case Model::VersionSent::Current:
+            action.AddField(model.versionField, VersionOf(Model::Type::instance()));
+            break;
+        case Model::VersionSent::Unknown:
+            action.AddField(model.versionField, "-1");
+            break;
+        case Model::VersionSent::None:
+            break;
+        }
+    });
 }
 
 void SocketConnection::DoSendHttpRequest(const std::shared_ptr<actions::RequestAction>& action,

@@ -1,10 +1,11 @@
 #include "core/actions/AbstractUpdate.h"
 
+#include "base/Errors.h"
 #include "core/App.h"
 #include "core/UserInterface.h"
-#include "base/Errors.h"
 #include "core/actions/ModelTypes.h"
 #include "core/serverEvent/ServerEventTypes.h"
+#include "models/Models.h"
 
 namespace vorlApp::core::actions {
 namespace {
@@ -127,7 +128,7 @@ bool AbstractUpdate<>::HandleBlockedOrOutdated(const Result& result)
 void AbstractUpdate<>::OnResponse(const ResponseModels& response)
 {
     if (_httpMethod != &HttpMethod::Get)
-        models::Models::Apply(response.Offer(), models::Models::ApplyOrder::Answer);
+        models::Models::Apply(response, models::Models::ApplyOrder::Answer);
     for (const auto& event : response.events)
         event->Fire();
 }

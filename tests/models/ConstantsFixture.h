@@ -43,7 +43,7 @@ protected:
     {
         engine::Json json = ReadFixture(fixture);
         edit(json);
-        Models::Offer offer;
+        ServerModels offer;
         auto model = Decode<T>(json);
         if constexpr (std::is_same_v<T, User>)
             offer.user = model;

@@ -48,7 +48,7 @@ std::shared_ptr<T> Decode(const char* text)
 inline Models::Types ApplyAnswer(std::shared_ptr<User> user, std::shared_ptr<Town> town = nullptr,
     std::shared_ptr<Group> group = nullptr)
 {
-    Models::Offer offer;
+    ServerModels offer;
     offer.user = std::move(user);
     offer.town = std::move(town);
     offer.group = std::move(group);
