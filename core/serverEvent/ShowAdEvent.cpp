@@ -28,6 +28,4 @@ void ShowAdEvent::Fire()
         Debug::LogWarning("the server asked for an ad, but this client plays none");
 }
 
-void from_json(const engine::Json&, ShowAdEvent&) {}
-
 } // namespace vorlApp::core::serverEvent

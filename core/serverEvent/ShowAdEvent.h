@@ -2,8 +2,8 @@
 
 #include <functional>
 
+#include "core/serverEvent/EventMembers.h"
 #include "core/serverEvent/IServerEvent.h"
-#include "engine/codec/Json.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -19,9 +19,9 @@ public:
     // Installs the player and returns the previous one.
     static AdPlayer SetAdPlayer(AdPlayer player);
 
+    static constexpr auto MEMBERS = [](auto&, auto&&) {};
+
     void Fire() override;
 };
-
-void from_json(const engine::Json& json, ShowAdEvent& event);
 
 } // namespace vorlApp::core::serverEvent
