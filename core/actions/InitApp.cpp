@@ -24,13 +24,24 @@ InitApp::InitApp(const std::string& socketID) : AbstractUpdate<InitAppResult>("i
     if (!app || !app->deviceIdentifier)
         throw InvalidOperationException("initApp needs the application's device identifier");
     const DeviceIdentifier& device = *app->deviceIdentifier;
-    auto& services = engine::DeviceServices::Instance();
     AddField("udid", device.GetUdid());
     AddField("udidType", device.GetUdidType());
+    AddClientFields(engine::DeviceServices::Instance().DeviceName(), device.GetToken(), socketID);
+}
+
+InitApp::InitApp(const WebHost& host, const std::string& socketID) : AbstractUpdate<InitAppResult>("initApp")
+{
+    SetDeparture(Departure::AtOnce);
+    AddField("accessToken", host.accessToken);
+    AddClientFields(WEB_HOST_DEVICE_NAME, "", socketID);
+}
+
+void InitApp::AddClientFields(const std::string& deviceName, const std::string& token, const std::string& socketID)
+{
     AddField("platform", App::PLATFORM);
-    AddField("deviceName", services.DeviceName());
-    AddField("deviceModel", services.DeviceModel());
-    AddField("token", device.GetToken());
+    AddField("deviceName", deviceName);
+    AddField("deviceModel", engine::DeviceServices::Instance().DeviceModel());
+    AddField("token", token);
     AddField("lang", App::Culture().TwoLetterLanguage());
     AddField("v", AppVersion());
     AddField("socketID", socketID);

@@ -2,10 +2,12 @@
 
 #include "RequestTable.h"
 #include "base/Errors.h"
+#include "base/Version.h"
 #include "core/Redaction.h"
 #include "core/actions/AccountRequests.h"
 #include "core/actions/BattleSetupRequests.h"
 #include "core/actions/BuyBoosterItem.h"
+#include "core/actions/InitApp.h"
 #include "core/actions/TownRequests.h"
 #include "engine/platform/FakeDeviceServices.h"
 #include "models/Models.h"
@@ -87,6 +89,24 @@ TEST_F(RequestClassesTest, LogoutAndResetQuitAfterTheModelsAndBeforeTheCallback)
         EXPECT_EQ(quitsInCallback, 1) << Field(*request, "action");
         EXPECT_EQ(device->QuitCount() - quitsBefore, 1);
     }
+}
+
+// The web host's "initApp" signs in with the host's access token instead of the device's identity,
+// under the host's device name and without a stored token; it needs no application object.
+TEST_F(RequestClassesTest, TheWebHostsInitAppSendsTheAccessTokenInPlaceOfTheDevicesIdentity)
+{
+    device->SetDeviceName("Kitchen laptop");
+    device->SetDeviceModel("x86_64");
+    InitApp request(InitApp::WebHost{"fb-token-1"}, "/#sock-9");
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const auto& [name, value] : request.GetFields())
+        fields.emplace_back(name, value);
+    const std::vector<std::pair<std::string, std::string>> expected{{"action", "initApp"}, {"accessToken", "fb-token-1"},
+        {"platform", "11"}, {"deviceName", "FacebookCanvas"}, {"deviceModel", "x86_64"}, {"token", ""}, {"lang", "en"},
+        {"v", std::string(vorlApp::AppVersion())}, {"socketID", "/#sock-9"}, {"globalMessageID", "0"}, {"groupMessageID", "0"}};
+    EXPECT_EQ(fields, expected);
+    EXPECT_EQ(request.GetDeparture(), RequestAction::Departure::AtOnce) << "it opens the link, so it does not wait for it";
+    EXPECT_NE(vorlApp::core::Redaction::FieldValue("accessToken", "fb-token-1"), "fb-token-1");
 }
 
 TEST_F(RequestClassesTest, StructuredFieldsKeepEmptyAndAbsentApart)
