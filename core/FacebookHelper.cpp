@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/App.h"
 #include "base/Debug.h"
+#include "core/App.h"
 #include "engine/codec/Json.h"
 #include "engine/services/IFacebookService.h"
 

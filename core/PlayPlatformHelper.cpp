@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "core/UserInterface.h"
 #include "core/actions/PlayPlatformRequests.h"
 #include "engine/platform/Preferences.h"
 #include "engine/services/IPlayGamesService.h"
 #include "models/Localization.h"
-#include "core/UserInterface.h"
 
 namespace vorlApp::core {
 namespace {

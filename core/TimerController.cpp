@@ -5,8 +5,8 @@
 #include <exception>
 #include <utility>
 
-#include "core/App.h"
 #include "base/Debug.h"
+#include "core/App.h"
 #include "core/Timer.h"
 #include "core/UpTimer.h"
 #include "core/UserInterface.h"

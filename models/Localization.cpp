@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "base/PlayerCulture.h"
 #include "base/Debug.h"
-#include "base/Version.h"
 #include "base/FileSerializer.h"
+#include "base/PlayerCulture.h"
+#include "base/Version.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
 #include "models/SnapshotJson.h"

@@ -8,8 +8,8 @@
 
 #include "base/Errors.h"
 #include "models/Localization.h"
-#include "models/Models.h"
 #include "models/ModelReads.h"
+#include "models/Models.h"
 #include "models/constants/Lookup.h"
 
 namespace vorlApp::models {

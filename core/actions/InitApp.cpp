@@ -1,10 +1,10 @@
 #include "core/actions/InitApp.h"
 
+#include "base/Errors.h"
+#include "base/Version.h"
 #include "core/App.h"
 #include "core/DeviceIdentifier.h"
 #include "core/UserInterface.h"
-#include "base/Errors.h"
-#include "base/Version.h"
 #include "engine/platform/DeviceServices.h"
 #include "models/chat/Chat.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/App.h"
 #include "base/Debug.h"
+#include "core/App.h"
 #include "core/HttpSocketResponse.h"
 #include "core/UserInterface.h"
 #include "models/Localization.h"

@@ -10,6 +10,7 @@
 
 namespace vorlApp::core::actions {
 struct GetBattleInfoResult;
+struct GroupWarInfo;
 }
 
 namespace vorlApp::models::chat {
@@ -42,6 +43,7 @@ void ReadEventMember(const engine::Json& json, const char* key, std::shared_ptr<
     field = models::profiles::ReadProfileAs<P>(json, key);
 }
 void ReadEventMember(const engine::Json& json, const char* key, actions::GetBattleInfoResult& field);
+void ReadEventMember(const engine::Json& json, const char* key, actions::GroupWarInfo& field);
 void ReadEventMember(const engine::Json& json, const char* key, models::chat::Message& field);
 
 template<NamedMembers R>

@@ -1,8 +1,8 @@
 #include "core/storage/DeviceIdentifierStorage.h"
 
-#include "core/DeviceIdentifier.h"
-#include "base/Version.h"
 #include "base/FileSerializer.h"
+#include "base/Version.h"
+#include "core/DeviceIdentifier.h"
 #include "engine/platform/DeviceServices.h"
 
 namespace vorlApp::core {

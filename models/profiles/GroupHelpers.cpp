@@ -1,8 +1,8 @@
 #include "models/profiles/GroupHelpers.h"
 
+#include "base/Errors.h"
 #include "models/User.h"
 #include "models/UserLinks.h"
-#include "base/Errors.h"
 #include "models/profiles/IGroupProfileable.h"
 
 #include <fmt/format.h>

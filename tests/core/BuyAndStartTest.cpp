@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/BuyAndStart.h"
 #include "base/Errors.h"
+#include "core/BuyAndStart.h"
 #include "engine/codec/Json.h"
 #include "models/Constants.h"
 #include "models/HubTest.h"

@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 
 #include "base/Errors.h"
+#include "base/FileSerializer.h"
 #include "base/Version.h"
 #include "core/storage/DeviceIdentifierStorage.h"
-#include "base/FileSerializer.h"
 #include "engine/codec/Digest.h"
 #include "engine/codec/Json.h"
 #include "engine/platform/FakeDeviceServices.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "base/FileSerializer.h"
 #include "base/PlayerCulture.h"
 #include "base/ServerClock.h"
-#include "base/FileSerializer.h"
 #include "engine/codec/Json.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Time.h"

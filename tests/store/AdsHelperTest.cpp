@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/App.h"
 #include "base/Errors.h"
+#include "core/App.h"
 #include "core/serverEvent/ShowAdEvent.h"
 #include "engine/codec/Json.h"
 #include "engine/services/FakeAdsService.h"
