@@ -5,20 +5,6 @@
 namespace vorlApp::core {
 namespace {
 
-class NoUserInterface final : public IUserInterface {
-public:
-    engine::Subscription WhenReady(std::function<void()>) override { return {}; }
-    engine::Component* SceneRoot() override { return nullptr; }
-    void ShowDialog(std::string, std::string) override {}
-    void ShowDialog(std::string, std::string, std::string, std::function<void()>, std::string) override {}
-    void SlideOutDialog() override {}
-    void ShowWindow(const std::string&) override {}
-    bool ShowFullscreen(const std::string&) override { return false; }
-    bool AddFeedbackMessage(std::string, std::function<void()>) override { return false; }
-    void ShowFeedback() override {}
-    void ShowReviewPopup() override {}
-};
-
 std::shared_ptr<IUserInterface>& Installed()
 {
     static std::shared_ptr<IUserInterface> ui;
@@ -29,7 +15,7 @@ std::shared_ptr<IUserInterface>& Installed()
 
 IUserInterface& UserInterface::Instance()
 {
-    static NoUserInterface none;
+    static SilentUserInterface none;
     IUserInterface* ui = Installed().get();
     return ui ? *ui : none;
 }

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "core/IUserInterface.h"
+#include "core/SilentUserInterface.h"
 
 namespace vorlApp::core {
 
-// The user interface the core reaches. Until one is installed it is a UI that never becomes ready
-// and shows nothing, so that the core runs on its own (its tests, a headless run).
+// The user interface the core reaches: the installed one, else a SilentUserInterface.
 class UserInterface {
 public:
     static IUserInterface& Instance();

@@ -15,7 +15,7 @@ namespace coretest {
 
 // The user interface as the core sees it, steered by the test and installed while it lives: the
 // UI root's gate, which the test opens, and a scene root the test creates. It shows nothing.
-class FakeUserInterface final : public vorlApp::core::IUserInterface {
+class FakeUserInterface final : public vorlApp::core::SilentUserInterface {
 public:
     // What stands for the game scene's root object.
     class SceneRootComponent final : public engine::Component {};
@@ -57,14 +57,6 @@ public:
         engine::Component* root = _sceneRoot.Get();
         return root && root->GetGameObject().ActiveInHierarchy() ? root : nullptr;
     }
-    void ShowDialog(std::string, std::string) override {}
-    void ShowDialog(std::string, std::string, std::string, std::function<void()>, std::string) override {}
-    void SlideOutDialog() override {}
-    void ShowWindow(const std::string&) override {}
-    bool ShowFullscreen(const std::string&) override { return false; }
-    bool AddFeedbackMessage(std::string, std::function<void()>) override { return false; }
-    void ShowFeedback() override {}
-    void ShowReviewPopup() override {}
 
 private:
     bool _ready = false;

@@ -1,13 +1,10 @@
 #include "RoadTest.h"
 
 #include "app/Scenes.h"
-#include "base/FileSerializer.h"
 #include "core/HttpSocketResponse.h"
 #include "core/caching/SocketHttpCache.h"
 #include "engine/codec/Gzip.h"
-#include "engine/platform/Preferences.h"
 #include "models/Localization.h"
-#include "support/Statics.h"
 
 namespace roadtest {
 namespace {
@@ -40,17 +37,12 @@ engine::Json Model(int version, engine::Json members)
 }
 
 RoadTest::RoadTest()
-    : device(std::make_shared<engine::FakeDeviceServices>(dir.Path()))
-    , push(std::make_shared<engine::FakePushService>())
+    : device(_environment.device)
+    , push(_environment.push)
     , deviceClock(std::make_shared<engine::ManualClock>())
     , _runtime(std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>()))
     , runtime(*_runtime)
 {
-    testing_support::ResetStatics();
-    _previousDevice = engine::DeviceServices::SetInstance(device);
-    _previousPush = engine::PushServices::SetInstance(push);
-    engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
-    vorlApp::core::FileSerializer<>::SetStoragePath(dir / "data");
     vorlApp::App::SetDeviceClock(deviceClock);
     _startSubscription = vorlApp::App::OnStartRequest.Subscribe([this] { ++starts; });
     _endSubscription = vorlApp::App::OnEndRequest.Subscribe([this] { ++ends; });
@@ -58,12 +50,8 @@ RoadTest::RoadTest()
 
 RoadTest::~RoadTest()
 {
+    // The client's objects go while the environment is still the test's.
     _runtime.reset();
-    testing_support::ResetStatics();
-    engine::DeviceServices::SetInstance(_previousDevice);
-    engine::PushServices::SetInstance(_previousPush);
-    engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
-    vorlApp::core::FileSerializer<>::SetStoragePath({});
 }
 
 void RoadTest::StartApp(std::shared_ptr<vorlApp::core::caching::SocketHttpCacheInterface> cache)

@@ -6,11 +6,8 @@
 #include <stdlib.h>
 
 #include "app/Scenes.h"
-#include "base/FileSerializer.h"
 #include "core/App.h"
 #include "core/caching/SocketHttpCache.h"
-#include "engine/platform/Preferences.h"
-#include "support/Statics.h"
 
 namespace e2e {
 namespace {
@@ -28,14 +25,8 @@ std::filesystem::path MakeFolder()
 
 LiveRoad::LiveRoad(const std::string& baseUrl, int engineIoRevision)
     : _folder(MakeFolder())
-    , _device(std::make_shared<engine::FakeDeviceServices>(_folder))
-    , _push(std::make_shared<engine::FakePushService>())
+    , _environment(_folder)
 {
-    testing_support::ResetStatics();
-    _previousDevice = engine::DeviceServices::SetInstance(_device);
-    _previousPush = engine::PushServices::SetInstance(_push);
-    engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
-    vorlApp::core::FileSerializer<>::SetStoragePath(_folder / "data");
     _start = vorlApp::App::OnStartRequest.Subscribe([this] { ++starts; });
     _end = vorlApp::App::OnEndRequest.Subscribe([this] { ++ends; });
 
@@ -55,13 +46,8 @@ LiveRoad::LiveRoad(const std::string& baseUrl, int engineIoRevision)
 
 LiveRoad::~LiveRoad()
 {
-    // The objects go first (the link joins its network thread), while the services are ours.
+    // The objects go first (the link joins its network thread), while the environment is ours.
     _runtime.reset();
-    testing_support::ResetStatics();
-    engine::DeviceServices::SetInstance(_previousDevice);
-    engine::PushServices::SetInstance(_previousPush);
-    engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
-    vorlApp::core::FileSerializer<>::SetStoragePath({});
     std::error_code ignored;
     std::filesystem::remove_all(_folder, ignored);
 }
