@@ -55,7 +55,7 @@ public:
     static std::size_t Count();
     // Whether the tick routine runs.
     static bool IsRunning();
-    // Drops every timer and stops the routine.
+    // Tests only (the test support's reset of the statics): drops every timer and stops the routine.
     static void ResetForTests();
 
 private:

@@ -73,7 +73,8 @@ public:
     // instances of the answer.
     static Types Apply(ServerModels offer, ApplyOrder order);
 
-    // Tests only: empties every model type, the wares version counter and every listener list.
+    // Tests only (the test support's reset of the statics, or a test that needs an empty hub):
+    // empties every model type, the wares version counter and every listener list.
     static void ResetForTests();
 
 private:

@@ -30,6 +30,7 @@ public:
     // outcome is only logged when it fails.
     static void PlayRequestedAd();
 
+    // Tests only (the test support's reset of the statics): no ad playing.
     static void ResetForTests();
 
 private:
