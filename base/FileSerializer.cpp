@@ -109,6 +109,10 @@ bool FileSerializer<>::SaveJson(std::string_view filename, const engine::Json& v
         LogIoFailure("Save", filename, "cannot create the folder", error);
         return false;
     }
+    // A run killed while writing leaves its temporary file (the previous version stays in place);
+    // without this they would pile up, each with a copy of the secrets of its file.
+    if (std::size_t stale = engine::RemoveInterruptedWrites(folder / filename))
+        engine::Log::Warning(fmt::format("Save({}) - removed {} file(s) of interrupted writes", filename, stale));
     if (auto error = engine::WriteFileAtomic(folder / filename, engine::Dump(value), FILE_MODE)) {
         LogIoFailure("Save", filename, "cannot write", error);
         return false;

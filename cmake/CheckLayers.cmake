@@ -1,9 +1,10 @@
 # Fails when a file includes a header of a layer above its own folder's (cmake/Layers.cmake).
 #   cmake -DVORL_TREE=<source tree> -P cmake/CheckLayers.cmake
 # A file below <layer>/ or tests/<layer>/ may include "<other>/..." only where <other> comes up to
-# <layer> in the list. The end-to-end tests, the benchmarks and the shared test support may include
-# any layer; includes of anything else (the standard library, dependencies, headers beside the
-# file) are not layers and are left alone. Each upward include is one line of the output.
+# <layer> in the list. The end-to-end tests, the benchmarks, the fuzz targets and the shared test
+# support may include any layer; includes of anything else (the standard library, dependencies,
+# headers beside the file) are not layers and are left alone. Each upward include is one line of
+# the output.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
 if(NOT VORL_TREE OR NOT IS_DIRECTORY "${VORL_TREE}")

@@ -19,6 +19,7 @@ class Transform;
 // - Awake once, when the object is first active in the hierarchy (at once if it already is);
 // - OnEnable / OnDisable whenever "enabled and the object active in the hierarchy" changes;
 // - Start once, before the first Update (in the frame after it was enabled at the latest);
+// - FixedUpdate at every fixed step of the physics clock while enabled (before Update, see Runtime);
 // - Update and LateUpdate every frame while enabled;
 // - OnDestroy once when destroyed, if Awake ran.
 // An exception from a hook is logged with the hook, the type and the object's path.
@@ -71,6 +72,7 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

@@ -34,6 +34,8 @@ public:
     void SetFramePause(std::chrono::microseconds pause) { _pause = pause; }
 
     engine::Runtime& Runtime() { return *_runtime; }
+    // The persistent data folder the client writes to.
+    const std::filesystem::path& DataFolder() const { return _folder; }
 
     // App::OnStartRequest and App::OnEndRequest since the start.
     int starts = 0;
