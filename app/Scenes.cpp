@@ -2,11 +2,15 @@
 
 #include "app/Backdrops.h"
 #include "app/InputCheck.h"
+#include "core/UserInterface.h"
+#include "core/serverEvent/ShowAdEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "store/AdsHelper.h"
 #include "ui/ErrorController.h"
-#include "ui/GameController.h"
 #include "ui/FeedbackController.h"
+#include "ui/GameController.h"
+#include "ui/GameUi.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/OverlayController.h"
@@ -59,6 +63,10 @@ void BuildGame()
 
 void RegisterScenes(engine::SceneManager& scenes, App::Settings settings, SceneOptions options)
 {
+    // What the core reaches of the layers above it, before anything of the client runs.
+    core::UserInterface::SetInstance(std::make_shared<scene::ui::GameUi>());
+    core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
+
     scenes.Register(App::LOADING_SCENE,
                     [settings = std::move(settings), options](engine::Scene&) { BuildLoadingScreen(settings, options); });
     scenes.Register(App::GAME_SCENE, [](engine::Scene&) { BuildGame(); });

@@ -130,7 +130,7 @@ void DecodeAndApply(benchmark::State& state)
     for (auto _ : state) {
         Json body = engine::ParseJson(bytes).Value();
         Models::Types changed = Models::Apply(
-            Models::Offer{
+            ServerModels{
                 .i18n = DecodeTexts<Localization>(body),
                 .con = DecodeMember<Constants>(body, "con"),
                 .all = DecodeMember<All>(body, "all"),

@@ -12,22 +12,32 @@
 #include "core/actions/GetUser.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using vorlApp::core::actions::RequestAction;
+// Decodes a body as the answer of one request of class R (its binder, its result).
+using Decoder = std::function<void(std::string_view body)>;
 
-const std::vector<std::shared_ptr<RequestAction<>>>& Requests()
+template<class R, class... Args>
+Decoder DecoderOf(Args... args)
+{
+    auto request = std::make_shared<R>(args...);
+    return [request](std::string_view body) { (void)request->DecodeAnswer(body); };
+}
+
+const std::vector<Decoder>& Requests()
 {
     using namespace vorlApp::core::actions;
-    static const std::vector<std::shared_ptr<RequestAction<>>> requests{
-        std::make_shared<GetUser>(1),
-        std::make_shared<GetGroup>(1),
-        std::make_shared<GetBattles>(),
-        std::make_shared<GetBattleInfo>(1),
-        std::make_shared<GetChallengeOverview>(),
+    static const std::vector<Decoder> requests{
+        DecoderOf<GetUser>(1),
+        DecoderOf<GetGroup>(1),
+        DecoderOf<GetBattles>(),
+        DecoderOf<GetBattleInfo>(1),
+        DecoderOf<GetChallengeOverview>(),
     };
     return requests;
 }
@@ -36,9 +46,9 @@ const std::vector<std::shared_ptr<RequestAction<>>>& Requests()
 // that five decodings of it could pass for a hang.
 void DecodeBody(std::string_view body, std::size_t choice)
 {
-    const auto& request = Requests()[choice % Requests().size()];
+    const Decoder& decode = Requests()[choice % Requests().size()];
     try {
-        request->DecodeAnswer(body);
+        decode(body);
     } catch (const std::exception&) {
         // An unreadable body is an expected outcome: the road reports it as a JSON error.
     }

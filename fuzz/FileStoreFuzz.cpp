@@ -2,8 +2,8 @@
 // catalogue and the cached text table, each read as the next start reads them.
 #include "FuzzSupport.h"
 
+#include "base/FileSerializer.h"
 #include "core/storage/DeviceIdentifierStorage.h"
-#include "core/storage/FileSerializer.h"
 #include "engine/platform/Files.h"
 #include "models/Constants.h"
 #include "models/Localization.h"

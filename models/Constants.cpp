@@ -6,8 +6,8 @@
 
 #include <fmt/format.h>
 
-#include "core/Version.h"
-#include "core/storage/FileSerializer.h"
+#include "base/FileSerializer.h"
+#include "base/Version.h"
 #include "engine/platform/Log.h"
 #include "models/SnapshotJson.h"
 #include "models/constants/RecordJson.h"

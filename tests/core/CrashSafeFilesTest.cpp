@@ -12,13 +12,13 @@
 #include <thread>
 #include <unistd.h>
 
-#include "core/HttpSocketResponse.h"
+#include "base/FileSerializer.h"
 #include "core/DeviceIdentifier.h"
+#include "core/HttpSocketResponse.h"
 #include "core/caching/SocketHttpCache.h"
 #include "core/caching/SocketHttpCacheEntity.h"
 #include "core/caching/SocketHttpCacheIndex.h"
 #include "core/storage/DeviceIdentifierStorage.h"
-#include "core/storage/FileSerializer.h"
 #include "engine/codec/Gzip.h"
 #include "engine/platform/FakeDeviceServices.h"
 #include "engine/platform/Files.h"

@@ -107,8 +107,7 @@ TEST_F(AppTest, TheModelsOwnRequestsGoOutAsRequestClassesWhileTheApplicationLive
     ConnectAndInit(InitBody(Model(1)));
     TakeRequests();
     UserRequests::ModifyUser("music", "1");
-    UserRequests::AddQuestProgress(vorlApp::models::User::UserQuest::ClientObjective::HAPPENING.name());
-    UserRequests::AddQuestProgress("noSuchObjective");
+    UserRequests::AddQuestProgress(vorlApp::models::User::UserQuest::ClientObjective::HAPPENING);
     auto sent = TakeRequests();
     ASSERT_EQ(sent.size(), 2u);
     const auto names = sent[0].FieldNames();
@@ -116,7 +115,6 @@ TEST_F(AppTest, TheModelsOwnRequestsGoOutAsRequestClassesWhileTheApplicationLive
     EXPECT_EQ(sent[0].Field("field") + "=" + sent[0].Field("value"), "music=1");
     EXPECT_EQ(sent[1].Field("action"), "addQuestProgress");
     EXPECT_EQ(sent[1].Field("type"), vorlApp::models::User::UserQuest::ClientObjective::HAPPENING.name());
-    EXPECT_TRUE(log.Contains("\"addQuestProgress\" has no request class here"));
 }
 
 TEST_F(AppTest, NothingUnreadOpensNothingAndQueuesNothing)
@@ -181,7 +179,8 @@ TEST_F(AppTest, NetworkLossShowsThePanelOnTheLoadingScreenAndTheDialogDuringPlay
     device->SetInternetReachability(engine::NetworkReachability::NotReachable);
     StartApp();
     std::make_shared<TestPost>()->Run();
-    engine::WeakRef<scene::ui::ErrorController> errors = App::instance()->errorController;
+    engine::WeakRef<scene::ui::ErrorController> errors
+        = dynamic_cast<scene::ui::ErrorController*>(App::instance()->errorController.Get());
     ASSERT_NE(errors.Get(), nullptr);
     EXPECT_TRUE(errors->IsShowingError());
 
@@ -212,7 +211,9 @@ TEST_F(AppTest, UnreadableAnswerOnTheLoadingScreenShowsTheInternalErrorPanel)
     socket->inner.SimulateConnect("s");
     auto init = TakeRequests();
     AnswerRaw(init.at(0).requestID, 200, "not gzip");
-    EXPECT_TRUE(App::instance()->errorController->IsShowingError());
+    auto* errors = dynamic_cast<scene::ui::ErrorController*>(App::instance()->errorController.Get());
+    ASSERT_NE(errors, nullptr);
+    EXPECT_TRUE(errors->IsShowingError());
     EXPECT_TRUE(log.Contains("json error - "));
 }
 

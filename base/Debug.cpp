@@ -1,4 +1,4 @@
-#include "core/Debug.h"
+#include "base/Debug.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

@@ -25,14 +25,10 @@ class PlayPlatformHelperTest : public RoadTest {
 protected:
     PlayPlatformHelperTest()
     {
-        PlayPlatformHelper::ResetForTests();
-        Dialog::ResetForTests();
         _previous = engine::PlayGamesServices::SetInstance(playGames);
     }
     ~PlayPlatformHelperTest() override
     {
-        PlayPlatformHelper::ResetForTests();
-        Dialog::ResetForTests();
         engine::PlayGamesServices::SetInstance(_previous);
     }
 

@@ -1,43 +1,14 @@
 #include "RoadTest.h"
 
 #include "app/Scenes.h"
-#include "core/FacebookHelper.h"
 #include "core/HttpSocketResponse.h"
-#include "core/TimerController.h"
 #include "core/caching/SocketHttpCache.h"
-#include "core/storage/FileSerializer.h"
 #include "engine/codec/Gzip.h"
-#include "engine/platform/Culture.h"
-#include "engine/platform/Preferences.h"
 #include "models/Localization.h"
-#include "models/Models.h"
-#include "models/NextModelManager.h"
-#include "models/Settings.h"
-#include "models/chat/Chat.h"
-#include "store/AdsHelper.h"
-#include "ui/Dialog.h"
-#include "ui/UiController.h"
-#include "ui/Window.h"
 
 namespace roadtest {
 namespace {
 
-void ResetStatics()
-{
-    vorlApp::models::Models::ResetForTests();
-    vorlApp::models::types::Settings::ResetForTests();
-    vorlApp::models::chat::Chat::ResetForTests();
-    vorlApp::models::NextModelManager::ResetForTests();
-    scene::ui::Dialog::ResetForTests();
-    scene::ui::Window::ResetForTests();
-    scene::ui::UiController::ResetForTests();
-    vorlApp::core::TimerController::ResetForTests();
-    vorlApp::core::FacebookHelper::ResetForTests();
-    vorlApp::store::AdsHelper::ResetForTests();
-    vorlApp::App::SetServerTimeDelta(engine::TimeSpan{0});
-    vorlApp::App::SetDeviceClock(nullptr);
-    engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
-}
 
 } // namespace
 
@@ -66,17 +37,12 @@ engine::Json Model(int version, engine::Json members)
 }
 
 RoadTest::RoadTest()
-    : device(std::make_shared<engine::FakeDeviceServices>(dir.Path()))
-    , push(std::make_shared<engine::FakePushService>())
+    : device(_environment.device)
+    , push(_environment.push)
     , deviceClock(std::make_shared<engine::ManualClock>())
     , _runtime(std::make_unique<engine::Runtime>(std::make_unique<engine::ManualClock>()))
     , runtime(*_runtime)
 {
-    ResetStatics();
-    _previousDevice = engine::DeviceServices::SetInstance(device);
-    _previousPush = engine::PushServices::SetInstance(push);
-    engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
-    vorlApp::core::FileSerializer<>::SetStoragePath(dir / "data");
     vorlApp::App::SetDeviceClock(deviceClock);
     _startSubscription = vorlApp::App::OnStartRequest.Subscribe([this] { ++starts; });
     _endSubscription = vorlApp::App::OnEndRequest.Subscribe([this] { ++ends; });
@@ -84,12 +50,8 @@ RoadTest::RoadTest()
 
 RoadTest::~RoadTest()
 {
+    // The client's objects go while the environment is still the test's.
     _runtime.reset();
-    ResetStatics();
-    engine::DeviceServices::SetInstance(_previousDevice);
-    engine::PushServices::SetInstance(_previousPush);
-    engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
-    vorlApp::core::FileSerializer<>::SetStoragePath({});
 }
 
 void RoadTest::StartApp(std::shared_ptr<vorlApp::core::caching::SocketHttpCacheInterface> cache)

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/RoadTest.h"
+#include "app/road/RoadTest.h"
 #include "core/actions/AbstractUpdate.h"
 #include "core/serverEvent/AchievementEvent.h"
 #include "core/serverEvent/AskForReviewEvent.h"
@@ -348,6 +348,14 @@ TEST_F(ServerEventTableTest, MembersOfTheWrongKindKeepDefaultsButAnUnknownProfil
                                                R"({"$type":"battleReportEvent","battle":{"battleID":5,"attacker":{"$type":"dragon"}}}])");
     EXPECT_EQ(ranks, std::vector<int>{0}) << "a battle record with an unreadable side drops the batch";
     EXPECT_EQ(reports, 0);
+
+    int warEnds = 0;
+    auto warEnd = GroupWarEndEvent::On.Subscribe([&](const GroupWarEndEvent&) { ++warEnds; });
+    socket->inner.DeliverEvent("serverEvents", R"([{"$type":"rankUpEvent","newRank":4},)"
+                                               R"({"$type":"groupWarEndEvent","groupWar":{"warID":7,)"
+                                               R"("members":[{"profile":{"userID":1,"group":{"$type":"dragon"}}}]}}])");
+    EXPECT_EQ(ranks, std::vector<int>{0}) << "a war record with an unreadable member drops the batch too";
+    EXPECT_EQ(warEnds, 0);
 }
 
 } // namespace

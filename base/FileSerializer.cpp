@@ -1,4 +1,4 @@
-#include "core/storage/FileSerializer.h"
+#include "base/FileSerializer.h"
 
 #include <algorithm>
 #include <mutex>
@@ -7,7 +7,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"

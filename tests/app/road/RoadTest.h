@@ -17,6 +17,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/services/FakePushService.h"
 #include "support/CapturedLog.h"
+#include "support/ClientEnvironment.h"
 #include "support/TempDir.h"
 
 namespace roadtest {
@@ -93,6 +94,11 @@ public:
 
     testing_support::TempDir dir;
     testing_support::CapturedLog log;
+
+private:
+    testing_support::ClientEnvironment _environment{dir.Path()};
+
+public:
     std::shared_ptr<engine::FakeDeviceServices> device;
     std::shared_ptr<engine::FakePushService> push;
     std::shared_ptr<engine::ManualClock> deviceClock;
@@ -112,8 +118,6 @@ private:
     std::vector<engine::InMemorySocketIoClient::Emitted> _rooms;
     engine::Subscription _startSubscription;
     engine::Subscription _endSubscription;
-    std::shared_ptr<engine::IDeviceServices> _previousDevice;
-    std::shared_ptr<engine::IPushService> _previousPush;
 };
 
 } // namespace roadtest

@@ -1,4 +1,4 @@
-#include "core/storage/FileSerializer.h"
+#include "base/FileSerializer.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 
 #include <sys/stat.h>
 
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "engine/platform/Files.h"
 #include "support/CapturedLog.h"
 #include "support/TempDir.h"

@@ -1,8 +1,8 @@
 #include "RoadTest.h"
 #include "TestRequests.h"
 
-#include "core/SocketConnection.h"
 #include "core/Redaction.h"
+#include "core/SocketConnection.h"
 #include "core/TimerController.h"
 #include "core/actions/ReportClientError.h"
 #include "core/caching/SocketHttpCacheEntity.h"
