@@ -1,0 +1,25 @@
+#include "town/StorageMessages.h"
+
+#include "models/Localization.h"
+#include "town/WareShops.h"
+#include "ui/Dialog.h"
+
+namespace vorlApp::town {
+
+using models::Localization;
+
+void StorageMessages::ShowStorageFull(const std::string& resource)
+{
+    scene::ui::Dialog::Show(Localization::Get("town.storage.full.title"),
+                            Localization::Get("town.storage.full.text", {"resourcename", Localization::Get(resource)}));
+}
+
+void StorageMessages::ShowPartialUnload(std::int32_t wares, std::int32_t maxWares, const std::string& wareType)
+{
+    const std::string depot = Localization::Get("building." + WareShops::ShopOf(wareType) + ".name");
+    scene::ui::Dialog::Show(Localization::Get("town.storage.full.title"),
+                            Localization::Get("outpost.unload.partial", {"wares", wares, "maxWares", maxWares, "wareType",
+                                                                         Localization::Get(wareType), "depotType", depot}));
+}
+
+} // namespace vorlApp::town

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace vorlApp::town {
+
+// The message boxes of a store that cannot take what the player collects.
+class StorageMessages {
+public:
+    // "town.storage.full.title" over "town.storage.full.text" with "resourcename" = the text of the
+    // resource's name.
+    static void ShowStorageFull(const std::string& resource);
+    // After an unload that left part of the load in the transport: "town.storage.full.title" over
+    // "outpost.unload.partial" with "wares" (the amount unloaded), "maxWares" (the load before),
+    // "wareType" (the ware's text) and "depotType" (the text of "building." + its shop + ".name").
+    static void ShowPartialUnload(std::int32_t wares, std::int32_t maxWares, const std::string& wareType);
+};
+
+} // namespace vorlApp::town
