@@ -50,7 +50,7 @@ TownController& BuildTownView(engine::GameObject& parent)
     TownController& town = object.AddComponent<TownController>();
     auto& camera = scene::BuildCameraRig<TownCameraController>(object, "TownCamera");
     camera.GetTransform().SetPosition({0, 14, -18});
-    camera.GetTransform().SetEulerAngles({35, 0, 0});
+    camera.GetTransform().SetEulerAngles({28, 0, 0});
     camera.camera->SetBackgroundColor({0.55f, 0.75f, 0.92f, 1});
     town.cameraController = &camera;
     AddGround(object, {0.42f, 0.62f, 0.3f, 1});
