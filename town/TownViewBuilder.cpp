@@ -31,13 +31,16 @@ View& BuildLocation(engine::GameObject& parent, const std::string& name, BattleL
     return view;
 }
 
-std::vector<std::string> CatalogueTypes()
+TownCatalogue CatalogueNow()
 {
-    std::vector<std::string> types;
-    if (auto con = models::Models::con())
+    TownCatalogue catalogue;
+    if (auto con = models::Models::con()) {
         for (const auto& [type, building] : con->buildings)
-            types.push_back(type);
-    return types;
+            catalogue.buildingTypes.push_back(type);
+        for (const auto& [id, decoration] : con->townDecorations)
+            catalogue.decorationIds.push_back(decoration.id);
+    }
+    return catalogue;
 }
 
 } // namespace
@@ -53,7 +56,7 @@ TownController& BuildTownView(engine::GameObject& parent)
     camera.town = &town;
     town.cameraController = &camera;
 
-    TownSceneContents scene = TownScene::Build(object, CatalogueTypes(), &camera.GetGameObject(), camera.camera.Get());
+    TownSceneContents scene = TownScene::Build(object, CatalogueNow(), &camera.GetGameObject(), camera.camera.Get());
     camera.surface = scene.surface;
     town.buildingList = scene.buildings;
     town.townDecorations = scene.decorations;

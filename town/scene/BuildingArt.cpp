@@ -145,7 +145,7 @@ std::shared_ptr<const engine::Mesh> BuildingArt::Ruin(Vector2 footprint, int see
 {
     MeshAssembler mesh;
     const float hx = footprint.x / 2, hz = footprint.y / 2;
-    mesh.FlatQuad({-hx, -hz}, {hx, hz}, 0.02f, palette::DIRT);
+    mesh.FlatTiles({-hx, -hz}, {hx, hz}, 0.02f, palette::DIRT, 0.5f);
     // What is left of the walls: the back corner and a stump of the front.
     mesh.Block({-hx * 0.9f, 0, hz * 0.4f}, {-hx * 0.5f, 0.5f, hz * 0.8f}, palette::STONE_DARK);
     mesh.Block({hx * 0.2f, 0, -hz * 0.7f}, {hx * 0.8f, 0.22f, -hz * 0.4f}, palette::STONE);

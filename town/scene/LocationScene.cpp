@@ -163,12 +163,12 @@ void LocationScene::Build(GameObject& parent, BattleLocation location, ABattleLo
     sun.AddComponent<engine::Light>(engine::LightType::Directional, location == BattleLocation::Halloween ? 0.45f : 0.85f);
 
     const Look look = LookOf(location);
-    auto ground = engine::MeshBuilder::Plane({40, 40}, 8, 8);
+    auto ground = engine::MeshBuilder::Plane({40, 40}, 40, 40);
     auto& field = MeshObject("Ground", root, ground, {square.x, GROUND_Y, square.z}, std::make_shared<engine::Material>("Ground", look.ground));
     field.AddComponent<engine::MeshCollider>(ground);
 
     art::MeshAssembler paving;
-    paving.FlatQuad({-2.2f, -2.2f}, {2.2f, 2.2f}, 0.01f, art::palette::PAVEMENT);
+    paving.FlatTiles({-2.2f, -2.2f}, {2.2f, 2.2f}, 0.01f, art::palette::PAVEMENT);
     auto& plaza = MeshObject("Square", root, paving.Build("square"), square, std::make_shared<engine::Material>("Square"));
     plaza.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, facing, 0));
 

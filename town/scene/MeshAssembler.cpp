@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlApp::town::art {
@@ -146,6 +147,18 @@ void MeshAssembler::FrontQuad(Vector2 min, Vector2 max, float z, Color color)
 void MeshAssembler::FlatQuad(Vector2 minXZ, Vector2 maxXZ, float y, Color color)
 {
     Face({minXZ.x, y, minXZ.y}, {minXZ.x, y, maxXZ.y}, {maxXZ.x, y, maxXZ.y}, {maxXZ.x, y, minXZ.y}, color);
+}
+
+void MeshAssembler::FlatTiles(Vector2 minXZ, Vector2 maxXZ, float y, Color color, float tile)
+{
+    const int nx = std::max(1, static_cast<int>(std::ceil((maxXZ.x - minXZ.x) / tile)));
+    const int nz = std::max(1, static_cast<int>(std::ceil((maxXZ.y - minXZ.y) / tile)));
+    const float dx = (maxXZ.x - minXZ.x) / static_cast<float>(nx), dz = (maxXZ.y - minXZ.y) / static_cast<float>(nz);
+    for (int i = 0; i < nx; ++i)
+        for (int j = 0; j < nz; ++j) {
+            const Vector2 a{minXZ.x + dx * static_cast<float>(i), minXZ.y + dz * static_cast<float>(j)};
+            FlatQuad(a, {a.x + dx, a.y + dz}, y, color);
+        }
 }
 
 void MeshAssembler::Append(const MeshAssembler& other, Vector3 offset)

@@ -49,6 +49,9 @@ public:
     void FrontQuad(engine::Vector2 min, engine::Vector2 max, float z, engine::Color color);
     // A flat rectangle facing up at height y.
     void FlatQuad(engine::Vector2 minXZ, engine::Vector2 maxXZ, float y, engine::Color color);
+    // The same rectangle in tiles of about tile units: the scenes are drawn back to front by the
+    // depth of each triangle, and a large flat triangle would cover what stands on it.
+    void FlatTiles(engine::Vector2 minXZ, engine::Vector2 maxXZ, float y, engine::Color color, float tile = 1);
     // Any mesh, scaled, turned and moved (in that order), in one colour.
     void Part(const engine::Mesh& part, engine::Color color, engine::Vector3 position, engine::Vector3 scale = engine::Vector3::ONE,
               engine::Quaternion rotation = engine::Quaternion::IDENTITY);

@@ -1,5 +1,6 @@
 #include "town/scene/PropArt.h"
 
+#include "engine/render/MeshBuilder.h"
 #include "town/scene/MeshAssembler.h"
 #include "town/scene/Palette.h"
 
@@ -19,8 +20,8 @@ std::shared_ptr<const engine::Mesh> PropArt::Coin(CoinColour colour)
         for (int k = 0; k < 2; ++k) {
             MeshAssembler mesh;
             const Color ring = k == 0 ? Rgb(60, 180, 80) : Rgb(210, 60, 50);
-            mesh.Cylinder({0, -0.05f, 0}, 0.24f, 0.1f, 10, ring);
-            mesh.Cylinder({0, -0.06f, 0}, 0.17f, 0.12f, 10, palette::GOLD);
+            mesh.Part(*engine::MeshBuilder::Cylinder(0.24f, 0.08f, 12), ring, Vector3::ZERO);
+            mesh.Part(*engine::MeshBuilder::Cylinder(0.17f, 0.1f, 12), palette::GOLD, Vector3::ZERO);
             made[static_cast<std::size_t>(k)] = mesh.Build(k == 0 ? "coin.green" : "coin.red");
         }
         return made;

@@ -9,13 +9,14 @@ using engine::Vector3;
 
 namespace {
 
-// Three rows inside the wall, the middle of the back row for the town hall; the lanes between the
-// rows and the columns stay free for the pedestrians.
+// Three rows inside the wall, filled from the middle of the middle row (the town hall) outwards and
+// forwards, where the default view looks; the lanes between the rows and the columns stay free for
+// the pedestrians.
 const Vector3 INNER_PLOTS[] = {
-    {0.5f, 0, 2.9f},   {-2.0f, 0, 2.9f},  {3.0f, 0, 2.9f},   {-4.5f, 0, 2.9f},  {5.5f, 0, 2.9f},   {-6.7f, 0, 2.9f},
-    {7.4f, 0, 2.9f},   {-2.0f, 0, 0.9f},  {3.0f, 0, 0.9f},   {-4.5f, 0, 0.9f},  {5.5f, 0, 0.9f},   {-6.7f, 0, 0.9f},
-    {7.4f, 0, 0.9f},   {-2.0f, 0, -1.1f}, {3.0f, 0, -1.1f},  {-4.5f, 0, -1.1f}, {5.5f, 0, -1.1f},  {-6.7f, 0, -1.1f},
-    {7.4f, 0, -1.1f},  {0.5f, 0, 0.9f},
+    {0.5f, 0, 0.9f},   {-2.0f, 0, 0.9f},  {3.0f, 0, 0.9f},  {-4.5f, 0, 0.9f},  {5.5f, 0, 0.9f},   {-2.0f, 0, -1.1f},
+    {3.0f, 0, -1.1f},  {-4.5f, 0, -1.1f}, {5.5f, 0, -1.1f}, {-6.7f, 0, 0.9f},  {7.4f, 0, 0.9f},   {-6.7f, 0, -1.1f},
+    {7.4f, 0, -1.1f},  {0.5f, 0, 2.9f},   {-2.0f, 0, 2.9f}, {3.0f, 0, 2.9f},   {-4.5f, 0, 2.9f},  {5.5f, 0, 2.9f},
+    {-6.7f, 0, 2.9f},  {7.4f, 0, 2.9f},
 };
 constexpr Vector2 PLOT_FOOTPRINT{1.5f, 1.2f};
 constexpr Vector2 HALL_FOOTPRINT{2.0f, 1.5f};
@@ -42,7 +43,13 @@ const std::vector<std::string>& TownLayout::KnownTypes()
 
 std::vector<std::string> TownLayout::PlotOrder(const std::vector<std::string>& catalogueTypes)
 {
-    std::vector<std::string> order = KnownTypes();
+    if (catalogueTypes.empty())
+        return KnownTypes();
+    std::vector<std::string> order;
+    // The known types keep their plots; the catalogue decides which of them the town has.
+    for (const std::string& type : KnownTypes())
+        if (std::find(catalogueTypes.begin(), catalogueTypes.end(), type) != catalogueTypes.end())
+            order.push_back(type);
     for (const std::string& type : catalogueTypes)
         if (type != "wall" && std::find(order.begin(), order.end(), type) == order.end())
             order.push_back(type);

@@ -43,8 +43,9 @@ public:
 
     // The building types the scene always has a plot for, best plot first.
     static const std::vector<std::string>& KnownTypes();
-    // Every type of the list once: the known ones in their order, then the others in theirs; "wall"
-    // is left out (the wall is drawn round the town, not on a plot).
+    // Every type of the catalogue's list once: the known ones in their order, then the others in
+    // theirs; "wall" is left out (the wall is drawn round the town, not on a plot). An empty list
+    // gives the known types.
     static std::vector<std::string> PlotOrder(const std::vector<std::string>& catalogueTypes);
     // The plot of the index-th type of PlotOrder. The plots inside the wall come first; the ones
     // beyond them line the road outside, so that any number of types finds room.

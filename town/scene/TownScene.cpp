@@ -72,9 +72,10 @@ void SetLayerDeep(GameObject& object, int layer)
 // The builder's shared state: the canvas of the labels and the relays to point at the camera.
 class Builder {
 public:
-    Builder(GameObject& root, engine::Camera* camera) : _root(root), _camera(camera)
+    Builder(GameObject& parent, GameObject& root, engine::Camera* camera) : _root(root), _camera(camera)
     {
-        auto& labels = GameObject::Create("Labels", &root);
+        // Outside the turned town frame: a root canvas lies in the screen, not in its parent.
+        auto& labels = GameObject::Create("Labels", &parent);
         // Under the HUD and the windows, over the 3D town.
         labels.AddComponent<engine::Canvas>().SetSortingOrder(-50);
         _labels = &labels;
@@ -86,7 +87,7 @@ public:
     }
 
     BuildingController& Building(const std::string& type, TownLayout::Plot plot, std::vector<PointerRelay*>& relays);
-    DecorationController& Decoration(int id, std::vector<PointerRelay*>& relays);
+    DecorationController& Decoration(int id, int slot, std::vector<PointerRelay*>& relays);
 
 private:
     engine::Text& Label(const std::string& name, engine::Transform& anchor);
@@ -104,6 +105,8 @@ engine::Text& Builder::Label(const std::string& name, engine::Transform& anchor)
     auto& place = holder.AddComponent<ScreenAnchor>();
     place.target = &anchor;
     place.camera = _camera;
+    // Under the building's icon.
+    place.offset = {0, -34};
     auto& content = GameObject::Create("Text", &holder);
     auto& rect = content.AddComponent<engine::RectTransform>();
     rect.SetSizeDelta({72, 40});
@@ -162,7 +165,7 @@ BuildingController& Builder::Building(const std::string& type, TownLayout::Plot 
     controller.ruin = &ruin;
     controller.SetRenderers({model.GetComponent<engine::MeshRenderer>(), rubble.GetComponent<engine::MeshRenderer>()});
 
-    const float top = art::BuildingArt::FLOOR_HEIGHT * 3 + 0.9f;
+    const float top = art::BuildingArt::FLOOR_HEIGHT * 2 + 0.5f;
     auto& ui = GameObject::Create("UI", &building);
     ui.GetTransform().SetLocalPosition({0, top, 0});
     controller.ui = &ui.GetTransform();
@@ -186,9 +189,9 @@ BuildingController& Builder::Building(const std::string& type, TownLayout::Plot 
     return controller;
 }
 
-DecorationController& Builder::Decoration(int id, std::vector<PointerRelay*>& relays)
+DecorationController& Builder::Decoration(int id, int slot, std::vector<PointerRelay*>& relays)
 {
-    auto& object = MeshObject("Decoration" + std::to_string(id), _root, art::PropArt::Decoration(id), TownLayout::DecorationSpot(id));
+    auto& object = MeshObject("Decoration" + std::to_string(id), _root, art::PropArt::Decoration(id), TownLayout::DecorationSpot(slot));
     object.AddComponent<engine::BoxCollider>(Vector3{0.6f, 0.8f, 0.6f}, Vector3{0, 0.4f, 0});
     Relay(object, relays);
     auto& decoration = object.AddComponent<DecorationController>();
@@ -224,7 +227,7 @@ void AddGround(GameObject& root, TownSceneContents& contents, std::vector<Pointe
     sun.GetTransform().SetLocalRotation(engine::Quaternion::Euler(50, -30, 0));
     sun.AddComponent<engine::Light>(engine::LightType::Directional, 0.85f);
 
-    auto grass = engine::MeshBuilder::Plane({34, 22}, 8, 6);
+    auto grass = engine::MeshBuilder::Plane({34, 22}, 34, 22);
     auto& ground = GameObject::Create("Ground", &root);
     ground.GetTransform().SetLocalPosition({0, 0, 1});
     ground.AddComponent<engine::MeshFilter>(grass);
@@ -235,11 +238,11 @@ void AddGround(GameObject& root, TownSceneContents& contents, std::vector<Pointe
 
     art::MeshAssembler paths;
     // The road outside, the plaza inside the gate and the lanes between the rows of plots.
-    paths.FlatQuad({-16, TownLayout::ROAD_Z - 0.4f}, {16, TownLayout::ROAD_Z + 0.4f}, 0.01f, art::palette::ROAD);
-    paths.FlatQuad({-0.6f, TownLayout::ROAD_Z + 0.4f}, {0.6f, TownLayout::WALL_Z + 0.3f}, 0.012f, art::palette::PAVEMENT);
-    paths.FlatQuad({-7.4f, -0.35f}, {7.9f, 0.15f}, 0.012f, art::palette::PAVEMENT);
-    paths.FlatQuad({-7.4f, 1.65f}, {7.9f, 2.15f}, 0.012f, art::palette::PAVEMENT);
-    paths.FlatQuad({-1.2f, -2.3f}, {-0.2f, 2.15f}, 0.014f, art::palette::PLAZA);
+    paths.FlatTiles({-16, TownLayout::ROAD_Z - 0.4f}, {16, TownLayout::ROAD_Z + 0.4f}, 0.01f, art::palette::ROAD);
+    paths.FlatTiles({-0.6f, TownLayout::ROAD_Z + 0.4f}, {0.6f, TownLayout::WALL_Z + 0.3f}, 0.012f, art::palette::PAVEMENT);
+    paths.FlatTiles({-7.4f, -0.35f}, {7.9f, 0.15f}, 0.012f, art::palette::PAVEMENT);
+    paths.FlatTiles({-7.4f, 1.65f}, {7.9f, 2.15f}, 0.012f, art::palette::PAVEMENT);
+    paths.FlatTiles({-1.2f, -2.3f}, {-0.2f, 2.15f}, 0.014f, art::palette::PLAZA);
     MeshObject("Paths", root, paths.Build("paths"));
 }
 
@@ -314,8 +317,8 @@ void AddGroupColours(GameObject& root, TownSceneContents& contents)
     }
 
     auto& patch = GameObject::Create("GroupPatch", &root);
-    patch.GetTransform().SetLocalPosition({-1.7f, 1.3f, TownLayout::WALL_Z - 0.12f});
-    patch.GetTransform().SetLocalScale({0.5f, 0.5f, 0.5f});
+    patch.GetTransform().SetLocalPosition({-2.2f, 0.32f, TownLayout::WALL_Z - 0.12f});
+    patch.GetTransform().SetLocalScale({0.3f, 0.3f, 0.3f});
     auto layer = [&patch](const char* name, float z) {
         auto& object = GameObject::Create(name, &patch);
         object.GetTransform().SetLocalPosition({0, 0, z});
@@ -354,19 +357,18 @@ int TownScene::IgnoreDuringVisitLayer()
     return -1;
 }
 
-TownSceneContents TownScene::Build(GameObject& parent, const std::vector<std::string>& buildingTypes, GameObject* pointerTarget,
-                                   engine::Camera* camera)
+TownSceneContents TownScene::Build(GameObject& parent, const TownCatalogue& catalogue, GameObject* pointerTarget, engine::Camera* camera)
 {
     TownSceneContents contents;
     auto& root = GameObject::Create("TownScene", &parent);
     root.GetTransform().SetLocalRotation(TownLayout::Rotation());
     contents.root = &root;
     std::vector<PointerRelay*> relays;
-    Builder builder(root, camera);
+    Builder builder(parent, root, camera);
 
     AddGround(root, contents, relays, builder);
 
-    const auto order = TownLayout::PlotOrder(buildingTypes);
+    const auto order = TownLayout::PlotOrder(catalogue.buildingTypes);
     for (std::size_t k = 0; k < order.size(); ++k)
         contents.buildings.push_back(&builder.Building(order[k], TownLayout::PlotAt(k), relays));
 
@@ -402,8 +404,12 @@ TownSceneContents TownScene::Build(GameObject& parent, const std::vector<std::st
     contents.wall = &wall;
     contents.wallRuin = &wallRuin;
 
-    for (int id = 1; id <= TownLayout::DECORATIONS; ++id)
-        contents.decorations.push_back(&builder.Decoration(id, relays));
+    std::vector<int> decorationIds = catalogue.decorationIds;
+    if (decorationIds.empty())
+        for (int id = 1; id <= TownLayout::DECORATIONS; ++id)
+            decorationIds.push_back(id);
+    for (std::size_t k = 0; k < decorationIds.size(); ++k)
+        contents.decorations.push_back(&builder.Decoration(decorationIds[k], static_cast<int>(k) + 1, relays));
 
     AddGroupColours(root, contents);
     AddPedestrians(root, contents);

@@ -30,8 +30,15 @@ struct TownSceneContents {
     std::vector<engine::Renderer*> groupColorMeshRenderers;
 };
 
+// What of the rules catalogue shapes the scene: the building types and the town decorations'
+// ids. Empty lists (no catalogue yet) stand for the scene's own lists.
+struct TownCatalogue {
+    std::vector<std::string> buildingTypes;
+    std::vector<int> decorationIds;
+};
+
 // Builds the own town under parent: the ground, the wall, a plot with its building for every
-// building type of the list (the catalogue's) and of the scene's own list, the decorations, the
+// building type of the catalogue (without one: of the scene's own list), its decorations, the
 // group's flags and patch, the lanes with their pedestrians, the road with its cars, and the birds.
 // The level labels sit on a screen-space canvas of the town and follow the camera (null: the main
 // camera). Pointer events on the scene's objects go on to pointerTarget (the camera controller's
@@ -43,8 +50,8 @@ public:
     // Registers the layer's name (once); returns its number.
     static int IgnoreDuringVisitLayer();
 
-    static TownSceneContents Build(engine::GameObject& parent, const std::vector<std::string>& buildingTypes,
-                                   engine::GameObject* pointerTarget = nullptr, engine::Camera* camera = nullptr);
+    static TownSceneContents Build(engine::GameObject& parent, const TownCatalogue& catalogue, engine::GameObject* pointerTarget = nullptr,
+                                   engine::Camera* camera = nullptr);
     // Points every pointer relay of a built scene at the target.
     static void SetPointerTarget(const TownSceneContents& contents, engine::GameObject& target);
 };
