@@ -74,9 +74,7 @@ void WaresIcon::TransferWares(engine::Vector2 pos)
     GetGameObject().SetActive(false);
     const std::int32_t old = TownStock(resource);
     auto request = std::make_shared<core::actions::TransferWares>(buildingType);
-    request->SetButton(RequestButton()).Run([resource, old, pos](const core::actions::DefaultResult&) {
-        WaresFeedback::Play(resource, TownStock(resource) - old, pos);
-    });
+    request->SetButton(RequestButton()).Run([resource, old, pos](const core::actions::DefaultResult&) { Collected(resource, old, pos); });
 }
 
 void WaresIcon::UnloadTransport(engine::Vector2 pos)
@@ -92,12 +90,21 @@ void WaresIcon::UnloadTransport(engine::Vector2 pos)
     const std::int32_t old = town->wares[resource];
     const std::int32_t load = TransportLoad(resource);
     auto request = std::make_shared<core::actions::UnloadTransport>(resource);
-    request->SetButton(RequestButton()).Run([resource, old, load, pos](const core::actions::DefaultResult&) {
-        const std::int32_t unloaded = TownStock(resource) - old;
-        WaresFeedback::Play(resource, unloaded, pos);
-        if (TransportLoad(resource) > 0)
-            StorageMessages::ShowPartialUnload(unloaded, load, resource);
-    });
+    request->SetButton(RequestButton()).Run(
+        [resource, old, load, pos](const core::actions::DefaultResult&) { Unloaded(resource, old, load, pos); });
+}
+
+void WaresIcon::Collected(const std::string& resource, std::int32_t old, engine::Vector2 pos)
+{
+    WaresFeedback::Play(resource, TownStock(resource) - old, pos);
+}
+
+void WaresIcon::Unloaded(const std::string& wareType, std::int32_t old, std::int32_t load, engine::Vector2 pos)
+{
+    const std::int32_t unloaded = TownStock(wareType) - old;
+    WaresFeedback::Play(wareType, unloaded, pos);
+    if (TransportLoad(wareType) > 0)
+        StorageMessages::ShowPartialUnload(unloaded, load, wareType);
 }
 
 } // namespace vorlApp::town

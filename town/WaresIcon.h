@@ -3,6 +3,7 @@
 #include "engine/scene/Vector2.h"
 #include "town/ASpinningWaresIcon.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,12 @@ public:
     void OnClick(engine::Vector2 pos);
     void TransferWares(engine::Vector2 pos);
     void UnloadTransport(engine::Vector2 pos);
+
+    // What follows a successful collection or unload, from the models of its answer: the flyer of
+    // what the town gained since old, and after an unload that left wares in the transport the
+    // partial-unload message with the load the transport had (0 when the map no longer listed it).
+    static void Collected(const std::string& resource, std::int32_t old, engine::Vector2 pos);
+    static void Unloaded(const std::string& wareType, std::int32_t old, std::int32_t load, engine::Vector2 pos);
 };
 
 } // namespace vorlApp::town

@@ -107,10 +107,14 @@ engine::Text& Builder::Label(const std::string& name, engine::Transform& anchor)
     place.camera = _camera;
     // Under the building's icon.
     place.offset = {0, -34};
-    auto& content = GameObject::Create("Text", &holder);
-    auto& rect = content.AddComponent<engine::RectTransform>();
+    // The anchor shows and hides its content with the point; the building shows and hides the text
+    // inside it with the level setting.
+    auto& content = GameObject::Create("Content", &holder);
+    content.AddComponent<engine::RectTransform>().SetSizeDelta({0, 0});
+    auto& label = GameObject::Create("Text", &content);
+    auto& rect = label.AddComponent<engine::RectTransform>();
     rect.SetSizeDelta({72, 40});
-    auto& text = content.AddComponent<engine::Text>();
+    auto& text = label.AddComponent<engine::Text>();
     text.SetFontSize(26);
     text.SetResizeTextForBestFit(true);
     text.SetResizeTextMinSize(10);
