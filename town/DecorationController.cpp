@@ -28,7 +28,7 @@ void DecorationController::OnConstantsChanged()
     const models::constants::TownDecoration* entry = con ? con->townDecorations.Find(decorationID) : nullptr;
     if (!entry) {
         // A scene decoration the catalogue does not list cannot earn; it still shows when owned.
-        core::Debug::LogWarning(fmt::format("the catalogue has no town decoration {}", decorationID));
+        VORL_DEBUG_LOG(fmt::format("the catalogue has no town decoration {}", decorationID));
         _townDecoration.reset();
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/Extensions.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -132,6 +133,11 @@ void TownCameraController::OnDrag(engine::PointerEventData& e)
     ClampPosition(_startLocalCameraPosition + (_startMovePosition - p));
 }
 
+void TownCameraController::OnEndDrag(engine::PointerEventData&)
+{
+    engine::Log::Info(fmt::format("town camera: panned to x = {:.2f}", ViewCamera().GetTransform().LocalPosition().x));
+}
+
 std::optional<Vector3> TownCameraController::GroundPointAt(Vector2 screen) const
 {
     const engine::Ray ray = ViewCamera().ScreenPointToRay(screen);
@@ -183,6 +189,7 @@ void TownCameraController::OnScroll(engine::PointerEventData& e)
     if (!TakesInput())
         return;
     ZoomAbout(e.position, ViewCamera().FieldOfView() - e.scrollDelta.y);
+    engine::Log::Info(fmt::format("town camera: field of view {}", ViewCamera().FieldOfView()));
 }
 
 void TownCameraController::OnBeginPinch(scene::PinchEventData& e)

@@ -78,7 +78,9 @@ public:
     void OnEndPinch(scene::PinchEventData&) override {}
     void OnBeginDrag(engine::PointerEventData& e) override;
     void OnDrag(engine::PointerEventData& e) override;
-    void OnEndDrag(engine::PointerEventData&) override {}
+    // Logs where the drag left the camera.
+    void OnEndDrag(engine::PointerEventData& e) override;
+    // Logs the field of view it leaves.
     void OnScroll(engine::PointerEventData& e) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
 

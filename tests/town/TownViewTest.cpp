@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/LayerMask.h"
+#include "engine/scene/Random.h"
 #include "engine/render/Shader.h"
 #include "engine/ui/Text.h"
 #include "models/profiles/GroupProfile.h"
@@ -249,16 +250,25 @@ TEST_F(TownViewTest, TheBirdsCrossTheSkyAndComeBackAfterFifteenToFiftyNineSecond
     TownController& town = Build();
     ASSERT_TRUE(town.birds->ActiveSelf());
     EXPECT_NEAR(town.birds->GetTransform().Position().x, TownController::birdStart.x, 0.1f);
-    // 26 units at 0.8 a second: 32.5 s.
-    Frames(320);
-    EXPECT_TRUE(town.birds->ActiveSelf());
-    Frames(10);
-    EXPECT_FALSE(town.birds->ActiveSelf());
-    Frames(149);
-    EXPECT_FALSE(town.birds->ActiveSelf());
-    Frames(450);
-    EXPECT_TRUE(town.birds->ActiveSelf());
-    EXPECT_LT(town.birds->GetTransform().Position().x, TownController::birdStart.x + 0.8f * 45);
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        engine::Random::InitState(seed);
+        // 26 units at 0.8 a second: 32.5 s, then hidden for 15 to 59 whole seconds.
+        int flying = 0;
+        while (town.birds->ActiveSelf() && flying < 400) {
+            Frames(1);
+            ++flying;
+        }
+        EXPECT_NEAR(flying * 0.1, 32.5, 0.25);
+        int away = 0;
+        while (!town.birds->ActiveSelf() && away < 700) {
+            Frames(1);
+            ++away;
+        }
+        EXPECT_GE(away * 0.1, 15 - 0.15);
+        EXPECT_LE(away * 0.1, 59 + 0.15);
+        EXPECT_NEAR(town.birds->GetTransform().Position().x, TownController::birdStart.x, 0.1f);
+    }
 }
 
 TEST_F(TownViewTest, TheIntroHidesTheTownsInputAndAnnouncesItsStartAndEndOnce)

@@ -35,9 +35,10 @@ Vector3 TownLayout::ToWorld(Vector3 local)
 
 const std::vector<std::string>& TownLayout::KnownTypes()
 {
-    static const std::vector<std::string> types = {"main",   "barracks", "defense", "gym",     "energy", "moneyDepot",
-                                                   "lawyer", "pizza",    "butcher", "whisky",  "bubbly", "schnaps",
-                                                   "beer",   "betwin",   "hotel",   "variete", "veggie", "export"};
+    // The producers next to the town hall, where their money icons are in view.
+    static const std::vector<std::string> types = {"main",   "pizza",      "butcher", "barracks", "defense", "moneyDepot",
+                                                   "gym",    "energy",     "lawyer",  "whisky",   "bubbly",  "schnaps",
+                                                   "beer",   "betwin",     "hotel",   "variete",  "veggie",  "export"};
     return types;
 }
 

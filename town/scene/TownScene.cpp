@@ -390,7 +390,8 @@ TownSceneContents TownScene::Build(GameObject& parent, const TownCatalogue& cata
     grows.stages = wallStages;
     grows.levelsPerStage = 3;
     grows.filter = wallModel.GetComponent<engine::MeshFilter>();
-    grows.hitBox = &wallModel.AddComponent<engine::BoxCollider>();
+    // The wall's bounds would cover the whole town: taps hit its own faces.
+    wallModel.AddComponent<engine::MeshCollider>();
     grows.ShowLevel(1);
     auto& wallRuin = GameObject::Create("Ruin", &wallBuilding);
     auto& rubble = MeshObject("Model", wallRuin,
