@@ -9,7 +9,11 @@ namespace vorlApp::town {
 // FIXME: the least of the six battle-location towns that the scene root needs: each a view with
 // its camera, hidden until a battle takes place there. Their layouts, camera poses, battle-start
 // and battle-play states and battle controllers come with the battle-location towns.
-class BattleLocationCameraController : public scene::ACameraController {};
+class BattleLocationCameraController : public scene::ACameraController {
+public:
+    // The pose a location's camera starts in, before its own battle poses exist.
+    static const scene::CameraStatePtr STATE_DEFAULT;
+};
 
 class ABattleLocationTown : public scene::AView {
 public:
@@ -19,7 +23,8 @@ public:
     scene::ACameraController& GetCamera() override;
 
 protected:
-    void DoInit() override {}
+    // The camera takes its default pose.
+    void DoInit() override;
 };
 
 class NpcTownController final : public ABattleLocationTown {};
