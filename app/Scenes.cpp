@@ -15,6 +15,7 @@
 #include "ui/LoadingScreenController.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
+#include "ui/sound/SoundControllerBuilder.h"
 
 namespace vorlApp {
 namespace {
@@ -56,6 +57,7 @@ void BuildGame()
     auto& overlayObject = engine::GameObject::Create("Overlay", &ui);
     auto& overlay = overlayObject.AddComponent<scene::ui::OverlayController>();
     overlay.feedback = &engine::GameObject::Create("Feedback", &overlayObject).AddComponent<scene::ui::FeedbackController>();
+    scene::sound::BuildSoundController();
     AddGameBackdrop();
 }
 

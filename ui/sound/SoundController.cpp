@@ -124,9 +124,14 @@ void SoundController::StopMusic()
 
 void SoundController::SetChannelVolume(SoundChannel channel, float volume)
 {
-    SoundController* controller = Instance();
-    if (controller && controller->master)
-        controller->master->SetFloat(channelToString().at(channel), volume);
+    if (SoundController* controller = Instance())
+        controller->SetLevel(channel, volume);
+}
+
+void SoundController::SetLevel(SoundChannel channel, float volume)
+{
+    if (master)
+        master->SetFloat(channelToString().at(channel), volume);
 }
 
 void SoundController::SetChannelVolume(SoundChannel channel, float volume, float& currentVolume)
@@ -169,10 +174,12 @@ void SoundController::SwitchLoop(engine::WeakRef<engine::AudioSource>& current, 
 
 void SoundController::SetChannelVolumes()
 {
+    // On this controller, not the instance: with the UI ready at once this runs inside Start,
+    // before the instance is stored.
     const float sound = Settings::SOUND.IsEnabled() ? VOLUME_ON : VOLUME_OFF;
-    SetChannelVolume(SoundChannel::SFX, sound);
-    SetChannelVolume(SoundChannel::AMBIENCE, sound);
-    SetChannelVolume(SoundChannel::MUSIC, Settings::MUSIC.IsEnabled() ? MUSIC_VOLUME_ON : VOLUME_OFF);
+    SetLevel(SoundChannel::SFX, sound);
+    SetLevel(SoundChannel::AMBIENCE, sound);
+    SetLevel(SoundChannel::MUSIC, Settings::MUSIC.IsEnabled() ? MUSIC_VOLUME_ON : VOLUME_OFF);
 }
 
 void SoundController::OnUiReady()

@@ -88,6 +88,7 @@ private:
     void PlayEffect(std::string_view name);
     void SwitchLoop(engine::WeakRef<engine::AudioSource>& current, const SourceMap& sources, std::string_view name,
                     std::string_view kind);
+    void SetLevel(SoundChannel channel, float volume);
     void SetChannelVolumes();
     void OnUiReady();
     void OnUserChanged();

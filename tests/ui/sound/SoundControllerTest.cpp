@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "UiTest.h"
+#include "ui/UiTest.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
