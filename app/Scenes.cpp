@@ -8,13 +8,10 @@
 #include "engine/scene/SceneManager.h"
 #include "store/AdsHelper.h"
 #include "ui/ErrorController.h"
-#include "ui/FeedbackController.h"
 #include "ui/GameController.h"
 #include "ui/GameUi.h"
-#include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/OverlayController.h"
-#include "ui/UiController.h"
+#include "ui/UiRootBuilder.h"
 #include "ui/sound/SoundControllerBuilder.h"
 
 namespace vorlApp {
@@ -51,12 +48,7 @@ void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
 void BuildGame()
 {
     engine::GameObject::Create("GameController").AddComponent<scene::GameController>();
-    auto& ui = engine::GameObject::Create("UI");
-    ui.AddComponent<scene::ui::UiController>();
-    engine::GameObject::Create("HUD", &ui).AddComponent<scene::ui::HeadUpDisplayController>();
-    auto& overlayObject = engine::GameObject::Create("Overlay", &ui);
-    auto& overlay = overlayObject.AddComponent<scene::ui::OverlayController>();
-    overlay.feedback = &engine::GameObject::Create("Feedback", &overlayObject).AddComponent<scene::ui::FeedbackController>();
+    scene::ui::BuildUiRoot();
     scene::sound::BuildSoundController();
     AddGameBackdrop();
 }
