@@ -9,12 +9,10 @@
 #include "engine/scene/SceneManager.h"
 #include "store/AdsHelper.h"
 #include "ui/ErrorController.h"
-#include "ui/FeedbackController.h"
 #include "ui/GameUi.h"
-#include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/OverlayController.h"
-#include "ui/UiController.h"
+#include "ui/UiRootBuilder.h"
+#include "ui/sound/SoundControllerBuilder.h"
 
 namespace vorlApp {
 namespace {
@@ -49,13 +47,10 @@ void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
 
 void BuildGame(const App::Settings& settings)
 {
+    // The sound controller first: the views' cameras move its listener as they take their poses.
+    scene::sound::BuildSoundController();
     BuildSceneRoot(settings);
-    auto& ui = engine::GameObject::Create("UI");
-    ui.AddComponent<scene::ui::UiController>();
-    engine::GameObject::Create("HUD", &ui).AddComponent<scene::ui::HeadUpDisplayController>();
-    auto& overlayObject = engine::GameObject::Create("Overlay", &ui);
-    auto& overlay = overlayObject.AddComponent<scene::ui::OverlayController>();
-    overlay.feedback = &engine::GameObject::Create("Feedback", &overlayObject).AddComponent<scene::ui::FeedbackController>();
+    scene::ui::BuildUiRoot();
     AddGameBackdrop();
 }
 

@@ -1,7 +1,6 @@
 #include "town/BattleLocationTowns.h"
 
 #include "base/Debug.h"
-#include "base/Errors.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "models/Group.h"
@@ -53,10 +52,7 @@ const ABattleLocationCameraController::Stages& ABattleLocationCameraController::
 
 scene::ACameraController& ABattleLocationTown::GetCamera()
 {
-    scene::ACameraController* camera = cameraController.Get();
-    if (!camera)
-        throw InvalidOperationException("no camera controller set for " + Describe());
-    return *camera;
+    return RequireCamera(cameraController.Get());
 }
 
 void ABattleLocationTown::DoInit()

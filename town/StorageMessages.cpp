@@ -10,14 +10,20 @@ using models::Localization;
 
 void StorageMessages::ShowStorageFull(const std::string& resource)
 {
-    scene::ui::Dialog::Show(Localization::Get("town.storage.full.title"),
-                            Localization::Get("town.storage.full.text", {"resourcename", Localization::Get(resource)}));
+    Show(Localization::Get("town.storage.full.title"),
+         Localization::Get("town.storage.full.text", {"resourcename", Localization::Get(resource)}));
+}
+
+void StorageMessages::Show(const std::string& title, const std::string& message)
+{
+    scene::ui::Dialog::Show(title, message);
+    Shown.Emit(title, message);
 }
 
 void StorageMessages::ShowPartialUnload(std::int32_t wares, std::int32_t maxWares, const std::string& wareType)
 {
     const std::string depot = Localization::Get("building." + WareShops::ShopOf(wareType) + ".name");
-    scene::ui::Dialog::Show(Localization::Get("town.storage.full.title"),
+    Show(Localization::Get("town.storage.full.title"),
                             Localization::Get("outpost.unload.partial", {"wares", wares, "maxWares", maxWares, "wareType",
                                                                          Localization::Get(wareType), "depotType", depot}));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/event/Event.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,6 +17,12 @@ public:
     // "outpost.unload.partial" with "wares" (the amount unloaded), "maxWares" (the load before),
     // "wareType" (the ware's text) and "depotType" (the text of "building." + its shop + ".name").
     static void ShowPartialUnload(std::int32_t wares, std::int32_t maxWares, const std::string& wareType);
+
+    // Every message shown, with its title and text (the message box shows it once the UI is ready).
+    static inline engine::Event<const std::string&, const std::string&> Shown{"StorageMessages.Shown"};
+
+private:
+    static void Show(const std::string& title, const std::string& message);
 };
 
 } // namespace vorlApp::town

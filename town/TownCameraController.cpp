@@ -13,6 +13,7 @@
 #include "models/Models.h"
 #include "models/User.h"
 #include "town/TownController.h"
+#include "town/TownUi.h"
 #include "ui/OverlayController.h"
 #include "ui/views/PinchEventData.h"
 #include "ui/views/Pincho.h"
@@ -230,6 +231,7 @@ void TownCameraController::OnIntroStart()
     if (_introStarted)
         return;
     _introStarted = true;
+    TownUi::ShowAll(false);
     IntroStarted.Emit();
 }
 
@@ -241,6 +243,7 @@ void TownCameraController::OnIntroEnd()
         if (!_introStarted)
             OnIntroStart();
         _introEnded = true;
+        TownUi::ShowAll(true);
         IntroEnded.Emit();
     }
     UnignoreLayer(IGNORE_DURING_VISIT_LAYER);

@@ -50,8 +50,8 @@ public:
     // A pinch whose fingers start closer than this (squared pixels) counts as starting here.
     static constexpr float MIN_SQR_PINCH_START = 10000;
 
-    // The intro flight's two moments. The UI root hides everything on the first and shows it
-    // again on the second; both are raised on every path through the intro.
+    // The intro flight's two moments: the whole UI hides at the first and shows again at the
+    // second; both come, in that order, on every path through the intro.
     static inline engine::Event<> IntroStarted{"TownCameraController.IntroStarted"};
     static inline engine::Event<> IntroEnded{"TownCameraController.IntroEnded"};
 

@@ -24,7 +24,6 @@
 #include "town/TownUi.h"
 #include "town/WareShops.h"
 #include "town/WaresIcon.h"
-#include "ui/Window.h"
 
 #include <fmt/format.h>
 
@@ -55,10 +54,7 @@ const std::set<std::string, std::less<>> TownController::specialEventTags = {"xm
 
 scene::ACameraController& TownController::GetCamera()
 {
-    TownCameraController* camera = cameraController.Get();
-    if (!camera)
-        throw InvalidOperationException("no camera controller set for " + Describe());
-    return *camera;
+    return RequireCamera(cameraController.Get());
 }
 
 scene::ViewStatePtr TownController::CreateDefaultState()
@@ -229,7 +225,7 @@ void TownController::ProcessTouch(engine::Vector2 pos, engine::GameObject* go)
             return;
         }
     } else if (specialEventTags.contains(tag)) {
-        scene::ui::Window::Show(tag);
+        TownUi::ShowWindow(tag);
         return;
     } else if (tag == DecorationWaresIcon::TAG) {
         if (auto* icon = go->GetComponent<DecorationWaresIcon>()) {

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Log.h"
 #include "ui/OverlayController.h"
+#include "ui/UiController.h"
+#include "ui/Window.h"
 
 namespace vorlApp::town {
 namespace {
@@ -43,7 +45,24 @@ void TownUi::HideBuildingMenu()
 
 void TownUi::HideWindow(CloseSound sound)
 {
+    // The close sound belongs to a window that was open.
+    if (scene::ui::Window::GetInstance())
+        scene::ui::Window::Hide(sound == CloseSound::IfOpen && scene::ui::Window::IsVisible());
     Announce(sound == CloseSound::IfOpen ? "hide window" : "hide window silently");
+}
+
+void TownUi::ShowWindow(const std::string& tag)
+{
+    Announce("show window " + tag);
+    if (scene::ui::Window::GetInstance())
+        scene::ui::Window::Show(tag);
+}
+
+void TownUi::ShowAll(bool show)
+{
+    if (scene::ui::UiController::Instance())
+        scene::ui::UiController::ShowAll(show);
+    Announce(show ? "show the UI" : "hide the UI");
 }
 
 void TownUi::HideFullscreen()

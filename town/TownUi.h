@@ -11,15 +11,20 @@ enum class HudView { MAIN, EXIT_TOWN, START, PLAY, DEFENSE };
 // Whether closing the content window plays the close sound (only when a window was open).
 enum class CloseSound { IfOpen, None };
 
-// What the town asks of the HUD, the content window and the feedback queue, in one place.
-// FIXME: the HUD's views and building menu, the content window's Hide and the feedback queue's
-// Continue come with the UI's windows; until then each request is logged and announced here, so
-// that the town's flows can be followed and tested.
+// What the town asks of the UI root, the HUD, the content window and the feedback queue, in one
+// place: each request is logged and announced here, so that the town's flows can be followed, and
+// passed on to the part of the UI that is there (a scene without a window or UI root skips it).
+// FIXME: the HUD's views and building menu and the feedback queue's Continue come with the HUD;
+// until then those requests are only announced.
 class TownUi {
 public:
     static void ShowHud(HudView view);
     static void HideBuildingMenu();
     static void HideWindow(CloseSound sound);
+    // Opens the window page of the tag.
+    static void ShowWindow(const std::string& tag);
+    // Shows or hides the whole UI.
+    static void ShowAll(bool show);
     static void HideFullscreen();
     static void ContinueFeedback();
 

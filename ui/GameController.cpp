@@ -361,19 +361,20 @@ void GameController::OnUserChanged()
 
 void GameController::OnTownChanged()
 {
-    if (!ui::UiController::IsInitialized())
-        return;
-    if (queueTownHints)
-        queueTownHints();
-    ui::FeedbackController::ShowInOverlay();
+    ShowHints(queueTownHints);
 }
 
 void GameController::OnMapChanged()
 {
+    ShowHints(queueMapHints);
+}
+
+void GameController::ShowHints(const std::function<void()>& queueHints)
+{
     if (!ui::UiController::IsInitialized())
         return;
-    if (queueMapHints)
-        queueMapHints();
+    if (queueHints)
+        queueHints();
     ui::FeedbackController::ShowInOverlay();
 }
 

@@ -24,7 +24,6 @@
 #if VORL_TEST_HAS_UI
 #include "ui/Dialog.h"
 #include "ui/UiController.h"
-#include "ui/Window.h"
 #endif
 #if VORL_TEST_HAS_STORE
 #include "store/AdsHelper.h"
@@ -40,7 +39,6 @@ void ResetStatics()
 #endif
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();
-    scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();
 #endif
 #if VORL_TEST_HAS_CORE

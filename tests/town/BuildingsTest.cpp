@@ -13,7 +13,7 @@
 #include "town/TownViewBuilder.h"
 #include "town/WaresFeedback.h"
 #include "town/WaresIcon.h"
-#include "ui/Dialog.h"
+#include "town/StorageMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,6 @@ namespace towntest {
 namespace {
 
 using engine::GameObject;
-using scene::ui::Dialog;
 using vorlApp::town::ASpinningWaresIcon;
 using vorlApp::town::BuildingController;
 using vorlApp::town::TownController;
@@ -35,6 +34,8 @@ protected:
         town = &vorlApp::town::BuildTownView(GameObject::Create("Root"));
         town->Init();
         Frames(1);
+        _messages = vorlApp::town::StorageMessages::Shown.Subscribe(
+            [this](const std::string& title, const std::string& message) { messages.push_back(title + ": " + message); });
         _collected = vorlApp::town::WaresFeedback::Collected.Subscribe(
             [this](const std::string& resource, std::int32_t amount, engine::Vector2) { flyers.push_back(resource + " +" + std::to_string(amount)); });
     }
@@ -49,8 +50,10 @@ protected:
 
     TownController* town = nullptr;
     std::vector<std::string> flyers;
+    std::vector<std::string> messages;
 
 private:
+    engine::Subscription _messages;
     engine::Subscription _collected;
 };
 
@@ -135,8 +138,8 @@ TEST_F(BuildingsTest, AFullStoreShowsTheStorageMessageAndSendsNothing)
                [](engine::Json& json) { json["buildings"]["pizza"]["wares"] = 200; });
     ASSERT_TRUE(IconOf("pizza").ActiveSelf());
     Building("pizza").waresIcon->OnClick({10, 10});
-    ASSERT_TRUE(Dialog::Visible());
-    EXPECT_EQ(Dialog::Visible()->title, "Storage full");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Storage full: ", 0), 0u);
     EXPECT_TRUE(IconOf("pizza").ActiveSelf());
     EXPECT_TRUE(Building("pizza").waresIcon->IsAcceptingTaps());
 }
@@ -151,7 +154,7 @@ TEST_F(BuildingsTest, ACollectionHidesTheIconAndIgnoresTapsWhileItsRequestRuns)
     // The store filled meanwhile: a second tap would show the message, but is not taken.
     Replace<vorlApp::models::Town>("town", [](engine::Json& json) { json["wares"]["money"] = 5000; });
     icon.OnClick({10, 10});
-    EXPECT_FALSE(Dialog::Visible());
+    EXPECT_TRUE(messages.empty());
 
     WaresIcon::Collected("money", 2400, {10, 10});
     EXPECT_EQ(flyers, (std::vector<std::string>{"money +2600"}));
@@ -167,14 +170,14 @@ TEST_F(BuildingsTest, AnUnloadThatLeavesWaresInTheTransportSaysHowMuchFitted)
     }, {}, [](engine::Json& json) { json["transports"]["schnaps"]["amount"] = 300; });
     WaresIcon::Unloaded("schnaps", 35, 500, {10, 10});
     EXPECT_EQ(flyers, (std::vector<std::string>{"schnaps +200"}));
-    ASSERT_TRUE(Dialog::Visible());
-    EXPECT_EQ(Dialog::Visible()->message.rfind("Only 200 of 500 ", 0), 0u) << Dialog::Visible()->message;
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Storage full: Only 200 of 500 ", 0), 0u) << messages[0];
 
     // The server removed the emptied transport: nothing is left, no message.
-    Dialog::ResetForTests();
+    messages.clear();
     Replace<vorlApp::models::Map>("map", [](engine::Json& json) { json["transports"].erase("schnaps"); });
     WaresIcon::Unloaded("schnaps", 35, 200, {10, 10});
-    EXPECT_FALSE(Dialog::Visible());
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(BuildingsTest, AnUnloadingTransportShowsItsIconAndARoomlessStoreRefusesIt)
@@ -184,7 +187,7 @@ TEST_F(BuildingsTest, AnUnloadingTransportShowsItsIconAndARoomlessStoreRefusesIt
     ASSERT_TRUE(IconOf("schnaps").ActiveSelf());
     EXPECT_FALSE(IconOf("beer").ActiveSelf());
     Building("schnaps").waresIcon->OnClick({10, 10});
-    ASSERT_TRUE(Dialog::Visible());
+    EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(IconOf("schnaps").ActiveSelf());
 }
 
@@ -234,7 +237,7 @@ TEST_F(BuildingsTest, DecorationsShowWhenOwnedAndTheirMoneyIconFollowsTheWares)
     // The own town's money store is full: collecting shows the message instead.
     Replace<vorlApp::models::Town>("town", [](engine::Json& json) { json["wares"]["money"] = 5000; });
     icon.TransferWares({5, 5});
-    ASSERT_TRUE(Dialog::Visible());
+    EXPECT_EQ(messages.size(), 1u);
     EXPECT_TRUE(icon.GetGameObject().ActiveSelf());
 }
 

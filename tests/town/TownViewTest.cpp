@@ -19,7 +19,6 @@
 #include "town/TownUi.h"
 #include "town/TownViewBuilder.h"
 #include "town/WaresIcon.h"
-#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -147,7 +146,7 @@ TEST_F(TownViewTest, TapsRouteByTheTagOfTheTappedObject)
     auto& special = GameObject::Create("Event");
     special.SetTag("halloweenEvent");
     town.ProcessTouch({1, 1}, &special);
-    EXPECT_EQ(scene::ui::Window::ShownTags().back(), "halloweenEvent");
+    EXPECT_EQ(ui.back(), "show window halloweenEvent");
     EXPECT_TRUE(main.IsSelected());
 
     ui.clear();
