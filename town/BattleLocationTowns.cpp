@@ -11,6 +11,7 @@
 #include "town/GroupPatch.h"
 #include "town/TownController.h"
 #include "town/TownUi.h"
+#include "town/battle/BattleStaging.h"
 #include "town/battle/ITownBattleController.h"
 
 #include <string_view>
@@ -67,17 +68,12 @@ ABattleLocationTown::BaseState::BaseState(ABattleLocationTown& view, scene::Came
 
 void ABattleLocationTown::BaseState::PrepareBattle()
 {
-    TownUi::HideWindow(CloseSound::None);
-    TownUi::HideFullscreen();
+    BattleStaging::Prepare();
 }
 
 void ABattleLocationTown::BaseState::UnprepareBattle()
 {
-    if (ITownBattleController* battle = location.GetBattle()) {
-        battle->HideViews();
-        battle->Clear();
-    }
-    TownUi::ContinueFeedback();
+    BattleStaging::Unprepare(location.GetBattle());
 }
 
 ABattleLocationTown::BattleStartState::BattleStartState(ABattleLocationTown& view, BattleTargetModel target)

@@ -1,6 +1,7 @@
 #include "town/TownCameraController.h"
 #include "town/TownController.h"
 #include "town/TownUi.h"
+#include "town/battle/BattleStaging.h"
 #include "town/battle/ITownBattleController.h"
 
 namespace vorlApp::town {
@@ -12,17 +13,12 @@ TownController::BaseState::BaseState(TownController& town_, scene::CameraStatePt
 
 void TownController::BaseState::PrepareBattle()
 {
-    TownUi::HideWindow(CloseSound::None);
-    TownUi::HideFullscreen();
+    BattleStaging::Prepare();
 }
 
 void TownController::BaseState::UnprepareBattle()
 {
-    if (ITownBattleController* battle = town.GetBattle()) {
-        battle->HideViews();
-        battle->Clear();
-    }
-    TownUi::ContinueFeedback();
+    BattleStaging::Unprepare(town.GetBattle());
 }
 
 TownController::DefaultState::DefaultState(TownController& town_) : BaseState(town_, TownCameraController::STATE_DEFAULT) {}
