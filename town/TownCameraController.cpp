@@ -225,6 +225,12 @@ void TownCameraController::PlayIntro()
         cameraAnimator->Play("intro");
 }
 
+void TownCameraController::ListenToIntroFlight(engine::Animator& animator)
+{
+    _flightStarts = animator.AddEventHandler("OnIntroStart", [this](const engine::AnimationEvent&) { OnIntroStart(); });
+    _flightEnds = animator.AddEventHandler("OnIntroEnd", [this](const engine::AnimationEvent&) { OnIntroEnd(); });
+}
+
 void TownCameraController::OnIntroStart()
 {
     IgnoreLayer(IGNORE_DURING_VISIT_LAYER);

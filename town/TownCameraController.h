@@ -85,6 +85,8 @@ public:
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
     void PlayIntro();
+    // The flight's events call OnIntroStart and OnIntroEnd.
+    void ListenToIntroFlight(engine::Animator& animator);
     // Raised by the intro flight and by the town; each moment is announced once.
     void OnIntroStart();
     void OnIntroEnd();
@@ -106,6 +108,8 @@ private:
     float _sqrDeltaStart = MIN_SQR_PINCH_START;
     float _fovStart = 25;
     engine::Subscription _cameraReady;
+    engine::Subscription _flightStarts;
+    engine::Subscription _flightEnds;
     bool _introStarted = false;
     bool _introEnded = false;
 };

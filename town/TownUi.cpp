@@ -1,6 +1,7 @@
 #include "town/TownUi.h"
 
 #include "engine/platform/Log.h"
+#include "ui/FeedbackController.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -74,6 +75,7 @@ void TownUi::HideFullscreen()
 
 void TownUi::ContinueFeedback()
 {
+    scene::ui::FeedbackController::ShowInOverlay();
     Announce("continue feedback");
 }
 

@@ -14,8 +14,8 @@ enum class CloseSound { IfOpen, None };
 // What the town asks of the UI root, the HUD, the content window and the feedback queue, in one
 // place: each request is logged and announced here, so that the town's flows can be followed, and
 // passed on to the part of the UI that is there (a scene without a window or UI root skips it).
-// FIXME: the HUD's views and building menu and the feedback queue's Continue come with the HUD;
-// until then those requests are only announced.
+// FIXME: the HUD's views and building menu come with the HUD; until then those requests are only
+// announced.
 class TownUi {
 public:
     static void ShowHud(HudView view);
@@ -26,6 +26,7 @@ public:
     // Shows or hides the whole UI.
     static void ShowAll(bool show);
     static void HideFullscreen();
+    // Lets the feedback queue show what waited while a battle was staged.
     static void ContinueFeedback();
 
     static inline engine::Event<const std::string&> Requested{"TownUi.Requested"};

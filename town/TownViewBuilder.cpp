@@ -7,6 +7,7 @@
 #include "town/BattleLocationTowns.h"
 #include "town/TownCameraController.h"
 #include "town/TownController.h"
+#include "town/scene/IntroFlight.h"
 #include "town/scene/LocationScene.h"
 #include "town/scene/TownLayout.h"
 #include "town/scene/TownScene.h"
@@ -54,6 +55,7 @@ TownController& BuildTownView(engine::GameObject& parent)
     camera.GetTransform().SetRotation(art::TownLayout::Rotation() * engine::Quaternion::Euler(art::TownLayout::RIG_PITCH, 0, 0));
     camera.camera->SetBackgroundColor({0.59f, 0.77f, 0.91f, 1});
     camera.town = &town;
+    IntroFlight::AddTo(camera);
     town.cameraController = &camera;
 
     TownSceneContents scene = TownScene::Build(object, CatalogueNow(), &camera.GetGameObject(), camera.camera.Get());

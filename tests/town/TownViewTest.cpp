@@ -1,5 +1,6 @@
 #include "TownFixture.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -289,6 +290,29 @@ TEST_F(TownViewTest, TheIntroHidesTheTownsInputAndAnnouncesItsStartAndEndOnce)
     EXPECT_EQ(moments, (std::vector<std::string>{"start", "end"}));
     EXPECT_FALSE(town.InVisitMode());
     EXPECT_TRUE(town.cameraController->surface->ActiveSelf());
+    // The flight ended the intro: no second flight.
+    town.PlayIntro();
+    EXPECT_FALSE(town.cameraController->cameraAnimator->Enabled());
+}
+
+TEST_F(TownViewTest, TheIntroFlightEndsInTheIntrosEndPoseAndAnnouncesBothMoments)
+{
+    TownController& town = Build();
+    ApplyWorld();
+    std::vector<std::string> moments;
+    auto started = TownCameraController::IntroStarted.Subscribe([&moments] { moments.push_back("start"); });
+    auto ended = TownCameraController::IntroEnded.Subscribe([&moments] { moments.push_back("end"); });
+    town.PrepareForIntro(true);
+    town.PlayIntro();
+    Frames(30);
+    EXPECT_EQ(moments, (std::vector<std::string>{"start"}));
+    Frames(35);
+    EXPECT_EQ(moments, (std::vector<std::string>{"start", "end"}));
+    const engine::Transform& view = town.cameraController->camera->GetTransform();
+    EXPECT_NEAR((view.LocalPosition() - TownCameraController::STATE_INTRO_END->position).Magnitude(), 0, 1e-3f);
+    EXPECT_FALSE(town.cameraController->cameraAnimator->Enabled());
+    town.PrepareForIntro(false);
+    EXPECT_EQ(moments.size(), 2u);
 }
 
 } // namespace
