@@ -167,10 +167,10 @@ void LocationScene::Build(GameObject& parent, BattleLocation location, ABattleLo
     auto& field = MeshObject("Ground", root, ground, {square.x, GROUND_Y, square.z}, std::make_shared<engine::Material>("Ground", look.ground));
     field.AddComponent<engine::MeshCollider>(ground);
 
+    // Tiles on the ground's own cells, so that each tile sorts just over the cell below it.
     art::MeshAssembler paving;
-    paving.FlatTiles({-2.2f, -2.2f}, {2.2f, 2.2f}, 0.01f, art::palette::PAVEMENT);
-    auto& plaza = MeshObject("Square", root, paving.Build("square"), square, std::make_shared<engine::Material>("Square"));
-    plaza.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, facing, 0));
+    paving.FlatTiles({-2, -2}, {2, 2}, 0.01f, art::palette::PAVEMENT);
+    MeshObject("Square", root, paving.Build("square"), square, std::make_shared<engine::Material>("Square"));
 
     for (int k = 0; k < 4; ++k) {
         const float across = -4.5f + 3.0f * float(k);
