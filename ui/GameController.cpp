@@ -110,8 +110,12 @@ void GameController::Awake()
             OnInfoOverlayChanged(Settings::INFO_OVERLAY.IsEnabled());
         });
     });
+}
 
-    Guarded("Awake: the button tints", [] {
+void GameController::Start()
+{
+    // Here rather than at creation: the scene's builder makes the UI's buttons after the root.
+    Guarded("Start: the button tints", [] {
         engine::SceneManager& scenes = engine::Runtime::Current().Scenes();
         for (engine::Scene* loaded : {&scenes.GetActiveScene(), &scenes.PersistentScene()})
             for (engine::GameObject* root : loaded->GetRootGameObjects())
