@@ -2,13 +2,13 @@
 
 #include "app/Backdrops.h"
 #include "app/InputCheck.h"
+#include "app/SceneRoot.h"
 #include "core/UserInterface.h"
 #include "core/serverEvent/ShowAdEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "store/AdsHelper.h"
 #include "ui/ErrorController.h"
-#include "ui/GameController.h"
 #include "ui/GameUi.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/UiRootBuilder.h"
@@ -45,9 +45,9 @@ void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
         InputCheck::Add();
 }
 
-void BuildGame()
+void BuildGame(const App::Settings& settings)
 {
-    engine::GameObject::Create("GameController").AddComponent<scene::GameController>();
+    BuildSceneRoot(settings);
     scene::ui::BuildUiRoot();
     scene::sound::BuildSoundController();
     AddGameBackdrop();
@@ -61,9 +61,8 @@ void RegisterScenes(engine::SceneManager& scenes, App::Settings settings, SceneO
     core::UserInterface::SetInstance(std::make_shared<scene::ui::GameUi>());
     core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
 
-    scenes.Register(App::LOADING_SCENE,
-                    [settings = std::move(settings), options](engine::Scene&) { BuildLoadingScreen(settings, options); });
-    scenes.Register(App::GAME_SCENE, [](engine::Scene&) { BuildGame(); });
+    scenes.Register(App::LOADING_SCENE, [settings, options](engine::Scene&) { BuildLoadingScreen(settings, options); });
+    scenes.Register(App::GAME_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildGame(settings); });
 }
 
 } // namespace vorlApp
