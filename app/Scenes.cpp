@@ -9,7 +9,9 @@
 #include "engine/scene/SceneManager.h"
 #include "store/AdsHelper.h"
 #include "ui/ErrorController.h"
+#include "ui/GameController.h"
 #include "ui/GameUi.h"
+#include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/UiRootBuilder.h"
 #include "ui/sound/SoundControllerBuilder.h"
@@ -47,8 +49,12 @@ void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
 
 void BuildGame(const App::Settings& settings)
 {
-    BuildSceneRoot(settings);
-    scene::ui::BuildUiRoot();
+    scene::GameController& sceneRoot = BuildSceneRoot(settings);
+    scene::ui::UiRoot ui = scene::ui::BuildUiRoot();
+    sceneRoot.pvpButton = ui.hud.pvpButton;
+    sceneRoot.groupWarCountdown = ui.hud.groupWarCountdown;
+    sceneRoot.groupWarStandings = ui.hud.groupWarStandings;
+    sceneRoot.infoOverlay = ui.hud.infoOverlay;
     scene::sound::BuildSoundController();
     AddGameBackdrop();
 }

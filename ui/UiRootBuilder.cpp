@@ -17,6 +17,7 @@
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/FullscreenWindowController.h"
 #include "ui/windows/MenuPage.h"
+#include "ui/windows/ToggleMapButton.h"
 #include "ui/windows/WindowBuilder.h"
 
 namespace scene::ui {
@@ -27,15 +28,40 @@ using widgets::Place;
 HeadUpDisplayController& BuildHud(engine::GameObject& canvas)
 {
     auto& hud = widgets::Rect("HUD", canvas, Place::Stretch());
+    auto& controller = hud.AddComponent<HeadUpDisplayController>();
     auto& menu = widgets::Rect("MenuButton", hud, {{1, 1}, {1, 1}, {84, 84}, {-56, -56}});
     widgets::AddImage(menu, "icon_settings").SetType(engine::Image::Type::Simple);
     menu.AddComponent<engine::Button>().OnClick().AddListener([] { MenuPage::Open(); });
-    return hud.AddComponent<HeadUpDisplayController>();
+
+    // The town shows the way to the map, the map the way back.
+    auto& toMap = widgets::Rect("ToggleMapButton", hud, {{0, 0}, {0, 0}, {96, 96}, {64, 64}});
+    widgets::AddImage(toMap, "icon_map").SetType(engine::Image::Type::Simple);
+    auto& toTown = widgets::Rect("ToggleTownButton", hud, {{0, 0}, {0, 0}, {96, 96}, {64, 64}});
+    widgets::AddImage(toTown, "icon_town").SetType(engine::Image::Type::Simple);
+    toTown.SetActive(false);
+    auto& mapButton = toMap.AddComponent<ToggleMapButton>();
+    auto& townButton = toTown.AddComponent<ToggleMapButton>();
+    mapButton.buttonAfterToggle = &townButton;
+    townButton.buttonAfterToggle = &mapButton;
+    toMap.AddComponent<engine::Button>().OnClick().AddListener([&mapButton] { mapButton.OnClick(); });
+    toTown.AddComponent<engine::Button>().OnClick().AddListener([&townButton] { townButton.OnClick(); });
+
+    // FIXME: the HUD's duel button and group-war items get their faces with the HUD.
+    auto& pvp = widgets::Rect("PvPButton", hud, {{0, 0}, {0, 0}, {96, 96}, {176, 64}});
+    widgets::AddImage(pvp, "icon_duel").SetType(engine::Image::Type::Simple);
+    controller.pvpButton = &pvp.AddComponent<engine::Button>();
+    for (auto [name, field] : {std::pair{"GroupWarCountdown", &controller.groupWarCountdown},
+             std::pair{"GroupWarStandings", &controller.groupWarStandings}, std::pair{"InfoOverlay", &controller.infoOverlay}}) {
+        auto& item = widgets::Rect(name, hud, Place::Stretch());
+        item.SetActive(false);
+        *field = &item;
+    }
+    return controller;
 }
 
 } // namespace
 
-UiController& BuildUiRoot()
+UiRoot BuildUiRoot()
 {
     auto& canvas = engine::GameObject::Create("UI");
     canvas.AddComponent<engine::RectTransform>();
@@ -58,7 +84,7 @@ UiController& BuildUiRoot()
     overlay.dialog = &BuildDialog(overlayObject);
 
     root.SetLayers(&hud, &overlay, &content);
-    return root;
+    return {root, hud};
 }
 
 } // namespace scene::ui
