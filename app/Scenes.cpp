@@ -12,6 +12,7 @@
 #include "ui/GameController.h"
 #include "ui/GameUi.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/LoadingScreenBuilder.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/UiRootBuilder.h"
 #include "ui/sound/SoundControllerBuilder.h"
@@ -27,21 +28,9 @@ void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
     engine::Object::DontDestroyOnLoad(appObject);
     auto& app = appObject.AddComponent<App>(settings);
 
-    auto& screen = engine::GameObject::Create("LoadingScreen");
-    auto& loading = screen.AddComponent<scene::ui::LoadingScreenController>();
-
-    auto& overlay = engine::GameObject::Create("ErrorOverlay", &screen);
-    auto& errors = overlay.AddComponent<scene::ui::ErrorController>();
-    auto& network = engine::GameObject::Create("NetworkNotReachable", &overlay);
-    auto& internal = engine::GameObject::Create("InternalJson", &overlay);
-    network.SetActive(false);
-    internal.SetActive(false);
-    errors.networkNotReachable = &network;
-    errors.internalJson = &internal;
-    overlay.SetActive(false);
-
-    app.loadingScreenController = &loading;
-    app.errorController = &errors;
+    scene::ui::LoadingScreen screen = scene::ui::BuildLoadingScreen();
+    app.loadingScreenController = &screen.controller;
+    app.errorController = &screen.errors;
     AddLoadingBackdrop();
     if (options.inputCheck)
         InputCheck::Add();

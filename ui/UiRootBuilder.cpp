@@ -1,6 +1,11 @@
 #include "ui/UiRootBuilder.h"
 
+#include <memory>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Quaternion.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -11,6 +16,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/FeedbackController.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/LoadingIndicator.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -59,11 +65,28 @@ HeadUpDisplayController& BuildHud(engine::GameObject& canvas)
     return controller;
 }
 
+// Top right under the menu button, spinning while it shows.
+void BuildLoadingIndicator(engine::GameObject& overlay)
+{
+    auto& object = widgets::Rect("LoadingIndicator", overlay, {{1, 1}, {1, 1}, {64, 64}, {-56, -140}});
+    auto& indicator = object.AddComponent<LoadingIndicator>();
+    auto& spinner = widgets::Rect("Spinner", object, Place::Stretch());
+    widgets::AddImage(spinner, "loading").SetType(engine::Image::Type::Simple);
+    auto spin = std::make_shared<engine::AnimationClip>("Spin", true);
+    spin->AddRotation("", {{0, engine::Quaternion::Euler(0, 0, 0)}, {0.5f, engine::Quaternion::Euler(0, 0, -180)},
+                              {1, engine::Quaternion::Euler(0, 0, -360)}});
+    spinner.AddComponent<engine::Animator>().AddState("Spin", spin);
+    spinner.SetActive(false);
+    indicator.animation = &spinner;
+}
+
 } // namespace
 
 UiRoot BuildUiRoot()
 {
     auto& canvas = engine::GameObject::Create("UI");
+    // Wired before it wakes, wherever it is built.
+    canvas.SetActive(false);
     canvas.AddComponent<engine::RectTransform>();
     canvas.AddComponent<engine::Canvas>();
     canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1280, 720});
@@ -82,8 +105,10 @@ UiRoot BuildUiRoot()
     overlay.fullscreenWindow = &fullscreen.AddComponent<FullscreenWindowController>();
     overlay.feedback = &widgets::Rect("Feedback", overlayObject, Place::Stretch()).AddComponent<FeedbackController>();
     overlay.dialog = &BuildDialog(overlayObject);
+    BuildLoadingIndicator(overlayObject);
 
     root.SetLayers(&hud, &overlay, &content);
+    canvas.SetActive(true);
     return {root, hud};
 }
 

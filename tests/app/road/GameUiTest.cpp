@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "engine/platform/Preferences.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasScaler.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/LoadingScreenController.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -49,6 +52,31 @@ TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindow)
     EXPECT_FALSE(UiController::overlay()->GetGameObject().ActiveSelf());
     UiController::ShowAll(true);
     EXPECT_TRUE(UiController::headUpDisplay()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(GameUiTest, ABlockedAnswerOnTheLoadingScreenShowsItsScreenOnceTheGameIsActive)
+{
+    StartApp();
+    socket->inner.SimulateConnect("sock1");
+    AnswerInitApp(Body({{"status", "ok"}, {"isBlocked", true}}));
+    // A second start while the game loads is ignored; the screen still follows the load.
+    vorlApp::App::instance()->loadingScreenController->StartGame([] { FAIL() << "a second start runs nothing"; });
+    EXPECT_TRUE(log.Contains("a second start is ignored"));
+    Frames(6);
+    ASSERT_EQ(vorlApp::App::ActiveSceneName(), vorlApp::App::GAME_SCENE);
+    EXPECT_TRUE(log.Contains("fullscreen window tag not found (tag = userBlocked)"));
+    EXPECT_FALSE(log.Contains("no overlay to say so"));
+}
+
+TEST_F(GameUiTest, ALoadThatNeverEndedMakesTheNextStartRunAtTheLowestQuality)
+{
+    engine::Preferences::Instance().SetInt(scene::ui::LoadingScreenController::START_LOADING_KEY, 1);
+    engine::QualitySettings::SetQualityLevel(engine::QualitySettings::HIGHEST);
+    StartApp();
+    ConnectAndInit();
+    EXPECT_EQ(engine::QualitySettings::QualityLevel(), 0);
+    EXPECT_FALSE(engine::Preferences::Instance().HasKey(scene::ui::LoadingScreenController::START_LOADING_KEY));
+    engine::QualitySettings::SetQualityLevel(engine::QualitySettings::HIGHEST);
 }
 
 } // namespace
