@@ -19,6 +19,9 @@ struct Options {
     std::string screenshot;
     // Frames per second of a headless run; 0 = as fast as it goes. A window always runs at 60.
     int fps = 60;
+    // The size of the window, and of the frame of a headless run, in pixels.
+    int width = 1280;
+    int height = 720;
     // The loading screen shows a button whose click is logged and ends the run.
     bool inputCheck = false;
     std::string lang;             // "" = the stored or system language
