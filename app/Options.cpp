@@ -135,7 +135,6 @@ std::string UsageText()
            "  --screenshot FILE    write the frame shown at the end of the run as a PNG file\n"
            "  --fps N              frames per second of a headless run, 0 = as fast as it goes (default 60)\n"
            "  --size WxH           size of the window or headless frame in pixels (default 1280x720)\n"
-           "  --input-check        show a button on the loading screen; a click on it is logged and ends the run\n"
            "  --lang CODE          language: de, en, es, fr or it\n"
            "  --eio 3|4            Engine.IO revision of the server (default 3)\n"
            "  --services FILE      script of the desktop Play Games, Facebook and ad services\n"
@@ -190,8 +189,6 @@ OptionsResult ParseOptions(const std::vector<std::string>& args, const Environme
                 break;
             }
             o.quitAfter = seconds;
-        } else if (arg == "--input-check") {
-            o.inputCheck = true;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot))
                 break;

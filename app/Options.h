@@ -22,8 +22,6 @@ struct Options {
     // The size of the window, and of the frame of a headless run, in pixels.
     int width = 1280;
     int height = 720;
-    // The loading screen shows a button whose click is logged and ends the run.
-    bool inputCheck = false;
     std::string lang;             // "" = the stored or system language
     int eio = 3;                  // Engine.IO revision spoken to the server
     // The script of the desktop sign-in and ad services (engine::DesktopServicesScript); "" = their

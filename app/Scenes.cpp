@@ -1,7 +1,6 @@
 #include "app/Scenes.h"
 
 #include "app/Backdrops.h"
-#include "app/InputCheck.h"
 #include "app/SceneRoot.h"
 #include "core/UserInterface.h"
 #include "core/serverEvent/ShowAdEvent.h"
@@ -20,7 +19,7 @@
 namespace vorlApp {
 namespace {
 
-void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
+void BuildLoadingScreen(const App::Settings& settings)
 {
     // The application object survives every later load; it is moved to the kept scene before its
     // component wakes, so that its start-up runs where it will live.
@@ -32,8 +31,6 @@ void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
     app.loadingScreenController = &screen.controller;
     app.errorController = &screen.errors;
     AddLoadingBackdrop();
-    if (options.inputCheck)
-        InputCheck::Add();
 }
 
 void BuildGame(const App::Settings& settings)
@@ -50,13 +47,13 @@ void BuildGame(const App::Settings& settings)
 
 } // namespace
 
-void RegisterScenes(engine::SceneManager& scenes, App::Settings settings, SceneOptions options)
+void RegisterScenes(engine::SceneManager& scenes, App::Settings settings)
 {
     // What the core reaches of the layers above it, before anything of the client runs.
     core::UserInterface::SetInstance(std::make_shared<scene::ui::GameUi>());
     core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
 
-    scenes.Register(App::LOADING_SCENE, [settings, options](engine::Scene&) { BuildLoadingScreen(settings, options); });
+    scenes.Register(App::LOADING_SCENE, [settings](engine::Scene&) { BuildLoadingScreen(settings); });
     scenes.Register(App::GAME_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildGame(settings); });
 }
 
