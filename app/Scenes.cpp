@@ -13,6 +13,7 @@
 #include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingScreenBuilder.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/ResourceHolderBuilder.h"
 #include "ui/UiRootBuilder.h"
 #include "ui/sound/SoundControllerBuilder.h"
 
@@ -42,6 +43,7 @@ void BuildGame(const App::Settings& settings)
     sceneRoot.groupWarStandings = ui.hud.groupWarStandings;
     sceneRoot.infoOverlay = ui.hud.infoOverlay;
     scene::sound::BuildSoundController();
+    scene::ui::BuildResourceHolder();
     AddGameBackdrop();
 }
 
