@@ -114,7 +114,9 @@ void GameController::Awake()
 
 void GameController::Start()
 {
-    // Here rather than at creation: the scene's builder makes the UI's buttons after the root.
+    // The scene's builder makes the UI after the root: its HUD items were not wired yet when the
+    // models present at creation were first shown, and its buttons did not exist.
+    Guarded("RefreshGroupWarInfo", [this] { RefreshGroupWarInfo(); });
     Guarded("Start: the button tints", [] {
         engine::SceneManager& scenes = engine::Runtime::Current().Scenes();
         for (engine::Scene* loaded : {&scenes.GetActiveScene(), &scenes.PersistentScene()})
