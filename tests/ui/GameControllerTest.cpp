@@ -243,6 +243,20 @@ TEST_F(GameControllerTest, TheGroupWarItemsFollowTheGroupAndTheNextWar)
     }
 }
 
+TEST_F(GameControllerTest, GroupWarItemsWiredAfterTheRootAreShownWhenItStarts)
+{
+    vorlApp::models::ServerModels offer;
+    offer.user = Model<vorlApp::models::User>("user.json", 2);
+    offer.group = Model<vorlApp::models::Group>("group.json", 2);
+    Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
+    auto& countdown = engine::GameObject::Create("GroupWarCountdown");
+    countdown.SetActive(false);
+    root->groupWarCountdown = &countdown;
+
+    Frames(1);
+    EXPECT_TRUE(countdown.ActiveSelf());
+}
+
 TEST_F(GameControllerTest, TheTownIntroIsAskedForAtUserChangesOnceTheUiIsReady)
 {
     vorlApp::models::ServerModels offer;
