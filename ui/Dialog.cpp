@@ -153,6 +153,7 @@ void Dialog::SlideIn()
 
 void Dialog::SlideOut()
 {
+    engine::Log::Info("dialog: slides out");
     _slidingOut = true;
     if (engine::Animator* animator = bgAnimator.Get())
         animator->Play("DialogFadeOut");
@@ -202,7 +203,8 @@ void Dialog::PrepareButton(engine::Button* button, engine::Text* caption, std::s
         caption->SetText(text);
     button->OnClick().RemoveAllListeners();
     engine::WeakRef<engine::Button> weakButton = button;
-    button->OnClick().AddListener([this, weakButton, callback = std::move(callback)] {
+    button->OnClick().AddListener([this, weakButton, text, callback = std::move(callback)] {
+        engine::Log::Info(fmt::format("dialog: \"{}\" pressed", text));
         if (engine::Button* b = weakButton.Get())
             b->SetInteractable(false);
         if (callback)

@@ -20,6 +20,8 @@ using widgets::Place;
 
 constexpr float FADE_SECONDS = 0.25f;
 constexpr float BACKGROUND_ALPHA = 0.65f;
+// Dark text on the paper of the frame.
+constexpr engine::Color INK{0.17f, 0.13f, 0.09f, 1};
 
 std::shared_ptr<engine::AnimationClip> Fade(const char* name, float from, float to)
 {
@@ -60,15 +62,16 @@ Dialog& BuildDialog(engine::GameObject& overlay)
     slider.AddState("DialogSlideIn", Slide("DialogSlideIn", -60, 0, 0, 1));
     slider.AddState("DialogSlideOut", Slide("DialogSlideOut", 0, -60, 1, 0));
 
-    auto& titleObject = widgets::Rect("Title", box, {{0, 1}, {1, 1}, {-60, 64}, {0, -48}});
-    dialog.title = &widgets::AddText(titleObject, "", 34, engine::TextAnchor::MiddleCenter, engine::Color::WHITE);
+    auto& titleObject = widgets::Rect("Title", box, {{0, 1}, {1, 1}, {-60, 56}, {0, -64}});
+    dialog.title = &widgets::AddText(titleObject, "", 34, engine::TextAnchor::MiddleCenter, INK);
+    dialog.title->SetFontStyle(engine::FontStyle::Bold);
     auto& messageObject = widgets::Rect("Message", box, {{0, 0}, {1, 1}, {-80, -210}, {0, 10}});
-    dialog.message = &widgets::AddText(messageObject, "", 26, engine::TextAnchor::MiddleCenter, engine::Color::WHITE);
+    dialog.message = &widgets::AddText(messageObject, "", 26, engine::TextAnchor::MiddleCenter, INK);
 
     auto& coins = widgets::Rect("Coins", box, {{0.5f, 0}, {0.5f, 0}, {200, 44}, {0, 130}});
     widgets::AddImage(widgets::Rect("Icon", coins, {{0, 0.5f}, {0, 0.5f}, {40, 40}, {20, 0}}), "coin").SetType(engine::Image::Type::Simple);
     dialog.coinsNum = &widgets::AddText(widgets::Rect("Text", coins, {{0, 0}, {1, 1}, {-50, 0}, {25, 0}}), "", 28,
-        engine::TextAnchor::MiddleLeft, engine::Color::WHITE);
+        engine::TextAnchor::MiddleLeft, INK);
     coins.SetActive(false);
 
     // A row, so that one button alone sits in the middle.

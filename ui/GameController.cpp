@@ -110,8 +110,14 @@ void GameController::Awake()
             OnInfoOverlayChanged(Settings::INFO_OVERLAY.IsEnabled());
         });
     });
+}
 
-    Guarded("Awake: the button tints", [] {
+void GameController::Start()
+{
+    // The scene's builder makes the UI after the root: its HUD items were not wired yet when the
+    // models present at creation were first shown, and its buttons did not exist.
+    Guarded("RefreshGroupWarInfo", [this] { RefreshGroupWarInfo(); });
+    Guarded("Start: the button tints", [] {
         engine::SceneManager& scenes = engine::Runtime::Current().Scenes();
         for (engine::Scene* loaded : {&scenes.GetActiveScene(), &scenes.PersistentScene()})
             for (engine::GameObject* root : loaded->GetRootGameObjects())

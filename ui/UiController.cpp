@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "engine/event/Event.h"
+#include "engine/platform/Log.h"
 #include "models/User.h"
 #include "ui/ContentController.h"
 #include "ui/HeadUpDisplayController.h"
@@ -132,6 +133,7 @@ void UiController::Open()
     // Set first: handlers added while the waiting ones run are called at once.
     TheGate().initialized = true;
     TheGate().openedBy = this;
+    engine::Log::Info("the game's UI is ready");
     TakeWaiting().Emit();
 }
 

@@ -23,6 +23,7 @@
 #endif
 #if VORL_TEST_HAS_UI
 #include "ui/Dialog.h"
+#include "ui/ResourceHolder.h"
 #include "ui/UiController.h"
 #endif
 #if VORL_TEST_HAS_STORE
@@ -39,6 +40,7 @@ void ResetStatics()
 #endif
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();
+    scene::ui::ResourceHolder::ResetForTests();
     scene::ui::UiController::ResetForTests();
 #endif
 #if VORL_TEST_HAS_CORE

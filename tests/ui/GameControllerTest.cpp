@@ -16,6 +16,7 @@
 #include "models/Models.h"
 #include "models/User.h"
 #include "engine/scene/SceneTestSupport.h"
+#include "engine/ui/Button.h"
 #include "support/Statics.h"
 #include "ui/Controllers.h"
 #include "ui/UiController.h"
@@ -242,6 +243,20 @@ TEST_F(GameControllerTest, TheGroupWarItemsFollowTheGroupAndTheNextWar)
     }
 }
 
+TEST_F(GameControllerTest, GroupWarItemsWiredAfterTheRootAreShownWhenItStarts)
+{
+    vorlApp::models::ServerModels offer;
+    offer.user = Model<vorlApp::models::User>("user.json", 2);
+    offer.group = Model<vorlApp::models::Group>("group.json", 2);
+    Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
+    auto& countdown = engine::GameObject::Create("GroupWarCountdown");
+    countdown.SetActive(false);
+    root->groupWarCountdown = &countdown;
+
+    Frames(1);
+    EXPECT_TRUE(countdown.ActiveSelf());
+}
+
 TEST_F(GameControllerTest, TheTownIntroIsAskedForAtUserChangesOnceTheUiIsReady)
 {
     vorlApp::models::ServerModels offer;
@@ -255,6 +270,22 @@ TEST_F(GameControllerTest, TheTownIntroIsAskedForAtUserChangesOnceTheUiIsReady)
     offer.user = Model<vorlApp::models::User>("user.json", 3);
     Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
     EXPECT_EQ(journal, (Labels{"Town.intro"}));
+}
+
+TEST_F(GameControllerTest, ButtonsOfTheSceneDoNotLightUpUnderThePointer)
+{
+    // Made after the root, as the UI's builder does, and below an inactive object.
+    auto& hidden = engine::GameObject::Create("HiddenPanel");
+    hidden.SetActive(false);
+    auto& tinted = engine::GameObject::Create("Tinted", &hidden).AddComponent<engine::Button>();
+    auto& plain = engine::GameObject::Create("Plain").AddComponent<engine::Button>();
+    plain.SetTransition(engine::Selectable::Transition::None);
+    const engine::Color plainHighlight = plain.Colors().highlightedColor;
+    ASSERT_NE(tinted.Colors().highlightedColor, tinted.Colors().normalColor);
+
+    Frames(1);
+    EXPECT_EQ(tinted.Colors().highlightedColor, tinted.Colors().normalColor);
+    EXPECT_EQ(plain.Colors().highlightedColor, plainHighlight);
 }
 
 TEST_F(GameControllerTest, TheControllersNameWhatIsMissing)

@@ -44,6 +44,8 @@ const std::map<SoundChannel, std::string>& SoundController::channelToString()
     return table;
 }
 
+engine::Event<const std::string&> SoundController::EffectStarted{"SoundController.EffectStarted"};
+
 SoundController* SoundController::Instance()
 {
     return TheInstance().Get();
@@ -157,8 +159,11 @@ void SoundController::PlayButtonClickSound()
 
 void SoundController::PlayEffect(std::string_view name)
 {
-    if (engine::AudioSource* source = Find(_soundByName, name, "effect"))
-        source->Play();
+    engine::AudioSource* source = Find(_soundByName, name, "effect");
+    if (!source)
+        return;
+    source->Play();
+    EffectStarted.Emit(source->GetGameObject().Name());
 }
 
 void SoundController::SwitchLoop(engine::WeakRef<engine::AudioSource>& current, const SourceMap& sources,

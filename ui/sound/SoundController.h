@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/event/Event.h"
 #include "engine/event/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector3.h"
@@ -68,6 +69,9 @@ public:
     static void SetChannelVolume(SoundChannel channel, float volume, float& currentVolume);
     // Puts the controller, and with it the audio listener, at a world position.
     static void Move(const engine::Vector3& position);
+
+    // Raised with the effect's name each time an effect source starts (what the player hears).
+    static engine::Event<const std::string&> EffectStarted;
 
     // For buttons set up in the scene.
     void PlayButtonClickSound();

@@ -3,6 +3,7 @@
 #include "core/App.h"
 #include "engine/platform/Culture.h"
 #include "models/Localization.h"
+#include "ui/GameController.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -88,7 +89,7 @@ void MenuPage::OnShowLegalClick()
 void MenuPage::OnLogoutButtonClick()
 {
     sound::Sound::BUTTON.Play();
-    // FIXME: logging out goes through the scene root once it has its Logout.
+    GameController::Require().Logout();
 }
 
 } // namespace scene::ui
