@@ -1,7 +1,10 @@
 #include "TownFixture.h"
 
 #include "engine/render/Material.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/LayerMask.h"
 #include "models/profiles/GroupProfile.h"
+#include "models/profiles/NpcProfile.h"
 #include "town/BattleLocationTowns.h"
 #include "town/GroupPatch.h"
 #include "town/TownController.h"
@@ -43,6 +46,7 @@ protected:
         halloween = &locations.halloween;
         for (scene::AView* view : std::initializer_list<scene::AView*>{town, npc, challenge, halloween})
             view->Init();
+        town->battleController = &views;
         npc->battleController = &views;
         challenge->battleController = &views;
         _ui = vorlApp::town::TownUi::Requested.Subscribe([this](const std::string& request) {
@@ -98,6 +102,43 @@ TEST_F(BattleLocationTest, AnAttackSetupKeepsItsBattleViewsForItsReplayOnly)
         EXPECT_EQ(views.calls, (std::vector<std::string>{"hide window silently", "hide fullscreen", "play"}));
     }
     EXPECT_EQ(npc->GetCamera().CurrentState(), vorlApp::town::NpcTownCameraController::STATE_BATTLE_START);
+}
+
+TEST_F(BattleLocationTest, TheOwnTownStagesDuelsInTheOpponentsTownAndDefenseInItsOwn)
+{
+    ApplyWorld();
+    TownController::DefaultState home(*town);
+    auto opponent = std::make_shared<vorlApp::models::profiles::NpcProfile>();
+    TownController::BattleStartState setup(*town, BattleTargetModel{.profile = opponent});
+    auto result = std::make_shared<vorlApp::core::actions::GetBattleInfoResult>();
+    result->defender = opponent;
+    TownController::BattlePlayState replay(*town, result);
+
+    setup.OnEnter(home);
+    EXPECT_TRUE(town->InVisitMode());
+    EXPECT_EQ(town->GetOwner(), opponent);
+    views.calls.clear();
+    // The attack is sent: the replay follows in the same town without undoing the setup.
+    setup.OnLeave(replay);
+    replay.OnEnter(setup);
+    // The visit itself closes the menu and the window; the staging is not repeated.
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"hide building menu", "hide window", "play"}));
+    EXPECT_TRUE(town->InVisitMode());
+    views.calls.clear();
+    replay.OnLeave(home);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"hide", "clear", "continue feedback"}));
+    EXPECT_FALSE(town->InVisitMode());
+
+    // The defense setup shows the own town without what the camera leaves out on visits.
+    TownController::BattleDefenseState defense(*town);
+    defense.OnEnter(home);
+    EXPECT_FALSE(town->InVisitMode());
+    const int layer = engine::LayerMask::NameToLayer("ignoreDuringVisit");
+    EXPECT_FALSE(engine::LayerMask::Contains(town->GetCamera().camera->CullingMask(), layer));
+    EXPECT_EQ(views.calls.back(), "defense");
+    defense.OnLeave(home);
+    EXPECT_TRUE(engine::LayerMask::Contains(town->GetCamera().camera->CullingMask(), layer));
+    EXPECT_EQ(views.calls.back(), "continue feedback");
 }
 
 TEST_F(BattleLocationTest, TheHalloweenTownTakesTheGroupColourByTheLogosMiddleNumber)
