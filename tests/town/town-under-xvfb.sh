@@ -44,12 +44,13 @@ done
 status=0
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   vorl=$1 work=$2 url=$3
-  "$vorl" --data-dir "$work/data" --server "$url" --quit-after 40 --screenshot "$work/town.png" >"$work/log" 2>&1 &
+  "$vorl" --data-dir "$work/data" --server "$url" --quit-after 120 --screenshot "$work/town.png" >"$work/log" 2>&1 &
   pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
-  # The town is up once the player has arrived; a moment more for its first frames.
-  for _ in $(seq 200); do
-    grep -q "INFO player " "$work/log" && break
+  # The town is up once the UI of the game scene is ready; a moment more for its first frames
+  # (the sanitizer builds are slow).
+  for _ in $(seq 600); do
+    grep -q "the game.s UI is ready" "$work/log" && break
     sleep 0.1
   done
   sleep 1.5
