@@ -10,8 +10,8 @@ namespace vorlApp::town {
 
 // What the player sees and hears when collected wares reach the town's stores: the collect sound
 // and the flyer of the amount from the tapped point to the HUD.
-// FIXME: the sound and the flyer come with the UI's audio and resource bar; until then the
-// collection is logged and announced through Collected.
+// FIXME: the flyer comes with the resource bar; until then the collection is announced through
+// Collected.
 class WaresFeedback {
 public:
     static void Play(const std::string& resource, std::int32_t amount, engine::Vector2 from);
