@@ -1,14 +1,8 @@
 #include "app/Backdrops.h"
 
 #include "engine/audio/AudioListener.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsRaycaster.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventSystem.h"
 
@@ -41,21 +35,9 @@ engine::GameObject& AddLoadingBackdrop()
 
 engine::GameObject& AddGameBackdrop()
 {
+    // The views bring their own cameras.
     auto& root = engine::GameObject::Create("Backdrop");
-    auto& camera = AddCamera(root, {0.55f, 0.75f, 0.92f, 1});
-    camera.SetFieldOfView(40);
-    camera.GetTransform().SetPosition({0, 14, -18});
-    camera.GetTransform().SetEulerAngles({35, 0, 0});
-
-    auto& sun = engine::GameObject::Create("Sun", &root);
-    sun.GetTransform().SetEulerAngles({50, -30, 0});
-    sun.AddComponent<engine::Light>(engine::LightType::Directional, 0.8f);
-
-    auto& ground = engine::GameObject::Create("Ground", &root);
-    auto mesh = engine::MeshBuilder::Plane({60, 60}, 12, 12);
-    ground.AddComponent<engine::MeshFilter>(mesh);
-    ground.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>("Ground", engine::Color{0.42f, 0.62f, 0.3f, 1}));
-    ground.AddComponent<engine::MeshCollider>(mesh);
+    engine::GameObject::Create("EventSystem", &root).AddComponent<engine::EventSystem>();
     return root;
 }
 

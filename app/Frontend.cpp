@@ -33,10 +33,10 @@ bool WantsWindow(const Options& options, const Environment& env)
 
 Frontend::Frontend(const Options& options, const Environment& env) : _headlessFrameRate(options.fps)
 {
+    engine::Screen::SetSize(options.width, options.height);
     if (WantsWindow(options, env)) {
         try {
-            auto window = std::make_unique<engine::SdlWindowBackend>("vorl", engine::Screen::DEFAULT_WIDTH,
-                                                                     engine::Screen::DEFAULT_HEIGHT);
+            auto window = std::make_unique<engine::SdlWindowBackend>("vorl", options.width, options.height);
             _window = window.get();
             _backend = std::move(window);
         } catch (const std::exception& e) {

@@ -134,7 +134,7 @@ std::string UsageText()
            "  --quit-after SECONDS quit cleanly after that much running time\n"
            "  --screenshot FILE    write the frame shown at the end of the run as a PNG file\n"
            "  --fps N              frames per second of a headless run, 0 = as fast as it goes (default 60)\n"
-           "  --input-check        show a button on the loading screen; a click on it is logged and ends the run\n"
+           "  --size WxH           size of the window or headless frame in pixels (default 1280x720)\n"
            "  --lang CODE          language: de, en, es, fr or it\n"
            "  --eio 3|4            Engine.IO revision of the server (default 3)\n"
            "  --services FILE      script of the desktop Play Games, Facebook and ad services\n"
@@ -189,8 +189,6 @@ OptionsResult ParseOptions(const std::vector<std::string>& args, const Environme
                 break;
             }
             o.quitAfter = seconds;
-        } else if (arg == "--input-check") {
-            o.inputCheck = true;
         } else if (arg == "--screenshot") {
             if (!value(o.screenshot))
                 break;
@@ -204,6 +202,25 @@ OptionsResult ParseOptions(const std::vector<std::string>& args, const Environme
                 break;
             }
             o.fps = fps;
+        } else if (arg == "--size") {
+            if (!value(v))
+                break;
+            int width = 0;
+            int height = 0;
+            const auto x = v.find('x');
+            const char* first = v.data();
+            const char* split = v.data() + (x == std::string::npos ? v.size() : x);
+            const char* last = v.data() + v.size();
+            const auto w = std::from_chars(first, split, width);
+            const auto h = x == std::string::npos ? std::from_chars_result{split, std::errc::invalid_argument}
+                                                  : std::from_chars(split + 1, last, height);
+            if (w.ec != std::errc{} || w.ptr != split || h.ec != std::errc{} || h.ptr != last || width < 320 || height < 240
+                || width > 7680 || height > 4320) {
+                result.error = fmt::format("--size: \"{}\" is not WIDTHxHEIGHT from 320x240 to 7680x4320", v);
+                break;
+            }
+            o.width = width;
+            o.height = height;
         } else if (arg == "--lang") {
             if (!value(v))
                 break;

@@ -19,8 +19,9 @@ struct Options {
     std::string screenshot;
     // Frames per second of a headless run; 0 = as fast as it goes. A window always runs at 60.
     int fps = 60;
-    // The loading screen shows a button whose click is logged and ends the run.
-    bool inputCheck = false;
+    // The size of the window, and of the frame of a headless run, in pixels.
+    int width = 1280;
+    int height = 720;
     std::string lang;             // "" = the stored or system language
     int eio = 3;                  // Engine.IO revision spoken to the server
     // The script of the desktop sign-in and ad services (engine::DesktopServicesScript); "" = their

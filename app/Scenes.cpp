@@ -1,25 +1,26 @@
 #include "app/Scenes.h"
 
 #include "app/Backdrops.h"
-#include "app/InputCheck.h"
+#include "app/SceneRoot.h"
 #include "core/UserInterface.h"
 #include "core/serverEvent/ShowAdEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "store/AdsHelper.h"
 #include "ui/ErrorController.h"
-#include "ui/FeedbackController.h"
 #include "ui/GameController.h"
 #include "ui/GameUi.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/LoadingScreenBuilder.h"
 #include "ui/LoadingScreenController.h"
-#include "ui/OverlayController.h"
-#include "ui/UiController.h"
+#include "ui/ResourceHolderBuilder.h"
+#include "ui/UiRootBuilder.h"
+#include "ui/sound/SoundControllerBuilder.h"
 
 namespace vorlApp {
 namespace {
 
-void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
+void BuildLoadingScreen(const App::Settings& settings)
 {
     // The application object survives every later load; it is moved to the kept scene before its
     // component wakes, so that its start-up runs where it will live.
@@ -27,49 +28,36 @@ void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
     engine::Object::DontDestroyOnLoad(appObject);
     auto& app = appObject.AddComponent<App>(settings);
 
-    auto& screen = engine::GameObject::Create("LoadingScreen");
-    auto& loading = screen.AddComponent<scene::ui::LoadingScreenController>();
-
-    auto& overlay = engine::GameObject::Create("ErrorOverlay", &screen);
-    auto& errors = overlay.AddComponent<scene::ui::ErrorController>();
-    auto& network = engine::GameObject::Create("NetworkNotReachable", &overlay);
-    auto& internal = engine::GameObject::Create("InternalJson", &overlay);
-    network.SetActive(false);
-    internal.SetActive(false);
-    errors.networkNotReachable = &network;
-    errors.internalJson = &internal;
-    overlay.SetActive(false);
-
-    app.loadingScreenController = &loading;
-    app.errorController = &errors;
+    scene::ui::LoadingScreen screen = scene::ui::BuildLoadingScreen();
+    app.loadingScreenController = &screen.controller;
+    app.errorController = &screen.errors;
     AddLoadingBackdrop();
-    if (options.inputCheck)
-        InputCheck::Add();
 }
 
-void BuildGame()
+void BuildGame(const App::Settings& settings)
 {
-    engine::GameObject::Create("GameController").AddComponent<scene::GameController>();
-    auto& ui = engine::GameObject::Create("UI");
-    ui.AddComponent<scene::ui::UiController>();
-    engine::GameObject::Create("HUD", &ui).AddComponent<scene::ui::HeadUpDisplayController>();
-    auto& overlayObject = engine::GameObject::Create("Overlay", &ui);
-    auto& overlay = overlayObject.AddComponent<scene::ui::OverlayController>();
-    overlay.feedback = &engine::GameObject::Create("Feedback", &overlayObject).AddComponent<scene::ui::FeedbackController>();
+    // The sound controller first: the views' cameras move its listener as they take their poses.
+    scene::sound::BuildSoundController();
+    scene::GameController& sceneRoot = BuildSceneRoot(settings);
+    scene::ui::UiRoot ui = scene::ui::BuildUiRoot();
+    sceneRoot.pvpButton = ui.hud.pvpButton;
+    sceneRoot.groupWarCountdown = ui.hud.groupWarCountdown;
+    sceneRoot.groupWarStandings = ui.hud.groupWarStandings;
+    sceneRoot.infoOverlay = ui.hud.infoOverlay;
+    scene::ui::BuildResourceHolder();
     AddGameBackdrop();
 }
 
 } // namespace
 
-void RegisterScenes(engine::SceneManager& scenes, App::Settings settings, SceneOptions options)
+void RegisterScenes(engine::SceneManager& scenes, App::Settings settings)
 {
     // What the core reaches of the layers above it, before anything of the client runs.
     core::UserInterface::SetInstance(std::make_shared<scene::ui::GameUi>());
     core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
 
-    scenes.Register(App::LOADING_SCENE,
-                    [settings = std::move(settings), options](engine::Scene&) { BuildLoadingScreen(settings, options); });
-    scenes.Register(App::GAME_SCENE, [](engine::Scene&) { BuildGame(); });
+    scenes.Register(App::LOADING_SCENE, [settings](engine::Scene&) { BuildLoadingScreen(settings); });
+    scenes.Register(App::GAME_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildGame(settings); });
 }
 
 } // namespace vorlApp

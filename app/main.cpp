@@ -116,7 +116,7 @@ int main(int argc, char** argv)
         settings.engineIoRevision = options.eio;
         for (const auto& [key, url] : options.externalLinks)
             settings.externalLinks.insert_or_assign(key, url);
-        vorlApp::RegisterScenes(runtime.Scenes(), std::move(settings), {.inputCheck = options.inputCheck});
+        vorlApp::RegisterScenes(runtime.Scenes(), std::move(settings));
         vorlApp::PlayerSummary summary;
         runtime.Scenes().LoadScene(vorlApp::App::LOADING_SCENE);
 

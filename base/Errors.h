@@ -37,4 +37,10 @@ public:
     using std::out_of_range::out_of_range;
 };
 
+// A scene object that something needs and that was never set up (a missing instance).
+class UnassignedReferenceException : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 } // namespace vorlApp

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Debug.h"
 #include "ui/Dialog.h"
 #include "ui/FeedbackController.h"
 #include "ui/GameController.h"
@@ -31,18 +32,25 @@ void GameUi::ShowDialog(std::string title, std::string message)
 void GameUi::ShowDialog(std::string title, std::string message, std::string btn1caption,
     std::function<void()> btn1callback, std::string btn2caption)
 {
-    Dialog::Show(std::move(title), std::move(message), std::move(btn1caption), std::move(btn1callback),
-        std::move(btn2caption));
+    Dialog::Callback callback;
+    if (btn1callback)
+        callback = [btn1callback = std::move(btn1callback)](Dialog&) { btn1callback(); };
+    Dialog::Show(std::move(title), std::move(message), std::move(btn1caption), std::move(callback), std::move(btn2caption));
 }
 
 void GameUi::SlideOutDialog()
 {
-    Dialog::SlideOut();
+    if (Dialog::Visible())
+        Dialog::GetInstance()->SlideOut();
 }
 
 void GameUi::ShowWindow(const std::string& tag)
 {
-    Window::Show(tag);
+    try {
+        Window::Show(tag);
+    } catch (const std::exception& e) {
+        vorlApp::core::Debug::LogException(e);
+    }
 }
 
 bool GameUi::ShowFullscreen(const std::string& tag)
@@ -50,7 +58,11 @@ bool GameUi::ShowFullscreen(const std::string& tag)
     OverlayController* overlay = OverlayController::Current();
     if (!overlay)
         return false;
-    overlay->ShowFullscreen(tag);
+    try {
+        overlay->ShowFullscreen(tag);
+    } catch (const std::exception& e) {
+        vorlApp::core::Debug::LogException(e);
+    }
     return true;
 }
 

@@ -1,41 +1,70 @@
 #include "ui/OverlayController.h"
 
-#include "engine/platform/Log.h"
-#include "ui/FeedbackController.h"
+#include "base/Errors.h"
+#include "ui/sound/Sound.h"
 
 namespace scene::ui {
 namespace {
 
-OverlayController* current = nullptr;
+engine::WeakRef<OverlayController>& TheCurrent()
+{
+    static engine::WeakRef<OverlayController> current;
+    return current;
+}
 
 } // namespace
 
 OverlayController* OverlayController::Current()
 {
-    return current;
+    return TheCurrent().Get();
 }
 
 void OverlayController::Awake()
 {
-    current = this;
+    TheCurrent() = this;
 }
 
 void OverlayController::OnDestroy()
 {
-    if (current == this)
-        current = nullptr;
+    if (TheCurrent() == this)
+        TheCurrent().Reset();
+}
+
+FullscreenWindowController& OverlayController::Layer() const
+{
+    FullscreenWindowController* layer = fullscreenWindow.Get();
+    if (!layer)
+        throw vorlApp::UnassignedReferenceException("the overlay has no fullscreen layer");
+    return *layer;
+}
+
+void OverlayController::OnShowShopClick(const std::string& pageTag)
+{
+    sound::Sound::BUTTON.Play();
+    ShowShop(pageTag, false);
+}
+
+void OverlayController::OnShowCoinShopClick()
+{
+    sound::Sound::BUTTON.Play();
+    ShowCoinShop(false);
+}
+
+void OverlayController::ShowShop(const std::string&, bool)
+{
+    // FIXME: the shop's pages and its low-coins hint come with the shop; its window is not in the
+    // fullscreen layer yet, so this ends in the layer's "not found" error.
+    ShowFullscreen("shop");
 }
 
 void OverlayController::ShowFullscreen(const std::string& tag)
 {
-    engine::Log::Info("overlay: shows fullscreen \"" + tag + "\"");
-    _fullscreen = tag;
-    _history.push_back(tag);
+    Layer().Show(tag);
 }
 
 void OverlayController::HideFullscreen()
 {
-    _fullscreen.clear();
+    Layer().Hide();
 }
 
 } // namespace scene::ui

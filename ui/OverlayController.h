@@ -1,40 +1,49 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
+#include "ui/windows/FullscreenWindowController.h"
 
 namespace scene::ui {
 
+class Dialog;
 class FeedbackController;
 
-// The overlay of the game scene's UI root: it hosts the feedback queue and the fullscreen windows.
-// FIXME: the dialog, the shop, the construction menu and the result windows join it with the UI
-// work; fullscreen windows are only logged and recorded so far.
+// The overlay layer of the game scene's UI root: it hosts the message dialog, the fullscreen
+// layer and the feedback queue. The shop, the construction menu and the result windows join it
+// with the features they belong to; until then their tags are not found in the fullscreen layer.
 class OverlayController final : public engine::Component {
 public:
     // The overlay of the loaded game scene, or null.
     static OverlayController* Current();
 
+    engine::WeakRef<Dialog> dialog;
+    engine::WeakRef<FullscreenWindowController> fullscreenWindow;
     engine::WeakRef<FeedbackController> feedback;
 
-    // Opens the fullscreen window with this tag ("userBlocked", "updateWarning", "enterPin").
-    void ShowFullscreen(const std::string& tag);
-    void HideFullscreen();
+    // Button handlers: play the click, then open the shop on that page (the coin page).
+    void OnShowShopClick(const std::string& pageTag);
+    void OnShowCoinShopClick();
+    void ShowShop(const std::string& pageTag, bool showLowCoins);
+    void ShowCoinShop(bool showLowCoins) { ShowShop("shop_coins", showLowCoins); }
 
-    // The fullscreen window open now ("" when none) and every one opened so far.
-    const std::string& FullscreenTag() const { return _fullscreen; }
-    const std::vector<std::string>& FullscreenHistory() const { return _history; }
+    // The fullscreen layer's Show and Hide; the tag errors reach the caller.
+    void ShowFullscreen(const std::string& tag);
+    template<class T>
+    void ShowFullscreen(const std::string& tag, FullscreenWindowController::FullscreenWindowInit<T> init)
+    {
+        Layer().Show<T>(tag, std::move(init));
+    }
+    void HideFullscreen();
 
 protected:
     void Awake() override;
     void OnDestroy() override;
 
 private:
-    std::string _fullscreen;
-    std::vector<std::string> _history;
+    FullscreenWindowController& Layer() const;
 };
 
 } // namespace scene::ui

@@ -2,15 +2,21 @@
 
 #include <utility>
 
+#include "base/Errors.h"
 #include "engine/event/Event.h"
-#include "engine/scene/WeakRef.h"
+#include "engine/platform/Log.h"
 #include "models/User.h"
+#include "ui/ContentController.h"
+#include "ui/HeadUpDisplayController.h"
+#include "ui/OverlayController.h"
 
 namespace scene::ui {
 namespace {
 
 struct Gate {
     bool initialized = false;
+    // The root that holds the gate open.
+    engine::WeakRef<UiController> openedBy;
     engine::Event<> waiting{"UiController.InitializedEvent"};
     engine::WeakRef<UiController> instance;
 };
@@ -29,11 +35,17 @@ engine::Event<> TakeWaiting()
     return waiting;
 }
 
+void SetActive(engine::Component* layer, bool active)
+{
+    if (layer)
+        layer->GetGameObject().SetActive(active);
+}
+
 } // namespace
 
 engine::Subscription UiController::InitializedEventSource::Add(InitializedDelegate handler) const
 {
-    if (TheGate().initialized) {
+    if (IsInitialized()) {
         if (handler)
             handler();
         return {};
@@ -48,21 +60,53 @@ UiController* UiController::Instance()
 
 bool UiController::IsInitialized()
 {
+    return TheGate().openedBy.Get() != nullptr;
+}
+
+bool UiController::WasEverInitialized()
+{
     return TheGate().initialized;
 }
 
-void UiController::SetInitialized()
+HeadUpDisplayController* UiController::headUpDisplay()
 {
-    if (TheGate().initialized)
-        return;
-    // Set first: handlers added while the waiting ones run are called at once.
-    TheGate().initialized = true;
-    TakeWaiting().Emit();
+    UiController* root = Instance();
+    return root ? root->_headUpDisplay.Get() : nullptr;
+}
+
+OverlayController* UiController::overlay()
+{
+    UiController* root = Instance();
+    return root ? root->_overlay.Get() : nullptr;
+}
+
+ContentController* UiController::content()
+{
+    UiController* root = Instance();
+    return root ? root->_content.Get() : nullptr;
+}
+
+void UiController::ShowAll(bool show)
+{
+    UiController* root = Instance();
+    if (!root)
+        throw vorlApp::UnassignedReferenceException("no instance set for UiController");
+    SetActive(root->_overlay.Get(), show);
+    SetActive(root->_content.Get(), show);
+    SetActive(root->_headUpDisplay.Get(), show);
+}
+
+void UiController::SetLayers(HeadUpDisplayController* headUpDisplay, OverlayController* overlay, ContentController* content)
+{
+    _headUpDisplay = headUpDisplay;
+    _overlay = overlay;
+    _content = content;
 }
 
 void UiController::ResetForTests()
 {
     TheGate().initialized = false;
+    TheGate().openedBy.Reset();
     TakeWaiting();
 }
 
@@ -73,21 +117,33 @@ void UiController::Awake()
 
 void UiController::Start()
 {
-    if (IsInitialized())
-        return;
     _userChanged = vorlApp::models::User::Changed.Add([this] {
         _userChanged.Reset();
-        SetInitialized();
+        Open();
     });
     // A user model that was there already opened the gate inside Add, before the token existed.
     if (IsInitialized())
         _userChanged.Reset();
 }
 
+void UiController::Open()
+{
+    if (TheGate().openedBy.Get())
+        return;
+    // Set first: handlers added while the waiting ones run are called at once.
+    TheGate().initialized = true;
+    TheGate().openedBy = this;
+    engine::Log::Info("the game's UI is ready");
+    TakeWaiting().Emit();
+}
+
 void UiController::OnDestroy()
 {
     _userChanged.Reset();
-    TakeWaiting();
+    if (TheGate().openedBy == this)
+        TheGate().openedBy.Reset();
+    if (TheGate().instance == this)
+        TheGate().instance.Reset();
 }
 
 } // namespace scene::ui

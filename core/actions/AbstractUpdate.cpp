@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "core/App.h"
+#include "engine/async/Routine.h"
 #include "core/UserInterface.h"
 #include "core/actions/ModelTypes.h"
 #include "core/serverEvent/ServerEventTypes.h"
@@ -16,6 +17,14 @@ TypeMappings MakeDefaultMappings()
     RegisterModelTypes(mappings);
     serverEvent::RegisterServerEventTypes(mappings);
     return mappings;
+}
+
+// The screens live in the game scene's overlay.
+engine::Routine ShowOnceTheGameIsActive(std::function<void()> show)
+{
+    while (App::ActiveSceneName() != App::GAME_SCENE)
+        co_await engine::NextFrame{};
+    show();
 }
 
 } // namespace
@@ -118,10 +127,14 @@ bool AbstractUpdate<>::HandleBlockedOrOutdated(const Result& result)
         show();
         return true;
     }
-    if (auto* loading = app->loadingScreenController.Get())
-        loading->StartGame(show);
-    else
+    auto* loading = app->loadingScreenController.Get();
+    if (!loading) {
         show();
+        return true;
+    }
+    // Not through the load's completion: a load that runs already ignores a second start.
+    loading->StartGame({});
+    app->StartRoutine(ShowOnceTheGameIsActive(std::move(show)));
     return true;
 }
 

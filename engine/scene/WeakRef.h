@@ -9,7 +9,10 @@
 namespace engine {
 
 // A handle to a scene object or component that reads as null once its target is destroyed.
-// Compare with nullptr or test it like a pointer; Get() is the only way to the target.
+// Compare with nullptr or test it like a pointer; Get() is the only way to the target. T may also
+// be an interface that components implement (a lower layer's view of a higher one's component):
+// the handle then follows the component behind it, and reads as null from the start when the
+// target is no scene object at all.
 template<class T>
 class WeakRef {
 public:
@@ -17,8 +20,14 @@ public:
     WeakRef(std::nullptr_t) {}
     WeakRef(T* target) : _target(target)
     {
-        if (target)
+        static_assert(std::is_base_of_v<Object, T> || std::is_polymorphic_v<T>,
+                      "a weak handle follows a scene object, or an interface a component implements");
+        if (!target)
+            return;
+        if constexpr (std::is_base_of_v<Object, T>)
             _life = static_cast<const Object*>(target)->LifeToken();
+        else if (const auto* object = dynamic_cast<const Object*>(static_cast<const T*>(target)))
+            _life = object->LifeToken();
     }
     WeakRef(T& target) : WeakRef(&target) {}
     template<class U>

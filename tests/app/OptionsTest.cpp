@@ -47,7 +47,7 @@ TEST_F(OptionsTest, CommandLineOverridesSettingsFile)
 {
     WriteSettings(R"({"server":"http://127.0.0.1:9/","lang":"de","headless":false,"quitAfter":3})");
     auto r = Parse({"--lang", "fr", "--headless", "--quit-after", "1.5", "--data-dir", "/d", "--eio", "4", "--screenshot",
-                    "shot.png", "--fps", "0"});
+                    "shot.png", "--fps", "0", "--size", "1024x768"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.server, "http://127.0.0.1:9/");
     EXPECT_EQ(r.options.lang, "fr");
@@ -58,6 +58,8 @@ TEST_F(OptionsTest, CommandLineOverridesSettingsFile)
     EXPECT_EQ(r.options.screenshot, "shot.png");
     EXPECT_EQ(r.options.fps, 0);
     EXPECT_EQ(Parse({}).options.fps, 60);
+    EXPECT_EQ(r.options.width, 1024);
+    EXPECT_EQ(r.options.height, 768);
 }
 
 TEST_F(OptionsTest, ServicesScriptBesideTheSettingsFileOrFromTheCommandLine)
@@ -81,6 +83,9 @@ TEST_F(OptionsTest, BadInputIsReported)
              {{"--fps", "fast"}, "--fps: \"fast\" is not a whole number from 0 to 1000"},
              {{"--fps", "-1"}, "--fps: \"-1\" is not a whole number from 0 to 1000"},
              {{"--screenshot"}, "--screenshot needs a value"},
+             {{"--size", "800"}, "--size: \"800\" is not WIDTHxHEIGHT from 320x240 to 7680x4320"},
+             {{"--size", "100x100"}, "--size: \"100x100\" is not WIDTHxHEIGHT from 320x240 to 7680x4320"},
+             {{"--size", "800x600px"}, "--size: \"800x600px\" is not WIDTHxHEIGHT from 320x240 to 7680x4320"},
              {{"--bogus"}, "unknown argument \"--bogus\""},
          })
         EXPECT_EQ(Parse(c.args).error, c.error);

@@ -1,44 +1,76 @@
 #!/usr/bin/env bash
-# vorl in a real window on a virtual X display: a click sent through X reaches the loading
-# screen's input-check button (whose handler logs it and ends the run), and --screenshot writes a
-# PNG of the window. Usage: window-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without
-# xvfb-run or xdotool (scripts/setup installs both).
+# vorl in a real window on a virtual X display against the game-server stand-in: once the player
+# is in, the server cuts the link and answers the next "initApp" with an error, so the game scene
+# shows the message dialog; clicks sent through X on its button close it, and the button's callback
+# runs once however often it is clicked. --screenshot writes a PNG of the window at the end.
+# Usage: window-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without xvfb-run, xdotool or node
+# (scripts/setup installs them).
 set -euo pipefail
 vorl=$1
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null; then
-  echo "xvfb-run or xdotool is missing; run scripts/setup" >&2
+tree=$(cd "$(dirname "$0")/../.." && pwd)
+if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null || ! command -v node >/dev/null; then
+  echo "xvfb-run, xdotool or node is missing; run scripts/setup" >&2
   exit 77
 fi
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+server_pid=
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
 # Under the sanitizers: what SDL's video leaves in system libraries is not the client's leak.
 export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/window-leaks.supp"
 
 fail() {
   echo "window test: $1" >&2
-  cat "$work/log" >&2
+  cat "$work/log" >&2 || true
   exit 1
 }
 
-# Inside the display: start vorl, wait for its window, click the button in its middle until the
-# run ends (the first clicks may come before the loading screen is up).
+# The stand-in on a free port; its ready line names the port. Its stdin stays open on a fifo.
+mkfifo "$work/stdin"
+node "$tree/tools/devserver/server.js" --port 0 <"$work/stdin" >"$work/server.log" 2>&1 &
+server_pid=$!
+exec 3>"$work/stdin"
+for _ in $(seq 100); do
+  grep -q "listening on" "$work/server.log" && break
+  sleep 0.1
+done
+port=$(grep -oE "listening on .*:[0-9]+" "$work/server.log" | grep -oE "[0-9]+$") || fail "the stand-in did not start"
+# Inside the display: start vorl, wait for its window and the first "initApp", script the error,
+# cut the link, wait for the dialog, then click its button (the middle of the window, 136 pixels
+# down) several times, and end the run.
 status=0
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  vorl=$1 work=$2
-  "$vorl" --data-dir "$work/data" --server http://127.0.0.1:1/ --input-check --quit-after 60 \
+  vorl=$1 work=$2 port=$3 tree=$4
+  control() {
+    node -e "fetch(process.argv[1], {method: \"POST\", headers: {\"content-type\": \"application/json\"}, body: process.argv[2]}).then((r) => r.text()).then((t) => console.log(t))" \
+      "http://127.0.0.1:$port/__control" "$1"
+  }
+  "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after 40 \
     --screenshot "$work/window.png" >"$work/log" 2>&1 &
   pid=$!
   window=$(timeout 30 xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
-  for _ in $(seq 60); do
-    kill -0 "$pid" 2>/dev/null || break
-    xdotool mousemove --window "$window" 640 360 click 1 2>/dev/null || true
-    sleep 0.5
+  for _ in $(seq 150); do grep -q "the game.s UI is ready" "$work/log" && break; sleep 0.2; done
+  control "{\"cmd\":\"fault\",\"action\":\"initApp\",\"kind\":\"status\",\"status\":200,\"body\":{\"result\":{\"status\":\"error\",\"msg\":\"Scripted failure\"}}}" >/dev/null
+  control "{\"cmd\":\"drop\"}" >/dev/null
+  for _ in $(seq 150); do grep -q "dialog: Error - Scripted failure" "$work/log" && break; sleep 0.2; done
+  sleep 1
+  for _ in $(seq 5); do
+    xdotool mousemove --window "$window" 640 496 click 1 2>/dev/null || true
+    sleep 0.3
   done
+  sleep 1
+  kill -TERM "$pid"
   wait "$pid"
-' window-test "$vorl" "$work" || status=$?
+' window-test "$vorl" "$work" "$port" "$tree" || status=$?
 [ "$status" = 0 ] || fail "vorl ended with status $status"
-grep -q "input check: the button was clicked" "$work/log" || fail "the click did not reach the button"
-grep -q "vorl stopping: the client asked to quit" "$work/log" || fail "the click did not end the run"
+grep -q "dialog: Error - Scripted failure" "$work/log" || fail "the dialog was not shown"
+pressed=$(grep -c "dialog: \"OK\" pressed" "$work/log" || true)
+[ "$pressed" = 1 ] || fail "the dialog's button took $pressed clicks, not one"
+slid=$(grep -c "dialog: slides out" "$work/log" || true)
+[ "$slid" = 1 ] || fail "the dialog slid out $slid times, not once"
 [ -s "$work/window.png" ] || fail "no screenshot was written"
 # A PNG's signature, then its header chunk with the width and height (big-endian).
 header=$(head -c 24 "$work/window.png" | od -An -v -tx1 | tr -d ' \n')
@@ -46,4 +78,4 @@ header=$(head -c 24 "$work/window.png" | od -An -v -tx1 | tr -d ' \n')
 width=$((16#${header:32:8}))
 height=$((16#${header:40:8}))
 [ "$width" = 1280 ] && [ "$height" = 720 ] || fail "the screenshot is ${width}x${height}, not the window's 1280x720"
-echo "window test: the click reached the button and the window's screenshot is ${width}x${height}"
+echo "window test: a click on the dialog's button closed it, its callback ran once, and the window's screenshot is ${width}x${height}"

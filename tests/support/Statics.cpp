@@ -23,8 +23,8 @@
 #endif
 #if VORL_TEST_HAS_UI
 #include "ui/Dialog.h"
+#include "ui/ResourceHolder.h"
 #include "ui/UiController.h"
-#include "ui/Window.h"
 #endif
 #if VORL_TEST_HAS_STORE
 #include "store/AdsHelper.h"
@@ -40,7 +40,7 @@ void ResetStatics()
 #endif
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();
-    scene::ui::Window::ResetForTests();
+    scene::ui::ResourceHolder::ResetForTests();
     scene::ui::UiController::ResetForTests();
 #endif
 #if VORL_TEST_HAS_CORE

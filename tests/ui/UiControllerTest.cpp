@@ -6,26 +6,30 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/SceneTestSupport.h"
-#include "support/Statics.h"
+#include "base/Errors.h"
+#include "ui/UiTest.h"
 
 namespace {
 
 using engine::GameObject;
 using scene::ui::UiController;
 
-class UiControllerTest : public enginetest::RuntimeTest {
+class UiControllerTest : public uitest::UiTest {
 protected:
-    UiControllerTest() { testing_support::ResetStatics(); }
-    ~UiControllerTest() override { testing_support::ResetStatics(); }
-
     UiController::InitializedDelegate Note(std::string name)
     {
         return [this, name] { journal.push_back(name); };
     }
+
+    UiController& StartRoot()
+    {
+        UiController& root = GameObject::Create("UI").AddComponent<UiController>();
+        Frames(1);
+        return root;
+    }
 };
 
-TEST_F(UiControllerTest, WaitingHandlersRunOnceInOrderWhenReadyAndLateOnesAtOnce)
+TEST_F(UiControllerTest, WaitingHandlersRunOnceInOrderAtTheFirstUserModelAndLateOnesAtOnce)
 {
     engine::Subscription a = UiController::InitializedEvent.Add(Note("a"));
     engine::Subscription b1 = UiController::InitializedEvent.Add(Note("b"));
@@ -40,31 +44,52 @@ TEST_F(UiControllerTest, WaitingHandlersRunOnceInOrderWhenReadyAndLateOnesAtOnce
     });
     dropped.Reset();
     EXPECT_TRUE(a);
-    EXPECT_TRUE(journal.empty());
 
-    UiController::SetInitialized();
+    StartRoot();
+    EXPECT_TRUE(journal.empty()) << "a root without a user model is not ready";
+    EXPECT_FALSE(UiController::IsInitialized());
+
+    ApplyUser(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"a", "b", "b", "last", "inner"}));
     EXPECT_TRUE(log.Contains("boom"));
     EXPECT_FALSE(a);
 
-    UiController::SetInitialized();
+    ApplyUser(2);
     engine::Subscription late = UiController::InitializedEvent.Add(Note("late"));
     EXPECT_FALSE(late);
     EXPECT_EQ(journal.size(), 6u);
     EXPECT_EQ(journal.back(), "late");
 }
 
-TEST_F(UiControllerTest, DestroyingTheRootDropsTheWaitingHandlers)
+TEST_F(UiControllerTest, ReadinessEndsWithTheRootAndTheNextRootRunsWhatWaitsMeanwhile)
 {
-    UiController& root = GameObject::Create("UI").AddComponent<UiController>();
-    EXPECT_EQ(UiController::Instance(), &root);
-    engine::Subscription waiting = UiController::InitializedEvent.Add(Note("waiting"));
+    ApplyUser(1);
+    UiController& root = StartRoot();
+    EXPECT_TRUE(UiController::IsInitialized());
     engine::Object::Destroy(root.GetGameObject());
     Frames(1);
     EXPECT_EQ(UiController::Instance(), nullptr);
-    EXPECT_FALSE(waiting);
-    UiController::SetInitialized();
-    EXPECT_TRUE(journal.empty());
+    EXPECT_FALSE(UiController::IsInitialized()) << "nothing may reach for an overlay that is gone";
+    EXPECT_TRUE(UiController::WasEverInitialized());
+
+    engine::Subscription kept = UiController::InitializedEvent.Add(Note("kept"));
+    engine::Subscription owner = UiController::InitializedEvent.Add(Note("owner gone"));
+    owner.Reset();
+    StartRoot();
+    EXPECT_EQ(journal, (std::vector<std::string>{"kept"})) << "the user model is there already";
+    engine::Subscription again = UiController::InitializedEvent.Add(Note("again"));
+    EXPECT_EQ(journal.back(), "again");
+}
+
+TEST_F(UiControllerTest, ShowAllWithoutARootIsAnUnassignedReference)
+{
+    try {
+        UiController::ShowAll(true);
+        FAIL() << "no error";
+    } catch (const vorlApp::UnassignedReferenceException& e) {
+        EXPECT_STREQ(e.what(), "no instance set for UiController");
+    }
+    EXPECT_EQ(UiController::overlay(), nullptr);
 }
 
 } // namespace

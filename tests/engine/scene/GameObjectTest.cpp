@@ -22,6 +22,17 @@ struct Button : Widget {
     int id;
 };
 struct Label : Widget {};
+// An interface a component implements, as a lower layer sees a higher one's component.
+struct IPressable {
+    virtual ~IPressable() = default;
+    virtual int Press() = 0;
+};
+struct Key : Component, IPressable {
+    int Press() override { return 1; }
+};
+struct LooseKey : IPressable {
+    int Press() override { return 2; }
+};
 
 class GameObjectTest : public enginetest::RuntimeTest {};
 
@@ -119,6 +130,22 @@ TEST_F(GameObjectTest, WeakRefsReadEmptyOnceTheTargetIsGone)
     EXPECT_EQ(buttonRef.Get(), nullptr);
     EXPECT_FALSE(asBase);
     EXPECT_EQ(buttonRef, empty);
+}
+
+TEST_F(GameObjectTest, WeakRefsToAnInterfaceFollowTheComponentBehindIt)
+{
+    GameObject& object = GameObject::Create("A");
+    Key& key = object.AddComponent<Key>();
+    WeakRef<IPressable> pressable = static_cast<IPressable*>(&key);
+    LooseKey loose;
+    WeakRef<IPressable> notInAScene = &loose;
+
+    ASSERT_TRUE(pressable);
+    EXPECT_EQ(pressable->Press(), 1);
+    EXPECT_FALSE(notInAScene) << "only scene objects can be followed";
+
+    Object::DestroyImmediate(object);
+    EXPECT_EQ(pressable.Get(), nullptr);
 }
 
 TEST_F(GameObjectTest, ComponentsComeOnlyFromAddComponent)

@@ -1,0 +1,83 @@
+#include "RoadTest.h"
+
+#include <string>
+
+#include "engine/platform/Preferences.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "ui/HeadUpDisplayController.h"
+#include "ui/LoadingScreenController.h"
+#include "ui/OverlayController.h"
+#include "ui/UiController.h"
+#include "ui/Window.h"
+#include "ui/windows/PageBuilders.h"
+
+namespace roadtest {
+namespace {
+
+using scene::ui::UiController;
+
+class GameUiTest : public RoadTest {};
+
+TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindow)
+{
+    StartApp();
+    ConnectAndInit();
+    ASSERT_TRUE(UiController::IsInitialized());
+    UiController* root = UiController::Instance();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetGameObject().GetComponent<engine::CanvasScaler>()->ReferenceResolution(), (engine::Vector2{1280, 720}));
+    ASSERT_NE(UiController::headUpDisplay(), nullptr);
+    ASSERT_NE(UiController::content(), nullptr);
+    ASSERT_NE(UiController::overlay(), nullptr);
+    EXPECT_NE(UiController::overlay()->dialog.Get(), nullptr);
+    EXPECT_FALSE(UiController::overlay()->fullscreenWindow->IsVisible());
+    // Bottom to top: the HUD, the window, the overlay.
+    EXPECT_EQ(UiController::headUpDisplay()->GetGameObject().Parent(), &root->GetGameObject());
+    EXPECT_EQ(root->GetGameObject().GetChild(2).Name(), "Overlay");
+
+    // Every page builds hidden, carries its tag and opens by it.
+    for (const auto& builder : scene::ui::PageBuilders()) {
+        SCOPED_TRACE(builder.tag);
+        EXPECT_FALSE(scene::ui::Window::IsVisible());
+        scene::ui::Window::Show(builder.tag);
+        ASSERT_NE(scene::ui::Window::GetInstance()->Current(), nullptr);
+        EXPECT_EQ(scene::ui::Window::GetInstance()->Current()->GetGameObject().Tag(), builder.tag);
+        EXPECT_FALSE(scene::ui::Window::GetInstance()->Current()->GetTitle().empty());
+        scene::ui::Window::Hide(false);
+    }
+
+    UiController::HideAll();
+    EXPECT_FALSE(UiController::overlay()->GetGameObject().ActiveSelf());
+    UiController::ShowAll(true);
+    EXPECT_TRUE(UiController::headUpDisplay()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(GameUiTest, ABlockedAnswerOnTheLoadingScreenShowsItsScreenOnceTheGameIsActive)
+{
+    StartApp();
+    socket->inner.SimulateConnect("sock1");
+    AnswerInitApp(Body({{"status", "ok"}, {"isBlocked", true}}));
+    // A second start while the game loads is ignored; the screen still follows the load.
+    vorlApp::App::instance()->loadingScreenController->StartGame([] { FAIL() << "a second start runs nothing"; });
+    EXPECT_TRUE(log.Contains("a second start is ignored"));
+    Frames(6);
+    ASSERT_EQ(vorlApp::App::ActiveSceneName(), vorlApp::App::GAME_SCENE);
+    EXPECT_TRUE(log.Contains("fullscreen window tag not found (tag = userBlocked)"));
+    EXPECT_FALSE(log.Contains("no overlay to say so"));
+}
+
+TEST_F(GameUiTest, ALoadThatNeverEndedMakesTheNextStartRunAtTheLowestQuality)
+{
+    engine::Preferences::Instance().SetInt(scene::ui::LoadingScreenController::START_LOADING_KEY, 1);
+    engine::QualitySettings::SetQualityLevel(engine::QualitySettings::HIGHEST);
+    StartApp();
+    ConnectAndInit();
+    EXPECT_EQ(engine::QualitySettings::QualityLevel(), 0);
+    EXPECT_FALSE(engine::Preferences::Instance().HasKey(scene::ui::LoadingScreenController::START_LOADING_KEY));
+    engine::QualitySettings::SetQualityLevel(engine::QualitySettings::HIGHEST);
+}
+
+} // namespace
+} // namespace roadtest

@@ -1,0 +1,150 @@
+// The client's executable, headless, against the stand-in: the loading screen gives way to the
+// game scene, and a server error answer puts the real dialog on the screenshot.
+
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/DevServer.h"
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The client in a child process with its output in a file.
+class Client {
+public:
+    Client(const std::vector<std::string>& arguments, const std::filesystem::path& log)
+    {
+        std::vector<std::string> all{VORL_EXECUTABLE};
+        all.insert(all.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
+        const int failed = posix_spawn(&_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (failed)
+            throw std::runtime_error("vorl does not start");
+    }
+    ~Client()
+    {
+        if (_pid > 0) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+        }
+    }
+
+    // The exit status, or -1 when it runs longer than the timeout (it is then ended).
+    int Wait(std::chrono::seconds timeout)
+    {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            int status = 0;
+            if (::waitpid(_pid, &status, WNOHANG) == _pid) {
+                _pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return -1;
+    }
+
+private:
+    pid_t _pid = -1;
+};
+
+std::string Read(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+struct Rgb {
+    int r, g, b;
+    int Brightness() const { return r + g + b; }
+};
+
+class Picture {
+public:
+    explicit Picture(const std::filesystem::path& file)
+        : _surface(IMG_Load(file.c_str()), &SDL_FreeSurface)
+    {
+        if (_surface)
+            _surface.reset(SDL_ConvertSurfaceFormat(_surface.get(), SDL_PIXELFORMAT_RGB24, 0));
+    }
+    explicit operator bool() const { return static_cast<bool>(_surface); }
+    int Width() const { return _surface->w; }
+    int Height() const { return _surface->h; }
+    // x from the left, y from the top, in pixels.
+    Rgb At(int x, int y) const
+    {
+        const auto* p = static_cast<const unsigned char*>(_surface->pixels) + y * _surface->pitch + x * 3;
+        return {p[0], p[1], p[2]};
+    }
+
+private:
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> _surface;
+};
+
+TEST(ScreenshotE2E, AServerErrorAnswerShowsTheDialogOverTheGameScene)
+{
+    e2e::DevServer server;
+    testing_support::TempDir dir;
+    const auto shot = dir.Path() / "shot.png";
+    const auto log = dir.Path() / "vorl.log";
+    Client client({"--headless", "--screenshot", shot.string(), "--quit-after", "12", "--server", server.BaseUrl(),
+                      "--data-dir", (dir.Path() / "data").string()},
+        log);
+
+    // Once the client is in, the next "initApp" (after the link is cut) fails on the server.
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (server.RecordedRequests("initApp").empty() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(server.RecordedRequests("initApp").empty()) << Read(log);
+    std::this_thread::sleep_for(500ms);
+    server.Control({{"cmd", "fault"}, {"action", "initApp"}, {"kind", "status"}, {"status", 200},
+        {"body", {{"result", {{"status", "error"}, {"msg", "Scripted failure"}}}}}});
+    server.Control({{"cmd", "drop"}});
+
+    ASSERT_EQ(client.Wait(60s), 0) << Read(log);
+    const std::string output = Read(log);
+    EXPECT_NE(output.find("the game's UI is ready"), std::string::npos) << output;
+    EXPECT_NE(output.find("dialog: Error - Scripted failure"), std::string::npos) << output;
+
+    Picture picture(shot);
+    ASSERT_TRUE(picture) << IMG_GetError();
+    ASSERT_EQ(picture.Width(), 1280);
+    ASSERT_EQ(picture.Height(), 720);
+    // The dialog's paper in the middle, its button below the message, and the game dimmed around it.
+    const Rgb paper = picture.At(400, 300);
+    EXPECT_GT(paper.Brightness(), 600) << paper.r << "," << paper.g << "," << paper.b;
+    const Rgb button = picture.At(560, 515);
+    EXPECT_GT(button.g, button.r + 60) << "the green button";
+    const Rgb dimmed = picture.At(100, 400);
+    EXPECT_LT(dimmed.Brightness(), 200) << "the game behind the dialog is dimmed";
+    EXPECT_GT(dimmed.Brightness(), 20) << "the game scene is drawn behind the dim";
+}
+
+} // namespace

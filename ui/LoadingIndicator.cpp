@@ -1,0 +1,47 @@
+#include "ui/LoadingIndicator.h"
+
+#include "core/App.h"
+#include "engine/scene/GameObject.h"
+
+namespace scene::ui {
+
+void LoadingIndicator::Awake()
+{
+    _started = vorlApp::App::OnStartRequest.Subscribe([this] { Show(); });
+    _ended = vorlApp::App::OnEndRequest.Subscribe([this] { Hide(); });
+}
+
+void LoadingIndicator::OnDestroy()
+{
+    _started.Reset();
+    _ended.Reset();
+}
+
+void LoadingIndicator::Show()
+{
+    ++_views;
+    if (_views > 0 && !_delayedShowActive) {
+        _delayedShowActive = true;
+        _delayedShow = Invoke(SHOW_DELAY, [this] {
+            _delayedShowActive = false;
+            if (engine::GameObject* spinner = animation.Get())
+                spinner->SetActive(true);
+        });
+    }
+}
+
+void LoadingIndicator::Hide()
+{
+    if (_views == 0)
+        return;
+    if (--_views > 0)
+        return;
+    if (_delayedShowActive) {
+        CancelInvoke(_delayedShow);
+        _delayedShowActive = false;
+    }
+    if (engine::GameObject* spinner = animation.Get())
+        spinner->SetActive(false);
+}
+
+} // namespace scene::ui

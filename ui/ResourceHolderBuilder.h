@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+}
+
+namespace scene::ui {
+
+class ResourceHolder;
+
+// The sprite registry "ResourceHolder" over the art: each array takes the manifest's pictures named
+// "<array>/<key>", the kinds keyed by id also their family "<array>/{n}", and the empty picture is
+// the fallback.
+ResourceHolder& BuildResourceHolder(engine::GameObject* parent = nullptr);
+
+} // namespace scene::ui

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/views/IViewState.h"
+
+namespace scene {
+
+// The player's town as the scene root sees it; the town view of the layer above implements it.
+class ITownView {
+public:
+    virtual ~ITownView() = default;
+
+    // A new state of the town's default look, the one at the top of the stack when the game
+    // scene starts.
+    virtual ViewStatePtr CreateDefaultState() = 0;
+    // The town camera's opening flight of the first run; the camera decides whether one is due.
+    virtual void PlayIntro() = 0;
+};
+
+} // namespace scene

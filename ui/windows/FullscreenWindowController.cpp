@@ -1,0 +1,47 @@
+#include "ui/windows/FullscreenWindowController.h"
+
+#include "base/Debug.h"
+#include "ui/sound/Sound.h"
+
+namespace scene::ui {
+
+void FullscreenWindowController::OnEnable()
+{
+    if (_pages)
+        return;
+    _pages.emplace();
+    for (engine::GameObject& child : GetGameObject().Children()) {
+        auto* window = child.GetComponent<FullscreenWindow>();
+        if (window && !_pages->emplace(child.Tag(), *window).second)
+            vorlApp::core::Debug::LogError("two fullscreen windows are tagged \"" + child.Tag() + "\"; the first one opens");
+    }
+}
+
+FullscreenWindow& FullscreenWindowController::Open(const std::string& tag)
+{
+    if (_pages)
+        Hide();
+    GetGameObject().SetActive(true);
+    if (!_pages)
+        OnEnable();
+    auto found = _pages->find(tag);
+    FullscreenWindow* window = found == _pages->end() ? nullptr : found->second.Get();
+    if (!window)
+        throw vorlApp::InvalidOperationException("fullscreen window tag not found (tag = " + tag + ")");
+    return *window;
+}
+
+void FullscreenWindowController::Hide()
+{
+    if (GetGameObject().ActiveSelf()) {
+        sound::Sound::WINDOW_CLOSE.Play();
+        GetGameObject().SetActive(false);
+    }
+    _activeTag.clear();
+    if (_pages)
+        for (const auto& [tag, window] : *_pages)
+            if (FullscreenWindow* w = window.Get())
+                w->GetGameObject().SetActive(false);
+}
+
+} // namespace scene::ui

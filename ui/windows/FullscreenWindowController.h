@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/Errors.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/WeakRef.h"
+#include "ui/windows/FullscreenWindow.h"
+
+namespace scene::ui {
+
+// The overlay's fullscreen layer: its direct children are the fullscreen windows, one visible at
+// a time, chosen by their object tags.
+class FullscreenWindowController final : public engine::Component {
+public:
+    template<class T>
+    using FullscreenWindowInit = std::function<void(T&)>;
+
+    void Show(const std::string& tag) { Show<FullscreenWindow>(tag, {}); }
+    // Fails with an InvalidOperationException when no window has the tag or it is not a T (a
+    // class of T declares its TYPE_NAME).
+    template<class T>
+    void Show(const std::string& tag, FullscreenWindowInit<T> init)
+    {
+        FullscreenWindow& window = Open(tag);
+        T* typed = dynamic_cast<T*>(&window);
+        if (!typed)
+            throw vorlApp::InvalidOperationException("fullscreen window w/ tag = " + tag + " is not a " + T::TYPE_NAME);
+        if (init)
+            init(*typed);
+        _activeTag = tag;
+        window.GetGameObject().SetActive(true);
+    }
+    void Hide();
+    bool IsVisible() const { return GetGameObject().ActiveSelf(); }
+    const std::string& activeTag() const { return _activeTag; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    // Hides what is open, activates the layer and finds the window of the tag.
+    FullscreenWindow& Open(const std::string& tag);
+
+    std::optional<std::map<std::string, engine::WeakRef<FullscreenWindow>, std::less<>>> _pages;
+    std::string _activeTag;
+};
+
+} // namespace scene::ui

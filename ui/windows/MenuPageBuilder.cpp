@@ -1,0 +1,51 @@
+#include "ui/windows/MenuPageBuilder.h"
+
+#include <functional>
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "ui/Translator.h"
+#include "ui/widgets/Widgets.h"
+#include "ui/windows/MenuPage.h"
+
+namespace scene::ui {
+
+MenuPage& BuildMenuPage(engine::GameObject& content)
+{
+    auto& object = widgets::Rect("MenuPage", content, widgets::Place::Center({640, 360}));
+    object.SetTag(MenuPage::TAG);
+    object.SetActive(false);
+    auto& page = object.AddComponent<MenuPage>();
+
+    auto& grid = widgets::Rect("Buttons", object, widgets::Place::Stretch(20));
+    auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
+    layout.SetCellSize({280, 72});
+    layout.SetSpacing({24, 20});
+    layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+
+    struct Entry {
+        const char* name;
+        const char* key;
+        std::function<void()> click;
+    };
+    const Entry entries[] = {
+        {"ProfileButton", "game.menu.profile", [&page] { page.OnShowProfileClick(); }},
+        {"AchievementsButton", "game.menu.achievements", [&page] { page.OnShowAchievementsClick(); }},
+        {"QuestsButton", "game.menu.quests", [&page] { page.OnShowQuestsClick(); }},
+        {"RanksButton", "game.menu.ranks", [&page] { page.OnContentButtonClick("ranks"); }},
+        {"ImprintButton", "game.menu.imprint", [&page] { page.OnShowImprintClick(); }},
+        {"LegalButton", "game.menu.legal", [&page] { page.OnShowLegalClick(); }},
+        {"LogoutButton", "game.menu.logout", [&page] { page.OnLogoutButtonClick(); }},
+    };
+    for (const Entry& entry : entries) {
+        auto& button = widgets::TextButton(entry.name, grid, widgets::Place::Center({280, 72}), "");
+        button.OnClick().AddListener(entry.click);
+        button.GetGameObject().GetChild(0).AddComponent<Translator>(entry.key);
+        if (std::string_view(entry.name) == "LogoutButton")
+            page.logoutButton = &button.GetGameObject();
+    }
+    return page;
+}
+
+} // namespace scene::ui
