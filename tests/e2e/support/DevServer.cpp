@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 extern char** environ;
@@ -27,7 +28,7 @@ namespace e2e {
 namespace {
 
 constexpr int READY_TIMEOUT_MS = 15000;
-constexpr const char* READY_PREFIX = "devserver listening on 127.0.0.1:";
+constexpr std::string_view READY_MARK = " listening on 127.0.0.1:";
 
 std::string ReadLine(int fd)
 {
@@ -66,7 +67,7 @@ std::filesystem::path TemporaryRecordFile()
 DevServer::DevServer(Options options)
 {
     _recordFile = options.recordFile;
-    if (_recordFile.empty()) {
+    if (_recordFile.empty() && options.record) {
         _recordFile = TemporaryRecordFile();
         _ownRecordFile = true;
     }
@@ -77,7 +78,8 @@ DevServer::DevServer(Options options)
     if (::pipe2(in, O_CLOEXEC) != 0 || ::pipe2(out, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
 
-    std::vector<std::string> args{"node", VORL_SOURCE_DIR "/tools/devserver/server.js", "--port", "0", "--exit-with-stdin"};
+    std::string script = options.script.empty() ? VORL_SOURCE_DIR "/tools/devserver/server.js" : options.script.string();
+    std::vector<std::string> args{"node", script, "--port", "0", "--exit-with-stdin"};
     args.insert(args.end(), options.arguments.begin(), options.arguments.end());
     std::vector<char*> argv;
     for (auto& arg : args)
@@ -88,7 +90,8 @@ DevServer::DevServer(Options options)
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "DEVSERVER_RECORD=", 17) != 0)
             env.emplace_back(*e);
-    env.push_back("DEVSERVER_RECORD=" + _recordFile.string());
+    if (!_recordFile.empty())
+        env.push_back("DEVSERVER_RECORD=" + _recordFile.string());
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
@@ -113,9 +116,10 @@ DevServer::DevServer(Options options)
     }
     try {
         std::string line = ReadLine(_stdout);
-        if (line.rfind(READY_PREFIX, 0) != 0)
+        auto mark = line.find(READY_MARK);
+        if (mark == std::string::npos || mark == 0)
             throw std::runtime_error("the devserver's first line is not its ready line: " + line);
-        _port = std::stoi(line.substr(std::strlen(READY_PREFIX)));
+        _port = std::stoi(line.substr(mark + READY_MARK.size()));
     } catch (...) {
         Stop();
         throw;
@@ -187,11 +191,12 @@ engine::Json DevServer::Control(const engine::Json& command) const
 
 std::vector<engine::Json> DevServer::Recorded() const
 {
+    // The server writes its record in batches; this answers once everything received is written.
+    Control(engine::Json{{"cmd", "flushRecord"}});
     std::vector<engine::Json> lines;
     std::ifstream in(_recordFile);
     std::string line;
     while (std::getline(in, line)) {
-        // The last line may still be being written.
         if (auto json = engine::ParseJson(line))
             lines.push_back(std::move(*json));
     }

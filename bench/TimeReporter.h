@@ -1,0 +1,27 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+// Prints as the console reporter does and keeps each benchmark's real time per iteration, in
+// seconds, for the figures: the median when the run has repetitions, else the one measurement.
+// Benchmarks are named by function and arguments ("DecodeAndApply/scaled:1").
+class TimeReporter : public benchmark::ConsoleReporter {
+public:
+    TimeReporter();
+
+    void ReportRuns(const std::vector<Run>& runs) override;
+    // 0 when the benchmark did not run.
+    double Seconds(const std::string& name) const;
+
+private:
+    std::map<std::string, double> _medians;
+    std::map<std::string, double> _times;
+};
+
+} // namespace bench
