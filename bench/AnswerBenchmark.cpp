@@ -162,7 +162,7 @@ BENCHMARK(ReadEntryFile)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    bench::TimeReporter::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     std::cout << fmt::format("initApp envelope: {} bytes; cache entry: {} bytes\n", InitAppEnvelope().size(), Entry().text.size());

@@ -99,7 +99,7 @@ double MegabytesPerSecond(std::size_t bytes, double seconds)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    bench::TimeReporter::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     std::cout << fmt::format("answer body: {} bytes; scaled: {} bytes\n", WorldBody::Unscaled().size(), WorldBody::Scaled().size());

@@ -10,8 +10,11 @@
 // the answer, the decode of Response<T>, the models and events (none here) and the callback. The
 // client runs its frames back to back, so the numbers are those of the road, not of a 60 Hz frame
 // rate.
+//
+// The machine may be shared: the measurements run in rounds, the road and its peer in turn (the
+// order alternating), and every comparison is the median over the rounds of the ratio within a
+// round. Usage: bench_roundtrip [--rounds N] (default 3); other arguments are ignored.
 
-#include <benchmark/benchmark.h>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -21,6 +24,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -74,29 +81,22 @@ Summary Summarize(std::vector<double> latenciesUs, double seconds)
     return {latenciesUs.size(), at(0.5), at(0.99), double(latenciesUs.size()) / seconds};
 }
 
-void Publish(benchmark::State& state, const Summary& summary)
+double Median(std::vector<double> values)
 {
-    state.counters["p50_us"] = summary.p50us;
-    state.counters["p99_us"] = summary.p99us;
-    state.counters["req_per_s"] = summary.rps;
+    values.erase(std::remove_if(values.begin(), values.end(), [](double v) { return !(v > 0); }), values.end());
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Results by server, then by mode.
-using Results = std::map<std::string, std::map<std::string, Summary>>;
-Results vorlResults;
-Summary echoFloor;
-
-std::map<std::string, std::unique_ptr<e2e::DevServer>> servers;
-std::unique_ptr<e2e::LiveRoad> road;
-std::string roadServer;
-
-// The one live client, connected to `server`: the runtime allows one at a time, so switching
-// servers ends the previous client first.
-e2e::LiveRoad& RoadTo(const std::string& server);
+// One round's results by client ("vorl", "node", "echo"), server and mode.
+using Round = std::map<std::string, std::map<std::string, std::map<std::string, Summary>>>;
 
 // Sends `count` requests at once and runs frames until every one is answered; returns each one's
 // time from Run to its callback.
-std::vector<double> RoundTrips(e2e::LiveRoad& live, int count)
+std::vector<double> RoundTrips(e2e::LiveRoad& road, int count)
 {
     std::vector<double> latencies;
     latencies.reserve(std::size_t(count));
@@ -108,57 +108,63 @@ std::vector<double> RoundTrips(e2e::LiveRoad& live, int count)
             ++answered;
         });
     }
-    if (!live.RunUntil([&] { return answered == count; }, std::chrono::seconds(30)))
+    if (!road.RunUntil([&] { return answered == count; }, std::chrono::seconds(30)))
         throw std::runtime_error("the server stopped answering");
     return latencies;
 }
 
-e2e::LiveRoad& RoadTo(const std::string& server)
+// The client against one server: connected, warmed up, then both modes.
+std::map<std::string, Summary> RunRoad(const std::string& baseUrl)
 {
-    if (road && roadServer == server)
-        return *road;
-    road.reset();
-    road = std::make_unique<e2e::LiveRoad>(servers.at(server)->BaseUrl(), 4);
-    roadServer = server;
-    road->SetFramePause(std::chrono::microseconds(0));
-    if (!road->RunUntil([] { return vorlApp::core::SocketConnection::IsConnected(); }))
-        throw std::runtime_error("the client did not connect to the " + server);
-    RoundTrips(*road, WARM_UP);
-    return *road;
-}
+    e2e::LiveRoad road(baseUrl, 4);
+    road.SetFramePause(std::chrono::microseconds(0));
+    if (!road.RunUntil([] { return vorlApp::core::SocketConnection::IsConnected(); }))
+        throw std::runtime_error("the client did not connect to " + baseUrl);
+    RoundTrips(road, WARM_UP);
 
-void Sequential(benchmark::State& state, const std::string& server)
-{
-    e2e::LiveRoad& live = RoadTo(server);
+    std::map<std::string, Summary> results;
     std::vector<double> latencies;
     auto start = Clock::now();
-    for (auto _ : state)
-        latencies.push_back(RoundTrips(live, 1)[0]);
-    Summary summary = Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
-    Publish(state, summary);
-    vorlResults[server][SEQUENTIAL_MODE] = summary;
-}
+    for (int i = 0; i < SEQUENTIAL; ++i)
+        latencies.push_back(RoundTrips(road, 1)[0]);
+    results[SEQUENTIAL_MODE] = Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
 
-void InFlight(benchmark::State& state, const std::string& server)
-{
-    e2e::LiveRoad& live = RoadTo(server);
-    std::vector<double> latencies;
-    auto start = Clock::now();
-    for (auto _ : state) {
-        auto batch = RoundTrips(live, IN_FLIGHT);
+    latencies.clear();
+    start = Clock::now();
+    for (int b = 0; b < BATCHES; ++b) {
+        auto batch = RoundTrips(road, IN_FLIGHT);
         latencies.insert(latencies.end(), batch.begin(), batch.end());
     }
-    Summary summary = Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
-    Publish(state, summary);
-    vorlResults[server][IN_FLIGHT_MODE] = summary;
+    results[IN_FLIGHT_MODE] = Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
+    return results;
+}
+
+// The Node peer against one server; its results by mode.
+std::map<std::string, Summary> RunNodePeer(const std::string& baseUrl)
+{
+    std::string command = fmt::format("node {}/bench/node/roundtrip-client.js --url {} --sequential {} --in-flight {} --batches {}",
+        VORL_SOURCE_DIR, baseUrl, SEQUENTIAL, IN_FLIGHT, BATCHES);
+    std::map<std::string, Summary> results;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return results;
+    char line[1024];
+    while (std::fgets(line, sizeof line, pipe)) {
+        auto json = engine::ParseJson(line);
+        if (!json)
+            continue;
+        results[json->value("mode", "")] = {json->value("count", std::size_t(0)), json->value("p50_us", 0.0),
+            json->value("p99_us", 0.0), json->value("rps", 0.0)};
+    }
+    ::pclose(pipe);
+    return results;
 }
 
 // A synchronous Beast client: write a text, read its echo, again.
-void EchoFloor(benchmark::State& state)
+Summary RunEchoFloor(int port)
 {
     namespace beast = boost::beast;
     using tcp = boost::asio::ip::tcp;
-    const int port = servers.at("echo")->Port();
     boost::asio::io_context io;
     tcp::resolver resolver(io);
     beast::websocket::stream<tcp::socket> ws(io);
@@ -179,36 +185,53 @@ void EchoFloor(benchmark::State& state)
         once();
     std::vector<double> latencies;
     auto start = Clock::now();
-    for (auto _ : state) {
+    for (int i = 0; i < SEQUENTIAL; ++i) {
         auto sent = Clock::now();
         once();
         latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
     }
-    echoFloor = Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
-    Publish(state, echoFloor);
+    Summary summary = Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
     beast::error_code ignored;
     ws.close(beast::websocket::close_code::normal, ignored);
+    return summary;
 }
 
-// The Node peer against one server; its results by mode.
-std::map<std::string, Summary> RunNodePeer(const std::string& url)
+Round RunRound(int index, const std::map<std::string, std::unique_ptr<e2e::DevServer>>& servers)
 {
-    std::string command = fmt::format("node {}/bench/node/roundtrip-client.js --url {} --sequential {} --in-flight {} --batches {}",
-        VORL_SOURCE_DIR, url, SEQUENTIAL, IN_FLIGHT, BATCHES);
-    std::map<std::string, Summary> results;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return results;
-    char line[1024];
-    while (std::fgets(line, sizeof line, pipe)) {
-        auto json = engine::ParseJson(line);
-        if (!json)
-            continue;
-        results[json->value("mode", "")] = {json->value("count", std::size_t(0)), json->value("p50_us", 0.0),
-            json->value("p99_us", 0.0), json->value("rps", 0.0)};
+    Round round;
+    round["echo"]["echo"][SEQUENTIAL_MODE] = RunEchoFloor(servers.at("echo")->Port());
+    for (const std::string& server : {STAND_IN, STAND_IN_QUIET, CANNED}) {
+        const std::string url = servers.at(server)->BaseUrl();
+        std::vector<std::function<void()>> turns{[&] { round["vorl"][server] = RunRoad(url); }};
+        if (server != STAND_IN_QUIET)
+            turns.push_back([&] { round["node"][server] = RunNodePeer(url); });
+        if (index % 2)
+            std::reverse(turns.begin(), turns.end());
+        for (auto& turn : turns)
+            turn();
     }
-    ::pclose(pipe);
-    return results;
+    return round;
+}
+
+const Summary& At(const Round& round, const std::string& client, const std::string& server, const std::string& mode)
+{
+    static const Summary none;
+    auto byClient = round.find(client);
+    if (byClient == round.end())
+        return none;
+    auto byServer = byClient->second.find(server);
+    if (byServer == byClient->second.end())
+        return none;
+    auto byMode = byServer->second.find(mode);
+    return byMode == byServer->second.end() ? none : byMode->second;
+}
+
+std::string LoadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return fmt::format("{} {} {}", one, five, fifteen);
 }
 
 void PrintRow(const std::string& mode, const char* who, const Summary& s)
@@ -216,58 +239,74 @@ void PrintRow(const std::string& mode, const char* who, const Summary& s)
     std::printf("%-14s %-28s %8zu %10.1f %10.1f %12.1f\n", mode.c_str(), who, s.count, s.p50us, s.p99us, s.rps);
 }
 
-void PrintComparison(const std::string& server, const std::map<std::string, Summary>& node)
+void PrintRound(int index, const Round& round)
 {
-    std::printf("\nagainst the %s\n%-14s %-28s %8s %10s %10s %12s\n", server.c_str(), "mode", "client", "requests", "p50 us",
-        "p99 us", "requests/s");
-    for (const auto& [mode, ours] : vorlResults[server]) {
-        PrintRow(mode, "vorl (C++ request road)", ours);
-        auto peer = node.find(mode);
-        if (peer == node.end()) {
-            std::printf("%-14s %-28s (no result)\n", mode.c_str(), "node socket.io-client");
-            continue;
+    std::printf("\nround %d (load %s)\n", index + 1, LoadAverage().c_str());
+    PrintRow(SEQUENTIAL_MODE, "echo floor (Beast, Node ws)", At(round, "echo", "echo", SEQUENTIAL_MODE));
+    for (const std::string& server : {STAND_IN, STAND_IN_QUIET, CANNED}) {
+        std::printf("against the %s\n", server.c_str());
+        for (const std::string& mode : {SEQUENTIAL_MODE, IN_FLIGHT_MODE}) {
+            PrintRow(mode, "vorl (C++ request road)", At(round, "vorl", server, mode));
+            if (server != STAND_IN_QUIET)
+                PrintRow(mode, "node socket.io-client", At(round, "node", server, mode));
         }
-        PrintRow(mode, "node socket.io-client", peer->second);
-        std::printf("%-14s %-28s %8s %9.2fx %9.2fx %11.2fx\n", mode.c_str(), "ratio vorl / node", "",
-            ours.p50us / peer->second.p50us, ours.p99us / peer->second.p99us, ours.rps / peer->second.rps);
     }
 }
 
-void ReportFigures(const std::map<std::string, Summary>& nodeStandIn, const std::map<std::string, Summary>& nodeCanned)
+// The median over the rounds of a figure computed within each round.
+double OverRounds(const std::vector<Round>& rounds, const std::function<double(const Round&)>& figure)
 {
-    auto at = [](const std::map<std::string, Summary>& table, const std::string& mode) {
-        auto found = table.find(mode);
-        return found == table.end() ? Summary{} : found->second;
+    std::vector<double> values;
+    for (const Round& round : rounds)
+        values.push_back(figure(round));
+    return Median(values);
+}
+
+void ReportFigures(const std::vector<Round>& rounds)
+{
+    auto p50 = [](const std::string& client, const std::string& server) {
+        return [=](const Round& r) { return At(r, client, server, SEQUENTIAL_MODE).p50us; };
     };
-    const Summary standInSeq = at(vorlResults[STAND_IN], SEQUENTIAL_MODE);
-    const Summary standInFlight = at(vorlResults[STAND_IN], IN_FLIGHT_MODE);
-    const Summary quietSeq = at(vorlResults[STAND_IN_QUIET], SEQUENTIAL_MODE);
-    const Summary quietFlight = at(vorlResults[STAND_IN_QUIET], IN_FLIGHT_MODE);
-    const Summary cannedSeq = at(vorlResults[CANNED], SEQUENTIAL_MODE);
-    const Summary cannedFlight = at(vorlResults[CANNED], IN_FLIGHT_MODE);
-    std::printf("\n");
-    Figures::Report("echo floor p50 (Beast client, Node ws, 256 bytes)", echoFloor.p50us, "us");
-    Figures::Report("road p50, stand-in", standInSeq.p50us, "us");
-    Figures::Ratio("road p50 / node p50, stand-in", standInSeq.p50us, at(nodeStandIn, SEQUENTIAL_MODE).p50us);
-    Figures::Ratio("road rps / node rps, 32 in flight, stand-in", standInFlight.rps, at(nodeStandIn, IN_FLIGHT_MODE).rps);
-    Figures::Report("road p50, canned answers", cannedSeq.p50us, "us");
-    Figures::Ratio("road p50 / node p50, canned answers", cannedSeq.p50us, at(nodeCanned, SEQUENTIAL_MODE).p50us,
+    auto ratio = [](std::function<double(const Round&)> a, std::function<double(const Round&)> b) {
+        return [=](const Round& r) {
+            const double under = b(r);
+            return under > 0 ? a(r) / under : 0;
+        };
+    };
+    auto rps = [](const std::string& client, const std::string& server) {
+        return [=](const Round& r) { return At(r, client, server, IN_FLIGHT_MODE).rps; };
+    };
+    std::printf("\nmedians over %zu rounds\n", rounds.size());
+    Figures::Report("echo floor p50 (Beast client, Node ws, 256 bytes)", OverRounds(rounds, p50("echo", "echo")), "us");
+    Figures::Report("road p50, stand-in", OverRounds(rounds, p50("vorl", STAND_IN)), "us");
+    Figures::Report("road p50 / node p50, stand-in", OverRounds(rounds, ratio(p50("vorl", STAND_IN), p50("node", STAND_IN))), "x");
+    Figures::Report("road rps / node rps, 32 in flight, stand-in",
+        OverRounds(rounds, ratio(rps("vorl", STAND_IN), rps("node", STAND_IN))), "x");
+    Figures::Report("road p50, canned answers", OverRounds(rounds, p50("vorl", CANNED)), "us");
+    Figures::Report("road p50 / node p50, canned answers", OverRounds(rounds, ratio(p50("vorl", CANNED), p50("node", CANNED))), "x",
         Figures::Goal::AtMost, 0.7);
-    Figures::Ratio("road rps / node rps, 32 in flight, canned answers", cannedFlight.rps, at(nodeCanned, IN_FLIGHT_MODE).rps,
-        Figures::Goal::AtLeast, 2.0);
-    Figures::Ratio("road p50, canned answers / echo floor p50", cannedSeq.p50us, echoFloor.p50us, Figures::Goal::AtMost, 1.5);
+    Figures::Report("road rps / node rps, 32 in flight, canned answers",
+        OverRounds(rounds, ratio(rps("vorl", CANNED), rps("node", CANNED))), "x", Figures::Goal::AtLeast, 2.0);
+    Figures::Report("road p50, canned answers / echo floor p50", OverRounds(rounds, ratio(p50("vorl", CANNED), p50("echo", "echo"))),
+        "x", Figures::Goal::AtMost, 1.5);
     // What recording every envelope costs the road it measures.
-    Figures::Ratio("road p50, stand-in recording / not recording", standInSeq.p50us, quietSeq.p50us, Figures::Goal::AtMost, 1.1);
-    Figures::Ratio("road rps, 32 in flight, stand-in not recording / recording", quietFlight.rps, standInFlight.rps,
-        Figures::Goal::AtMost, 1.1);
+    Figures::Report("road p50, stand-in recording / not recording",
+        OverRounds(rounds, ratio(p50("vorl", STAND_IN), p50("vorl", STAND_IN_QUIET))), "x", Figures::Goal::AtMost, 1.1);
+    Figures::Report("road rps, 32 in flight, stand-in not recording / recording",
+        OverRounds(rounds, ratio(rps("vorl", STAND_IN_QUIET), rps("vorl", STAND_IN))), "x", Figures::Goal::AtMost, 1.1);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    int roundCount = 3;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--rounds") == 0)
+            roundCount = std::max(1, std::atoi(argv[i + 1]));
     engine::Log::SetInfoEnabled(false);
-    // The stand-in logs a line per request; the benchmark keeps that out of its output.
+    // The servers log a line per request; the benchmark keeps that out of its output.
+    std::map<std::string, std::unique_ptr<e2e::DevServer>> servers;
     servers[STAND_IN] = std::make_unique<e2e::DevServer>(e2e::DevServer::Options{.logFile = "/dev/null"});
     servers[STAND_IN_QUIET] = std::make_unique<e2e::DevServer>(e2e::DevServer::Options{.logFile = "/dev/null", .record = false});
     servers[CANNED] = std::make_unique<e2e::DevServer>(
@@ -275,28 +314,11 @@ int main(int argc, char** argv)
     servers["echo"] = std::make_unique<e2e::DevServer>(
         e2e::DevServer::Options{.logFile = "/dev/null", .script = VORL_SOURCE_DIR "/bench/node/echo-server.js", .record = false});
 
-    benchmark::RegisterBenchmark("Echo/Floor", EchoFloor)->Iterations(SEQUENTIAL)->UseRealTime()->Unit(benchmark::kMicrosecond);
-    for (const std::string& server : {STAND_IN, STAND_IN_QUIET, CANNED}) {
-        benchmark::RegisterBenchmark(fmt::format("RoundTrip/{}/Sequential", server).c_str(), Sequential, server)
-            ->Iterations(SEQUENTIAL)
-            ->UseRealTime()
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(fmt::format("RoundTrip/{}/InFlight", server).c_str(), InFlight, server)
-            ->Arg(IN_FLIGHT)
-            ->Iterations(BATCHES)
-            ->UseRealTime()
-            ->Unit(benchmark::kMicrosecond);
+    std::vector<Round> rounds;
+    for (int i = 0; i < roundCount; ++i) {
+        rounds.push_back(RunRound(i, servers));
+        PrintRound(i, rounds.back());
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    road.reset();
-
-    auto nodeStandIn = RunNodePeer(servers.at(STAND_IN)->BaseUrl());
-    auto nodeCanned = RunNodePeer(servers.at(CANNED)->BaseUrl());
-    PrintComparison(STAND_IN, nodeStandIn);
-    PrintComparison(STAND_IN_QUIET, {});
-    PrintComparison(CANNED, nodeCanned);
-    ReportFigures(nodeStandIn, nodeCanned);
+    ReportFigures(rounds);
     return 0;
 }
