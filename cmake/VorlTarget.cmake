@@ -2,8 +2,21 @@
 function(vorl_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Werror
-    -Wnon-virtual-dtor -Woverloaded-virtual -Wshadow=local -Wimplicit-fallthrough
+    -Wnon-virtual-dtor -Woverloaded-virtual -Wimplicit-fallthrough
     -Wno-missing-field-initializers)
+  # clang (the fuzz build) names the same check differently.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE -Wshadow-uncaptured-local)
+  else()
+    target_compile_options(${target} PRIVATE -Wshadow=local)
+  endif()
+  # g++ 12 at -O3 reports overlaps inside libstdc++'s own string concatenation and insert that
+  # cannot happen (GCC bugs 105329 and 105651), in a different place with every change of inlining.
+  # AddressSanitizer checks real overlaps of memcpy at run time.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+     AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
 endfunction()
 
 # A test binary per folder, registered with CTest.

@@ -1,11 +1,16 @@
 #include "engine/codec/Json.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/codec/JsonTokenReader.h"
 
 namespace engine {
 
@@ -14,6 +19,24 @@ namespace {
 // Objects up to this size are checked for repeated keys pair by pair; that covers nearly every
 // object the server sends and needs no allocation.
 constexpr std::size_t PAIRWISE_KEY_CHECK_LIMIT = 16;
+
+// As the library does: a key stays where it first appeared and holds its last value.
+void MergeRepeatedKeys(Json::object_t& members)
+{
+    std::map<std::string_view, Json*> last; // null once moved to the key's first place
+    for (auto& member : members)
+        last[member.first] = &member.second;
+    Json::object_t merged;
+    merged.reserve(last.size());
+    for (const auto& member : members) {
+        Json*& source = last.find(member.first)->second;
+        if (!source)
+            continue;
+        merged.emplace_back(member.first, std::move(*source));
+        source = nullptr;
+    }
+    members = std::move(merged);
+}
 
 // Builds the same value as nlohmann's own parser into engine::Json, but appends every member to
 // its object. The library inserts through ordered_map, which compares each new key with all the
@@ -120,24 +143,6 @@ private:
         return std::adjacent_find(_keys.begin(), _keys.end()) != _keys.end();
     }
 
-    // As the library does: a key stays where it first appeared and holds its last value.
-    static void MergeRepeatedKeys(Json::object_t& members)
-    {
-        std::map<std::string_view, Json*> last; // null once moved to the key's first place
-        for (auto& member : members)
-            last[member.first] = &member.second;
-        Json::object_t merged;
-        merged.reserve(last.size());
-        for (const auto& member : members) {
-            Json*& source = last.find(member.first)->second;
-            if (!source)
-                continue;
-            merged.emplace_back(member.first, std::move(*source));
-            source = nullptr;
-        }
-        members = std::move(merged);
-    }
-
     Json& _root;
     std::vector<Json*> _open;
     Json* _member = nullptr;
@@ -145,6 +150,136 @@ private:
     std::string _error;
 };
 
+
+// Texts nested deeper than this are left to the library's parse, which holds the rules for them.
+constexpr std::size_t FAST_DEPTH_LIMIT = 64;
+
+// Whether two members of an object share a key. Small objects compare pairwise; larger ones go
+// through a hash table of the keys kept between calls.
+class RepeatedKeyCheck {
+public:
+    bool Any(const Json::object_t& object)
+    {
+        // NOTE: by index through the vector's iterator: the map's own operator[] searches by key.
+        const auto members = object.begin();
+        const std::size_t count = object.size();
+        if (count <= PAIRWISE_KEY_CHECK_LIMIT) {
+            for (std::size_t i = 1; i < count; ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (members[j].first == members[i].first)
+                        return true;
+            return false;
+        }
+        std::size_t slots = 32;
+        while (slots < 2 * count)
+            slots *= 2;
+        _slots.assign(slots, EMPTY);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string& key = members[i].first;
+            for (std::size_t slot = Hash(key) & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+                if (_slots[slot] == EMPTY) {
+                    _slots[slot] = std::uint32_t(i);
+                    break;
+                }
+                if (members[_slots[slot]].first == key)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::uint32_t EMPTY = 0xFFFFFFFF;
+
+    static std::size_t Hash(std::string_view key)
+    {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        for (unsigned char c : key)
+            hash = (hash ^ c) * 0x100000001b3ull;
+        return std::size_t(hash ^ (hash >> 29));
+    }
+
+    std::vector<std::uint32_t> _slots;
+};
+
+// Builds the value from JsonTokenReader's tokens: the values of the open containers wait on one
+// stack and become their container, moved, when it closes, so every member and element is
+// placed once. Nothing when the text has a fault or nests deeper than FAST_DEPTH_LIMIT; the
+// library's parse then decides.
+std::optional<Json> BuildFromTokens(std::string_view text)
+{
+    using Token = JsonTokenReader::Token;
+    struct Open {
+        std::size_t values;
+        std::size_t keys;
+    };
+    JsonTokenReader reader(text);
+    std::vector<Open> open;
+    std::vector<Json> values;
+    std::vector<std::string> keys;
+    RepeatedKeyCheck repeated;
+    for (;;) {
+        switch (reader.Next()) {
+        case Token::BeginObject:
+        case Token::BeginArray:
+            if (open.size() == FAST_DEPTH_LIMIT)
+                return std::nullopt;
+            open.push_back({values.size(), keys.size()});
+            break;
+        case Token::EndObject: {
+            const Open object = open.back();
+            open.pop_back();
+            Json::object_t members;
+            members.reserve(values.size() - object.values);
+            for (std::size_t i = object.values, k = object.keys; i < values.size(); ++i, ++k)
+                members.emplace_back(std::move(keys[k]), std::move(values[i]));
+            if (repeated.Any(members))
+                MergeRepeatedKeys(members);
+            values.resize(object.values);
+            keys.resize(object.keys);
+            values.emplace_back(std::move(members));
+            break;
+        }
+        case Token::EndArray: {
+            const std::size_t first = open.back().values;
+            open.pop_back();
+            Json::array_t elements(std::make_move_iterator(values.begin() + std::ptrdiff_t(first)),
+                std::make_move_iterator(values.end()));
+            values.resize(first);
+            values.emplace_back(std::move(elements));
+            break;
+        }
+        case Token::Key:
+            keys.emplace_back(reader.Text());
+            break;
+        case Token::String:
+            values.emplace_back(std::string(reader.Text()));
+            break;
+        case Token::Integer:
+            values.emplace_back(reader.Integer());
+            break;
+        case Token::Unsigned:
+            values.emplace_back(reader.Unsigned());
+            break;
+        case Token::Float:
+            values.emplace_back(reader.Float());
+            break;
+        case Token::True:
+            values.emplace_back(true);
+            break;
+        case Token::False:
+            values.emplace_back(false);
+            break;
+        case Token::Null:
+            values.emplace_back(nullptr);
+            break;
+        case Token::End:
+            return std::move(values.back());
+        case Token::Error:
+            return std::nullopt;
+        }
+    }
+}
 } // namespace
 
 std::string Dump(const Json& value)
@@ -172,6 +307,9 @@ std::string DescribeJsonError(const nlohmann::json::exception& error)
 
 Expected<Json> ParseJson(std::string_view text)
 {
+    if (auto value = BuildFromTokens(text))
+        return std::move(*value);
+    // A fault, or a text for the rare rules: the library's parse names the fault as it always has.
     Json root;
     OrderedJsonBuilder builder(root);
     if (!Json::sax_parse(text, &builder))
