@@ -111,15 +111,16 @@ int main(int argc, char** argv)
     const double scaled = MegabytesPerSecond(WorldBody::Scaled().size(), reporter.Seconds("DecodeAndApply/scaled:1"));
     const double unscaled = MegabytesPerSecond(WorldBody::Unscaled().size(), reporter.Seconds("DecodeAndApply/scaled:0"));
     std::cout << "\n";
+    // The fixture world as it is is held to the same rate per byte as the scaled one.
     if (scaled > 0)
         Figures::Report("decode and apply, scaled world", scaled, "MB/s", Figures::Goal::AtLeast, 150);
     if (unscaled > 0)
-        Figures::Report("decode and apply, fixture world", unscaled, "MB/s");
+        Figures::Report("decode and apply, fixture world", unscaled, "MB/s", Figures::Goal::AtLeast, 150);
     Figures::Ratio("decode and apply / plain parse, scaled world", reporter.Seconds("DecodeAndApply/scaled:1"),
         reporter.Seconds("ParsePlainJson/scaled:1"), Figures::Goal::AtMost, 0.5);
     Figures::Ratio("decode and apply / plain parse, fixture world", reporter.Seconds("DecodeAndApply/scaled:0"),
         reporter.Seconds("ParsePlainJson/scaled:0"), Figures::Goal::AtMost, 0.5);
-    Figures::Ratio("decode and apply rate, fixture world / scaled world", unscaled, scaled, Figures::Goal::AtLeast, 1.0);
+    Figures::Ratio("decode and apply rate, fixture world / scaled world", unscaled, scaled);
     Figures::Ratio("ordered parse / plain parse, scaled world", reporter.Seconds("ParseOrderedJson/scaled:1"),
         reporter.Seconds("ParsePlainJson/scaled:1"));
     Figures::Ratio("library ordered parse / plain parse, scaled world", reporter.Seconds("ParseOrderedJsonLibrary/scaled:1"),

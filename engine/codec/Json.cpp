@@ -10,8 +10,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/codec/JsonTokenReader.h"
-
 namespace engine {
 
 namespace {
@@ -151,7 +149,7 @@ private:
 };
 
 
-// Texts nested deeper than this are left to the library's parse, which holds the rules for them.
+// Values nested deeper than this are left to the library's parse, which holds the rules for them.
 constexpr std::size_t FAST_DEPTH_LIMIT = 64;
 
 // Whether two members of an object share a key. Small objects compare pairwise; larger ones go
@@ -202,84 +200,15 @@ private:
     std::vector<std::uint32_t> _slots;
 };
 
-// Builds the value from JsonTokenReader's tokens: the values of the open containers wait on one
-// stack and become their container, moved, when it closes, so every member and element is
-// placed once. Nothing when the text has a fault or nests deeper than FAST_DEPTH_LIMIT; the
-// library's parse then decides.
-std::optional<Json> BuildFromTokens(std::string_view text)
+Expected<Json> ParseWithLibrary(std::string_view text)
 {
-    using Token = JsonTokenReader::Token;
-    struct Open {
-        std::size_t values;
-        std::size_t keys;
-    };
-    JsonTokenReader reader(text);
-    std::vector<Open> open;
-    std::vector<Json> values;
-    std::vector<std::string> keys;
-    RepeatedKeyCheck repeated;
-    for (;;) {
-        switch (reader.Next()) {
-        case Token::BeginObject:
-        case Token::BeginArray:
-            if (open.size() == FAST_DEPTH_LIMIT)
-                return std::nullopt;
-            open.push_back({values.size(), keys.size()});
-            break;
-        case Token::EndObject: {
-            const Open object = open.back();
-            open.pop_back();
-            Json::object_t members;
-            members.reserve(values.size() - object.values);
-            for (std::size_t i = object.values, k = object.keys; i < values.size(); ++i, ++k)
-                members.emplace_back(std::move(keys[k]), std::move(values[i]));
-            if (repeated.Any(members))
-                MergeRepeatedKeys(members);
-            values.resize(object.values);
-            keys.resize(object.keys);
-            values.emplace_back(std::move(members));
-            break;
-        }
-        case Token::EndArray: {
-            const std::size_t first = open.back().values;
-            open.pop_back();
-            Json::array_t elements(std::make_move_iterator(values.begin() + std::ptrdiff_t(first)),
-                std::make_move_iterator(values.end()));
-            values.resize(first);
-            values.emplace_back(std::move(elements));
-            break;
-        }
-        case Token::Key:
-            keys.emplace_back(reader.Text());
-            break;
-        case Token::String:
-            values.emplace_back(std::string(reader.Text()));
-            break;
-        case Token::Integer:
-            values.emplace_back(reader.Integer());
-            break;
-        case Token::Unsigned:
-            values.emplace_back(reader.Unsigned());
-            break;
-        case Token::Float:
-            values.emplace_back(reader.Float());
-            break;
-        case Token::True:
-            values.emplace_back(true);
-            break;
-        case Token::False:
-            values.emplace_back(false);
-            break;
-        case Token::Null:
-            values.emplace_back(nullptr);
-            break;
-        case Token::End:
-            return std::move(values.back());
-        case Token::Error:
-            return std::nullopt;
-        }
-    }
+    Json root;
+    OrderedJsonBuilder builder(root);
+    if (!Json::sax_parse(text, &builder))
+        return Unexpected(builder.Error());
+    return root;
 }
+
 } // namespace
 
 std::string Dump(const Json& value)
@@ -305,16 +234,106 @@ std::string DescribeJsonError(const nlohmann::json::exception& error)
     return fmt::format("json {}.{}", kind, error.id);
 }
 
+// The values of the open containers wait on one stack and become their container, moved, when it
+// closes, so every member and element is placed once. A value nested deeper than
+// FAST_DEPTH_LIMIT is read to its end and then parsed again by the library.
+std::optional<Json> ReadJsonValue(JsonTokenReader& reader, JsonTokenReader::Token first)
+{
+    using Token = JsonTokenReader::Token;
+    struct Open {
+        std::size_t values;
+        std::size_t keys;
+    };
+    if (first == Token::Key)
+        return std::nullopt;
+    const std::size_t start = reader.TokenStart();
+    std::vector<Open> open;
+    std::vector<Json> values;
+    std::vector<std::string> keys;
+    RepeatedKeyCheck repeated;
+    for (Token token = first;; token = reader.Next()) {
+        switch (token) {
+        case Token::BeginObject:
+        case Token::BeginArray:
+            if (open.size() == FAST_DEPTH_LIMIT) {
+                const std::size_t outside = reader.Depth() - open.size() - 1;
+                while (reader.Depth() > outside)
+                    if (!reader.SkipRest())
+                        return std::nullopt;
+                auto parsed = ParseWithLibrary(reader.Input().substr(start, reader.TokenEnd() - start));
+                return parsed ? std::optional<Json>(std::move(*parsed)) : std::nullopt;
+            }
+            open.push_back({values.size(), keys.size()});
+            continue;
+        case Token::EndObject: {
+            const Open object = open.back();
+            open.pop_back();
+            Json::object_t members;
+            members.reserve(values.size() - object.values);
+            for (std::size_t i = object.values, k = object.keys; i < values.size(); ++i, ++k)
+                members.emplace_back(std::move(keys[k]), std::move(values[i]));
+            if (repeated.Any(members))
+                MergeRepeatedKeys(members);
+            values.resize(object.values);
+            keys.resize(object.keys);
+            values.emplace_back(std::move(members));
+            break;
+        }
+        case Token::EndArray: {
+            const std::size_t from = open.back().values;
+            open.pop_back();
+            Json::array_t elements(std::make_move_iterator(values.begin() + std::ptrdiff_t(from)),
+                std::make_move_iterator(values.end()));
+            values.resize(from);
+            values.emplace_back(std::move(elements));
+            break;
+        }
+        case Token::Key:
+            keys.emplace_back(reader.Text());
+            continue;
+        case Token::String:
+            values.emplace_back(std::string(reader.Text()));
+            break;
+        case Token::Integer:
+            values.emplace_back(reader.Integer());
+            break;
+        case Token::Unsigned:
+            values.emplace_back(reader.Unsigned());
+            break;
+        case Token::Float:
+            values.emplace_back(reader.Float());
+            break;
+        case Token::True:
+            values.emplace_back(true);
+            break;
+        case Token::False:
+            values.emplace_back(false);
+            break;
+        case Token::Null:
+            values.emplace_back(nullptr);
+            break;
+        case Token::End:
+        case Token::Error:
+            return std::nullopt;
+        }
+        if (open.empty())
+            return std::move(values.back());
+    }
+}
+
+std::optional<Json> ParseReadValue(const JsonTokenReader& reader, std::size_t start)
+{
+    auto parsed = ParseJson(reader.Input().substr(start, reader.TokenEnd() - start));
+    return parsed ? std::optional<Json>(std::move(*parsed)) : std::nullopt;
+}
+
 Expected<Json> ParseJson(std::string_view text)
 {
-    if (auto value = BuildFromTokens(text))
+    JsonTokenReader reader(text);
+    if (auto value = ReadJsonValue(reader, reader.Next()); value && reader.Next() == JsonTokenReader::Token::End)
         return std::move(*value);
     // A fault, or a text for the rare rules: the library's parse names the fault as it always has.
-    Json root;
-    OrderedJsonBuilder builder(root);
-    if (!Json::sax_parse(text, &builder))
-        return Unexpected(builder.Error());
-    return root;
+    return ParseWithLibrary(text);
 }
 
 } // namespace engine

@@ -146,7 +146,7 @@ JsonTokenReader::Token JsonTokenReader::Next()
         case Expect::CommaOrEnd: {
             if (_p == _end)
                 return Fail();
-            const bool object = _open.back();
+            const bool object = _open.back() != 0;
             if (*_p == ',') {
                 ++_p;
                 _expect = object ? Expect::Key : Expect::Value;
@@ -189,6 +189,11 @@ bool JsonTokenReader::SkipValue(Token first)
 {
     if (first != Token::BeginObject && first != Token::BeginArray)
         return first != Token::Error && first != Token::End && first != Token::Key;
+    return SkipRest();
+}
+
+bool JsonTokenReader::SkipRest()
+{
     const std::size_t depth = Depth();
     for (;;) {
         const Token token = Next();
@@ -233,7 +238,7 @@ JsonTokenReader::Token JsonTokenReader::ReadValue()
 
 JsonTokenReader::Token JsonTokenReader::Open(Token token, bool object)
 {
-    _open.push_back(object);
+    _open.push_back(object ? 1 : 0);
     _expect = object ? Expect::FirstKeyOrEnd : Expect::FirstValueOrEnd;
     return token;
 }

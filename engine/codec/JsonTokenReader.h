@@ -65,6 +65,10 @@ public:
     // Called after the first token of a value: reads the rest of it (nothing for a scalar, up to
     // the matching end for a container). False at a fault.
     bool SkipValue(Token first);
+    // Reads up to and including the end of the innermost open container. False at a fault.
+    bool SkipRest();
+    // Whether a fault was met.
+    bool Failed() const { return _failed; }
 
 private:
     enum class Expect : std::uint8_t { Value, FirstValueOrEnd, Key, FirstKeyOrEnd, CommaOrEnd, Nothing };
@@ -86,8 +90,8 @@ private:
     Expect _expect = Expect::Value;
     bool _failed = false;
     bool _textIsInput = true;
-    // One entry per open container: true for an object.
-    std::vector<bool> _open;
+    // One entry per open container: 1 for an object.
+    std::vector<std::uint8_t> _open;
     std::size_t _tokenStart = 0;
     std::string_view _text;
     std::string _buffer;

@@ -43,10 +43,16 @@ public:
     {
         if (V* found = Find(key))
             return *found = std::move(value);
-        if (2 * (_entries.size() + 1) > _slots.size())
-            Rehash(std::max<std::size_t>(MIN_SLOTS, 2 * _slots.size()));
-        Place(Hash(key), std::uint32_t(_entries.size()));
-        return _entries.emplace_back(std::move(key), std::move(value)).second;
+        return Append(std::move(key), std::move(value));
+    }
+
+    // Adds the entry at the end unless the key is there; returns whether it did.
+    bool InsertNew(K key, V value)
+    {
+        if (Contains(key))
+            return false;
+        Append(std::move(key), std::move(value));
+        return true;
     }
 
     // The value of the key, or nullptr. Text keys may be looked up by std::string_view.
@@ -130,6 +136,14 @@ private:
         }
     }
 
+    V& Append(K key, V value)
+    {
+        if (2 * (_entries.size() + 1) > _slots.size())
+            Rehash(std::max<std::size_t>(MIN_SLOTS, 2 * _slots.size()));
+        Place(Hash(key), std::uint32_t(_entries.size()));
+        return _entries.emplace_back(std::move(key), std::move(value)).second;
+    }
+
     void Place(std::size_t hash, std::uint32_t entry)
     {
         const std::size_t mask = _slots.size() - 1;
@@ -153,10 +167,10 @@ private:
 
 namespace ordered_map_detail {
 template<class K>
-std::optional<K> KeyFromText(const std::string& text)
+std::optional<K> KeyFromText(std::string_view text)
 {
     if constexpr (std::is_same_v<K, std::string>)
-        return text;
+        return std::string(text);
     else
         return ParseIntegerKey<K>(text);
 }
