@@ -142,7 +142,8 @@ JsonTokenReader::Token JsonTokenReader::Next()
         _tokenStart = std::size_t(_p - _begin);
         switch (_expect) {
         case Expect::Nothing:
-            return _p == _end ? Token::End : Fail();
+            // As in nlohmann's reader, a zero byte where a token would start ends the text.
+            return _p == _end || *_p == '\0' ? Token::End : Fail();
         case Expect::CommaOrEnd: {
             if (_p == _end)
                 return Fail();

@@ -11,7 +11,8 @@ namespace engine {
 // Reads a JSON text token by token, checking it as it goes, without building a value: the
 // reader under ParseJson and under the decoders that read straight from the text. It accepts
 // exactly what nlohmann's parser accepts (RFC 8259, one value, blanks around it, a leading UTF-8
-// byte order mark; texts checked as UTF-8, escapes and surrogate pairs included) and reads numbers
+// byte order mark, and whatever follows a zero byte behind the value; texts checked as UTF-8,
+// escapes and surrogate pairs included) and reads numbers
 // into the same kinds and values: an integer without sign is unsigned, one with a minus sign is
 // signed, and either one outside 64 bits, like any number with a fraction or an exponent, is a
 // double. There is no limit on nesting.

@@ -196,6 +196,18 @@ TEST(JsonParse, MatchesTheLibrarysOrderedParse)
     }
 }
 
+TEST(JsonParse, AZeroByteEndsTheTextWhereATokenWouldStart)
+{
+    using namespace std::string_literals;
+    for (const std::string& text : {"{\"a\":1}\0 x"s, "7\0"s, "[1,\0]"s, "\0"s, "\"a\0\""s, "tr\0ue"s}) {
+        ExpectSameAsLibrary(text);
+        engine::JsonTokenReader reader(text);
+        while (reader.Next() != engine::JsonTokenReader::Token::End && !reader.Failed()) {
+        }
+        EXPECT_EQ(!reader.Failed(), bool(engine::ParseJson(text))) << "the reader takes what the parse takes";
+    }
+}
+
 TEST(JsonParse, RepeatedKeysKeepTheFirstPlaceAndTheLastValue)
 {
     auto parsed = engine::ParseJson(R"({"a":{"x":1},"b":2,"a":[3],"c":4,"a":5})");
