@@ -1,8 +1,9 @@
 // What the client costs the machine while it waits: the executable (vorl --headless) connected to
 // the stand-in with the fixture world loaded, its resident memory and the processor time it takes
 // while nothing happens but its frames and the link's heartbeat.
-// Usage: bench_resources [--idle SECONDS] (default 8); other arguments are ignored, so that
-// scripts/bench can pass every program the same benchmark flags.
+// Usage: bench_resources [--idle SECONDS] (default 8) [--executable PATH] (another build of vorl,
+// to compare); other arguments are ignored, so that scripts/bench can pass every program the same
+// benchmark flags.
 
 #include <fmt/format.h>
 
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -45,22 +45,19 @@ std::filesystem::path MakeFolder()
     return pattern;
 }
 
-// utime + stime of a process, in seconds.
+// The processor time of all of a process's threads, in seconds, to the nanosecond: the first field
+// of each thread's schedstat (utime and stime count whole clock ticks of 10 ms).
 double ProcessorSeconds(pid_t pid)
 {
-    std::ifstream in(fmt::format("/proc/{}/stat", pid));
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // The command name may hold blanks; the fields are counted after its closing parenthesis.
-    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
-    std::string field;
-    double ticks = 0;
-    for (int i = 3; fields >> field; ++i) {
-        if (i == 14 || i == 15)
-            ticks += std::stod(field);
-        if (i == 15)
-            break;
+    double nanoseconds = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", pid), error)) {
+        std::ifstream in(task.path() / "schedstat");
+        double onCpu = 0;
+        if (in >> onCpu)
+            nanoseconds += onCpu;
     }
-    return ticks / double(::sysconf(_SC_CLK_TCK));
+    return nanoseconds / 1e9;
 }
 
 // A line of /proc/<pid>/status in kB ("VmRSS", "VmHWM").
@@ -89,15 +86,19 @@ bool LogSays(const std::filesystem::path& log, const std::string& text)
 int main(int argc, char** argv)
 {
     double idleSeconds = 8;
-    for (int i = 1; i + 1 < argc; ++i)
+    std::string executable = VORL_EXECUTABLE;
+    for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--idle") == 0)
             idleSeconds = std::atof(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--executable") == 0)
+            executable = argv[i + 1];
+    }
 
     e2e::DevServer server(e2e::DevServer::Options{.logFile = "/dev/null", .record = false});
     const std::filesystem::path folder = MakeFolder();
     const std::filesystem::path log = folder / "vorl.log";
     const std::string quitAfter = fmt::format("{}", SETTLE_SECONDS + idleSeconds + 2);
-    std::vector<std::string> args{VORL_EXECUTABLE, "--headless", "--eio", "4", "--server", server.BaseUrl(), "--data-dir",
+    std::vector<std::string> args{executable, "--headless", "--eio", "4", "--server", server.BaseUrl(), "--data-dir",
         (folder / "data").string(), "--settings", (folder / "settings.json").string(), "--quit-after", quitAfter};
     std::vector<char*> argvOut;
     for (auto& arg : args)
@@ -108,10 +109,10 @@ int main(int argc, char** argv)
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
-    int spawned = ::posix_spawn(&pid, VORL_EXECUTABLE, &actions, nullptr, argvOut.data(), environ);
+    int spawned = ::posix_spawn(&pid, executable.c_str(), &actions, nullptr, argvOut.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        std::fprintf(stderr, "bench_resources: cannot start %s: %s\n", VORL_EXECUTABLE, std::strerror(spawned));
+        std::fprintf(stderr, "bench_resources: cannot start %s: %s\n", executable.c_str(), std::strerror(spawned));
         return 1;
     }
 

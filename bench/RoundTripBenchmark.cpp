@@ -196,10 +196,63 @@ Summary RunEchoFloor(int port)
     return summary;
 }
 
+// The same synchronous client speaking Engine.IO 4 and Socket.IO 5 itself to a server: the round
+// trip of one request with nothing of a client around it.
+Summary RunSocketIoFloor(int port)
+{
+    namespace beast = boost::beast;
+    using tcp = boost::asio::ip::tcp;
+    boost::asio::io_context io;
+    tcp::resolver resolver(io);
+    beast::websocket::stream<tcp::socket> ws(io);
+    boost::asio::connect(ws.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
+    ws.next_layer().set_option(tcp::no_delay(true));
+    ws.handshake(fmt::format("127.0.0.1:{}", port), "/socket.io/?EIO=4&transport=websocket");
+    ws.text(true);
+    beast::flat_buffer buffer;
+    // The next packet that starts with `prefix`; the server's pings are answered on the way.
+    auto next = [&](std::string_view prefix) {
+        for (;;) {
+            buffer.consume(buffer.size());
+            ws.read(buffer);
+            std::string packet = beast::buffers_to_string(buffer.data());
+            if (packet == "2")
+                ws.write(boost::asio::buffer(std::string("3")));
+            else if (packet.rfind(prefix, 0) == 0)
+                return packet;
+        }
+    };
+    next("0");
+    ws.write(boost::asio::buffer(std::string("40")));
+    next("40");
+    int id = 0;
+    auto once = [&] {
+        const engine::Json envelope = {{"requestID", ++id}, {"method", "POST"}, {"headers", engine::Json::object()},
+            {"fields", {{"action", "benchPing"}, {"id", "1"}}}};
+        ws.write(boost::asio::buffer(
+            "42" + engine::Dump(engine::Json::array({"httpRequest", engine::Dump(envelope)}))));
+        next("42[\"httpResponse\"");
+    };
+    for (int i = 0; i < WARM_UP; ++i)
+        once();
+    std::vector<double> latencies;
+    auto start = Clock::now();
+    for (int i = 0; i < SEQUENTIAL; ++i) {
+        auto sent = Clock::now();
+        once();
+        latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
+    }
+    Summary summary = Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
+    beast::error_code ignored;
+    ws.close(beast::websocket::close_code::normal, ignored);
+    return summary;
+}
+
 Round RunRound(int index, const std::map<std::string, std::unique_ptr<e2e::DevServer>>& servers)
 {
     Round round;
     round["echo"]["echo"][SEQUENTIAL_MODE] = RunEchoFloor(servers.at("echo")->Port());
+    round["bare"][CANNED][SEQUENTIAL_MODE] = RunSocketIoFloor(servers.at(CANNED)->Port());
     for (const std::string& server : {STAND_IN, STAND_IN_QUIET, CANNED}) {
         const std::string url = servers.at(server)->BaseUrl();
         std::vector<std::function<void()>> turns{[&] { round["vorl"][server] = RunRoad(url); }};
@@ -243,6 +296,7 @@ void PrintRound(int index, const Round& round)
 {
     std::printf("\nround %d (load %s)\n", index + 1, LoadAverage().c_str());
     PrintRow(SEQUENTIAL_MODE, "echo floor (Beast, Node ws)", At(round, "echo", "echo", SEQUENTIAL_MODE));
+    PrintRow(SEQUENTIAL_MODE, "bare Socket.IO, canned", At(round, "bare", CANNED, SEQUENTIAL_MODE));
     for (const std::string& server : {STAND_IN, STAND_IN_QUIET, CANNED}) {
         std::printf("against the %s\n", server.c_str());
         for (const std::string& mode : {SEQUENTIAL_MODE, IN_FLIGHT_MODE}) {
@@ -289,6 +343,9 @@ void ReportFigures(const std::vector<Round>& rounds)
         OverRounds(rounds, ratio(rps("vorl", CANNED), rps("node", CANNED))), "x", Figures::Goal::AtLeast, 2.0);
     Figures::Report("road p50, canned answers / echo floor p50", OverRounds(rounds, ratio(p50("vorl", CANNED), p50("echo", "echo"))),
         "x", Figures::Goal::AtMost, 1.5);
+    // What the server's Socket.IO costs above the bare echo, with no client around the request.
+    Figures::Report("bare Socket.IO client p50, canned answers / echo floor p50",
+        OverRounds(rounds, ratio(p50("bare", CANNED), p50("echo", "echo"))), "x");
     // What recording every envelope costs the road it measures.
     Figures::Report("road p50, stand-in recording / not recording",
         OverRounds(rounds, ratio(p50("vorl", STAND_IN), p50("vorl", STAND_IN_QUIET))), "x", Figures::Goal::AtMost, 1.1);

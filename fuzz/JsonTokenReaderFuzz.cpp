@@ -1,6 +1,7 @@
 // The client's JSON reader against the library's own parse, which defines it: for any input both
 // succeed or both fail with the same message, and a value read is the same value, member order,
-// kinds of numbers and all.
+// kinds of numbers and all; and the token reader alone takes exactly the texts the library's
+// accept() takes.
 #include "FuzzSupport.h"
 
 #include <cmath>
@@ -47,6 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const nlohmann::json::exception& e) {
         referenceError = engine::DescribeJsonError(e);
     }
+    if (engine::JsonTokenReader::Accepts(text) != nlohmann::json::accept(text))
+        fuzz::Fail("the token reader and the library's accept() disagree");
     if (ours.HasValue() != referenceError.empty())
         fuzz::Fail(ours ? "a text the library refuses was read" : "a text the library reads was refused");
     if (!ours && ours.Error() != referenceError)

@@ -244,13 +244,61 @@ std::optional<Json> ReadJsonValue(JsonTokenReader& reader, JsonTokenReader::Toke
         std::size_t values;
         std::size_t keys;
     };
-    if (first == Token::Key)
+    switch (first) {
+    case Token::String:
+        return Json(std::string(reader.Text()));
+    case Token::Integer:
+        return Json(reader.Integer());
+    case Token::Unsigned:
+        return Json(reader.Unsigned());
+    case Token::Float:
+        return Json(reader.Float());
+    case Token::True:
+        return Json(true);
+    case Token::False:
+        return Json(false);
+    case Token::Null:
+        return Json(nullptr);
+    case Token::BeginObject:
+    case Token::BeginArray:
+        break;
+    default:
         return std::nullopt;
+    }
     const std::size_t start = reader.TokenStart();
-    std::vector<Open> open;
-    std::vector<Json> values;
-    std::vector<std::string> keys;
-    RepeatedKeyCheck repeated;
+    // The stacks are kept per thread, so that their room stays from one value to the next (up to
+    // KEPT_ROOM entries: what a large text needed is given back); a value read while another one
+    // is (which nothing does so far) gets stacks of its own.
+    constexpr std::size_t KEPT_ROOM = 1024;
+    struct Stacks {
+        std::vector<Open> open;
+        std::vector<Json> values;
+        std::vector<std::string> keys;
+        RepeatedKeyCheck repeated;
+        bool inUse = false;
+    };
+    thread_local Stacks kept;
+    std::optional<Stacks> own;
+    Stacks& stacks = kept.inUse ? own.emplace() : kept;
+    stacks.inUse = true;
+    struct Release {
+        Stacks& stacks;
+        ~Release()
+        {
+            stacks.open.clear();
+            stacks.values.clear();
+            stacks.keys.clear();
+            if (stacks.values.capacity() > KEPT_ROOM || stacks.keys.capacity() > KEPT_ROOM) {
+                stacks.values = {};
+                stacks.keys = {};
+            }
+            stacks.inUse = false;
+        }
+    } release{stacks};
+    auto& open = stacks.open;
+    auto& values = stacks.values;
+    auto& keys = stacks.keys;
+    auto& repeated = stacks.repeated;
     for (Token token = first;; token = reader.Next()) {
         switch (token) {
         case Token::BeginObject:

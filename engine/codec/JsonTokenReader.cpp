@@ -133,6 +133,19 @@ JsonTokenReader::JsonTokenReader(std::string_view text)
         _p += 3;
 }
 
+bool JsonTokenReader::Accepts(std::string_view text)
+{
+    JsonTokenReader reader(text);
+    reader._keepTexts = false;
+    for (;;) {
+        const Token token = reader.Next();
+        if (token == Token::End)
+            return true;
+        if (token == Token::Error)
+            return false;
+    }
+}
+
 JsonTokenReader::Token JsonTokenReader::Next()
 {
     if (_failed)
@@ -297,14 +310,17 @@ bool JsonTokenReader::ReadString()
     }
 }
 
-// The slow road of a text with escapes: the text is built in _buffer from `from` on.
+// The slow road of a text with escapes: the text is built in _buffer from `from` on, unless the
+// reader only checks the text (Accepts).
 bool JsonTokenReader::ReadEscapedString(const char* quote, const char* from)
 {
-    _buffer.assign(quote + 1, from);
+    if (_keepTexts)
+        _buffer.assign(quote + 1, from);
     const char* p = from;
     for (;;) {
         const char* special = FindSpecial(p, _end);
-        _buffer.append(p, special);
+        if (_keepTexts)
+            _buffer.append(p, special);
         p = special;
         if (p == _end)
             return false;
@@ -321,7 +337,8 @@ bool JsonTokenReader::ReadEscapedString(const char* quote, const char* from)
             const std::size_t length = Utf8Length(p, _end);
             if (length == 0)
                 return false;
-            _buffer.append(p, length);
+            if (_keepTexts)
+                _buffer.append(p, length);
             p += length;
             continue;
         }
@@ -330,26 +347,27 @@ bool JsonTokenReader::ReadEscapedString(const char* quote, const char* from)
             return false;
         const char escaped = p[1];
         p += 2;
+        char plain = 0;
         switch (escaped) {
         case '"':
         case '\\':
         case '/':
-            _buffer += escaped;
+            plain = escaped;
             break;
         case 'b':
-            _buffer += '\b';
+            plain = '\b';
             break;
         case 'f':
-            _buffer += '\f';
+            plain = '\f';
             break;
         case 'n':
-            _buffer += '\n';
+            plain = '\n';
             break;
         case 'r':
-            _buffer += '\r';
+            plain = '\r';
             break;
         case 't':
-            _buffer += '\t';
+            plain = '\t';
             break;
         case 'u': {
             const int unit = Hex4(p, _end);
@@ -369,12 +387,15 @@ bool JsonTokenReader::ReadEscapedString(const char* quote, const char* from)
             } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
                 return false;
             }
-            AppendUtf8(_buffer, codepoint);
-            break;
+            if (_keepTexts)
+                AppendUtf8(_buffer, codepoint);
+            continue;
         }
         default:
             return false;
         }
+        if (_keepTexts)
+            _buffer += plain;
     }
 }
 

@@ -43,6 +43,9 @@ public:
 
     explicit JsonTokenReader(std::string_view text);
 
+    // Whether the text is one JSON value, as nlohmann::json::accept has it.
+    static bool Accepts(std::string_view text);
+
     Token Next();
 
     // Key and String: the text with its escapes resolved. It stays valid until the next call of
@@ -91,6 +94,8 @@ private:
     Expect _expect = Expect::Value;
     bool _failed = false;
     bool _textIsInput = true;
+    // False when texts with escapes are only checked, not built (Accepts).
+    bool _keepTexts = true;
     // One entry per open container: 1 for an object.
     std::vector<std::uint8_t> _open;
     std::size_t _tokenStart = 0;

@@ -132,6 +132,7 @@ bool Identical(const Json& a, const Json& b)
 // Checks ParseJson against the library's own ordered parse: the same value, or the same error.
 void ExpectSameAsLibrary(const std::string& text)
 {
+    EXPECT_EQ(engine::JsonTokenReader::Accepts(text), nlohmann::json::accept(text)) << text;
     auto parsed = engine::ParseJson(text);
     try {
         Json expected = Json::parse(text);
