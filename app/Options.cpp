@@ -130,8 +130,11 @@ std::string UsageText()
            "  --server URL         game server base address\n"
            "  --data-dir DIR       persistent data folder (default: $XDG_DATA_HOME/vorl)\n"
            "  --settings FILE      settings file (default: $XDG_CONFIG_HOME/vorl/settings.json)\n"
-           "  --headless           run without a window\n"
+           "  --headless           run without a window (the default without a display)\n"
            "  --quit-after SECONDS quit cleanly after that much running time\n"
+           "  --screenshot FILE    write the frame shown at the end of the run as a PNG file\n"
+           "  --fps N              frames per second of a headless run, 0 = as fast as it goes (default 60)\n"
+           "  --input-check        show a button on the loading screen; a click on it is logged and ends the run\n"
            "  --lang CODE          language: de, en, es, fr or it\n"
            "  --eio 3|4            Engine.IO revision of the server (default 3)\n"
            "  --services FILE      script of the desktop Play Games, Facebook and ad services\n"
@@ -186,6 +189,21 @@ OptionsResult ParseOptions(const std::vector<std::string>& args, const Environme
                 break;
             }
             o.quitAfter = seconds;
+        } else if (arg == "--input-check") {
+            o.inputCheck = true;
+        } else if (arg == "--screenshot") {
+            if (!value(o.screenshot))
+                break;
+        } else if (arg == "--fps") {
+            if (!value(v))
+                break;
+            int fps = 0;
+            const auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), fps);
+            if (ec != std::errc{} || end != v.data() + v.size() || fps < 0 || fps > 1000) {
+                result.error = fmt::format("--fps: \"{}\" is not a whole number from 0 to 1000", v);
+                break;
+            }
+            o.fps = fps;
         } else if (arg == "--lang") {
             if (!value(v))
                 break;
@@ -220,6 +238,8 @@ std::string DescribeOptions(const Options& o)
     text += fmt::format("settingsFile={}\n", o.settingsFile.empty() ? "(none)" : o.settingsFile);
     text += fmt::format("headless={}\n", o.headless ? "true" : "false");
     text += fmt::format("quitAfter={}\n", o.quitAfter ? fmt::format("{}", *o.quitAfter) : "(never)");
+    text += fmt::format("screenshot={}\n", o.screenshot.empty() ? "(none)" : o.screenshot);
+    text += fmt::format("fps={}\n", o.fps);
     text += fmt::format("lang={}\n", o.lang.empty() ? "(system)" : o.lang);
     text += fmt::format("eio={}\n", o.eio);
     text += fmt::format("services={}\n", o.servicesFile.empty() ? "(none)" : o.servicesFile);

@@ -15,6 +15,12 @@ struct Options {
     std::string settingsFile;     // where the settings were read from ("" when none was found)
     bool headless = false;
     std::optional<double> quitAfter; // seconds of running time, then a clean exit
+    // A PNG of the frame shown when the run ends, headless or in the window; "" = none.
+    std::string screenshot;
+    // Frames per second of a headless run; 0 = as fast as it goes. A window always runs at 60.
+    int fps = 60;
+    // The loading screen shows a button whose click is logged and ends the run.
+    bool inputCheck = false;
     std::string lang;             // "" = the stored or system language
     int eio = 3;                  // Engine.IO revision spoken to the server
     // The script of the desktop sign-in and ad services (engine::DesktopServicesScript); "" = their

@@ -1,10 +1,16 @@
 #include "app/Scenes.h"
 
+#include "app/Backdrops.h"
+#include "app/InputCheck.h"
+#include "core/UserInterface.h"
+#include "core/serverEvent/ShowAdEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "store/AdsHelper.h"
 #include "ui/ErrorController.h"
-#include "ui/GameController.h"
 #include "ui/FeedbackController.h"
+#include "ui/GameController.h"
+#include "ui/GameUi.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/OverlayController.h"
@@ -13,7 +19,7 @@
 namespace vorlApp {
 namespace {
 
-void BuildLoadingScreen(const App::Settings& settings)
+void BuildLoadingScreen(const App::Settings& settings, SceneOptions options)
 {
     // The application object survives every later load; it is moved to the kept scene before its
     // component wakes, so that its start-up runs where it will live.
@@ -36,6 +42,9 @@ void BuildLoadingScreen(const App::Settings& settings)
 
     app.loadingScreenController = &loading;
     app.errorController = &errors;
+    AddLoadingBackdrop();
+    if (options.inputCheck)
+        InputCheck::Add();
 }
 
 void BuildGame()
@@ -47,13 +56,19 @@ void BuildGame()
     auto& overlayObject = engine::GameObject::Create("Overlay", &ui);
     auto& overlay = overlayObject.AddComponent<scene::ui::OverlayController>();
     overlay.feedback = &engine::GameObject::Create("Feedback", &overlayObject).AddComponent<scene::ui::FeedbackController>();
+    AddGameBackdrop();
 }
 
 } // namespace
 
-void RegisterScenes(engine::SceneManager& scenes, App::Settings settings)
+void RegisterScenes(engine::SceneManager& scenes, App::Settings settings, SceneOptions options)
 {
-    scenes.Register(App::LOADING_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildLoadingScreen(settings); });
+    // What the core reaches of the layers above it, before anything of the client runs.
+    core::UserInterface::SetInstance(std::make_shared<scene::ui::GameUi>());
+    core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
+
+    scenes.Register(App::LOADING_SCENE,
+                    [settings = std::move(settings), options](engine::Scene&) { BuildLoadingScreen(settings, options); });
     scenes.Register(App::GAME_SCENE, [](engine::Scene&) { BuildGame(); });
 }
 

@@ -9,12 +9,13 @@
 
 #include <fmt/format.h>
 
+#include "app/Frontend.h"
 #include "app/Options.h"
 #include "app/PlayerSummary.h"
 #include "app/Scenes.h"
+#include "base/Version.h"
 #include "core/App.h"
 #include "core/Redaction.h"
-#include "core/Version.h"
 #include "engine/platform/DesktopDeviceServices.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Log.h"
@@ -82,6 +83,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const vorlApp::Options& options = parsed.options;
+    const vorlApp::Environment environment{&GetEnv};
     if (options.help) {
         std::fputs(vorlApp::UsageText().c_str(), stdout);
         return 0;
@@ -101,8 +103,12 @@ int main(int argc, char** argv)
     }
     InstallStopSignals();
 
+    // The window outlives the runtime, whose teardown unregisters what it draws.
+    vorlApp::Frontend frontend(options, environment);
+    bool screenshotFailed = false;
     {
         engine::Runtime runtime;
+        frontend.Attach(runtime);
         InstallDesktopServices(options, runtime.Queue());
         vorlApp::App::Settings settings;
         settings.BASE_URL = options.server;
@@ -110,12 +116,10 @@ int main(int argc, char** argv)
         settings.engineIoRevision = options.eio;
         for (const auto& [key, url] : options.externalLinks)
             settings.externalLinks.insert_or_assign(key, url);
-        vorlApp::RegisterScenes(runtime.Scenes(), std::move(settings));
+        vorlApp::RegisterScenes(runtime.Scenes(), std::move(settings), {.inputCheck = options.inputCheck});
         vorlApp::PlayerSummary summary;
         runtime.Scenes().LoadScene(vorlApp::App::LOADING_SCENE);
 
-        // FIXME: without --headless the client will open its window here; until the renderer
-        // exists both modes run the same frames without drawing.
         std::optional<double> quitAfter = options.quitAfter;
         // Logging out and resetting the account end the run through the device's quit.
         bool quitAsked = false;
@@ -129,13 +133,17 @@ int main(int argc, char** argv)
             return quitAfter && runtime.RealtimeSinceStartup() >= *quitAfter;
         });
         engine::DeviceServices::Instance().SetQuitHandler({});
+        const bool timeUp = quitAfter && runtime.RealtimeSinceStartup() >= *quitAfter;
         engine::Log::Info(stopRequested.load() ? "vorl stopping on a signal"
                 : quitAsked                    ? "vorl stopping: the client asked to quit"
-                                               : "vorl stopping after --quit-after");
+                : timeUp                       ? "vorl stopping after --quit-after"
+                                               : "vorl stopping: the window was closed");
+        if (!options.screenshot.empty())
+            screenshotFailed = !frontend.WriteScreenshot(options.screenshot);
         if (!summary.Logged())
             engine::Log::Warning("the client stopped before it received the player's models");
         RemoveDesktopServices();
     }
     engine::Preferences::Instance().Save();
-    return 0;
+    return screenshotFailed ? 1 : 0;
 }

@@ -10,7 +10,7 @@
 
 #include <iostream>
 #include <string>
-
+#include <utility>
 
 #include "Figures.h"
 #include "TimeReporter.h"
@@ -45,7 +45,7 @@ void DecodeAndApply(benchmark::State& state)
     const std::string& bytes = BodyOf(state);
     for (auto _ : state) {
         auto response = DecodeResponse<InitAppResult>(bytes, *AbstractUpdate<>::DEFAULT_BINDER);
-        Models::Types changed = Models::Apply(response.Offer(), Models::ApplyOrder::Answer);
+        Models::Types changed = Models::Apply(std::move(response), Models::ApplyOrder::Answer);
         benchmark::DoNotOptimize(changed);
     }
     Bytes(state, bytes);

@@ -1,3 +1,5 @@
+include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
+
 # Warnings for the project's own code; dependencies are included as system headers.
 function(vorl_warnings target)
   target_compile_options(${target} PRIVATE
@@ -34,4 +36,35 @@ function(vorl_glob_sources target dir)
   if(srcs)
     target_sources(${target} PRIVATE ${srcs})
   endif()
+endfunction()
+
+# The include folder of a layer: links to the source folders of that layer and of every layer
+# before it, and nothing else, so that a file including a header of a higher layer does not
+# compile. Targets of the layer put it on their include path instead of the source tree's root.
+function(vorl_layer_includes layer out)
+  set(tree ${PROJECT_BINARY_DIR}/layers/${layer})
+  file(MAKE_DIRECTORY ${tree})
+  foreach(each IN LISTS VORL_LAYERS)
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${each} AND NOT IS_SYMLINK ${tree}/${each})
+      file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${each} ${tree}/${each} SYMBOLIC)
+    endif()
+    if(each STREQUAL layer)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${tree} PARENT_SCOPE)
+endfunction()
+
+# The shared test support (tests/support) compiled into a test or benchmark program of a layer:
+# its statics reset covers that layer and the ones below it (VORL_TEST_HAS_<LAYER>).
+function(vorl_test_support target layer)
+  file(GLOB support CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
+  target_sources(${target} PRIVATE ${support})
+  foreach(each IN LISTS VORL_LAYERS)
+    string(TOUPPER ${each} upper)
+    target_compile_definitions(${target} PRIVATE VORL_TEST_HAS_${upper}=1)
+    if(each STREQUAL layer)
+      break()
+    endif()
+  endforeach()
 endfunction()

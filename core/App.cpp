@@ -1,77 +1,35 @@
 #include "core/App.h"
 
-#include <fmt/format.h>
-
-#include "core/Debug.h"
+#include "base/Debug.h"
+#include "base/Version.h"
+#include "core/ControllerUpTimers.h"
 #include "core/FacebookHelper.h"
 #include "core/PlayPlatformHelper.h"
 #include "core/Redaction.h"
-#include "core/RequestAnswerHandler.h"
 #include "core/SocketConnection.h"
-#include "core/Version.h"
-#include "core/actions/InitApp.h"
-#include "core/actions/AccountRequests.h"
+#include "core/UserInterface.h"
 #include "core/actions/MarkBattlesRead.h"
-#include "core/actions/QuestRequests.h"
-#include "core/actions/ReportClientError.h"
 #include "core/actions/SetDevicePush.h"
+#include "core/actions/UserRequestSender.h"
 #include "core/caching/SocketHttpCache.h"
 #include "core/serverEvent/AskForReviewEvent.h"
+#include "core/serverEvent/ChatMessageEvent.h"
 #include "engine/net/SocketIoClient.h"
-#include "engine/platform/DeviceServices.h"
-#include "engine/platform/Preferences.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/IPushService.h"
 #include "models/Localization.h"
 #include "models/Models.h"
-#include "models/NextModelManager.h"
-#include "models/chat/Chat.h"
 #include "models/User.h"
 #include "models/UserRequests.h"
-#include "ui/Dialog.h"
-#include "ui/ErrorController.h"
-#include "ui/FeedbackController.h"
-#include "ui/HeadUpDisplayController.h"
-#include "ui/LoadingScreenController.h"
-#include "ui/OverlayController.h"
-#include "ui/UiController.h"
-#include "ui/Window.h"
+
+// The application object and its start-up: the settings, the one instance, the start-up sequence,
+// the link and the first successful "initApp". Its other jobs live beside it: AppCulture.cpp,
+// AppRequests.cpp, AppScreens.cpp and AppClock.cpp.
 
 namespace vorlApp {
 namespace {
 
-// The player's own models ask for "modifyUser" and "addQuestProgress" through this road.
-void RunUserRequest(const models::UserRequests::Request& request)
-{
-    auto field = [&request](std::string_view name) {
-        for (const auto& [key, value] : request.fields)
-            if (key == name)
-                return value;
-        return std::string();
-    };
-    using ClientObjective = models::User::UserQuest::ClientObjective;
-    if (request.action == "modifyUser")
-        std::make_shared<core::actions::ModifyUser>(field("field"), field("value"))->Run();
-    else if (request.action == "addQuestProgress" && field("type") == ClientObjective::HAPPENING.name())
-        std::make_shared<core::actions::AddQuestProgress>(ClientObjective::HAPPENING)->Run();
-    else
-        core::Debug::LogWarning(fmt::format("\"{}\" has no request class here; not sent", request.action));
-}
-
-
-struct ServerClock {
-    std::shared_ptr<const engine::IClock> device = std::make_shared<engine::SystemClock>();
-    engine::TimeSpan delta{0};
-};
-
-ServerClock& Clock()
-{
-    static ServerClock clock;
-    return clock;
-}
-
 App* current = nullptr;
-const engine::Culture* currentCulture = nullptr;
 
 const App::Settings& DefaultSettings()
 {
@@ -86,78 +44,7 @@ const App::Settings& CurrentSettings()
     return currentSettings ? *currentSettings : DefaultSettings();
 }
 
-// The stored language codes and the cultures they select.
-const char* CultureOfCode(std::string_view code)
-{
-    if (code == "de")
-        return "de-DE";
-    if (code == "en")
-        return "en-US";
-    if (code == "es")
-        return "es-ES";
-    if (code == "fr")
-        return "fr-FR";
-    if (code == "it")
-        return "it-IT";
-    return nullptr;
-}
-
-bool Reachable()
-{
-    return engine::DeviceServices::Instance().InternetReachability() != engine::NetworkReachability::NotReachable;
-}
-
-// The request's fields as the report's "parameter" shows them: name=value and a blank for each.
-std::string Parameter(const core::actions::RequestAction<>& action)
-{
-    std::string text;
-    for (const auto& [name, value] : action.GetFields())
-        text += fmt::format("{}={} ", name, core::Redaction::FieldValue(name, value));
-    return text;
-}
-
-// C++ exceptions carry no stack; the trace names the exception's type and its nested causes.
-std::string Trace(const std::exception& exception)
-{
-    std::string trace = core::Debug::TypeName(exception);
-    const std::exception* at = &exception;
-    for (int depth = 0; depth < 8 && at; ++depth) {
-        const auto* nested = dynamic_cast<const std::nested_exception*>(at);
-        if (!nested || !nested->nested_ptr())
-            break;
-        try {
-            std::rethrow_exception(nested->nested_ptr());
-        } catch (const std::exception& inner) {
-            trace += fmt::format(" ---> {}: {}", core::Debug::TypeName(inner), inner.what());
-            at = nullptr;
-        } catch (...) {
-            at = nullptr;
-        }
-    }
-    return trace;
-}
-
 } // namespace
-
-std::map<std::string, std::string, std::less<>> App::DefaultExternalLinks()
-{
-    const std::string site = "https://www.example.org/vorl/";
-    return {
-        {"facebook", site + "facebook"},
-        {"help", site + "help"},
-        {"gamePage", site},
-        {"twitter", site + "twitter"},
-        {"youtube", site + "videos"},
-        {"terms_en", site + "terms_en.pdf"},
-        {"terms_de", site + "terms_de.pdf"},
-        {"imprint_en", site + "imprint_en"},
-        {"imprint_de", site + "imprint_de"},
-        {"privacy_en", site + "privacy_en.pdf"},
-        {"privacy_de", site + "privacy_de.pdf"},
-        {"legal_en", site + "imprint_en#terms"},
-        {"legal_de", site + "imprint_de#terms"},
-    };
-}
 
 App::App(Settings settings) : _settings(std::move(settings)) {}
 
@@ -189,94 +76,13 @@ std::string_view App::APP_VERSION()
     return AppVersion();
 }
 
-engine::DateTime App::ServerNow()
-{
-    return Clock().device->UtcNow() + Clock().delta;
-}
-
-engine::TimeSpan App::ServerTimeDelta()
-{
-    return Clock().delta;
-}
-
-void App::SetServerTimeDelta(engine::TimeSpan delta)
-{
-    Clock().delta = delta;
-}
-
-void App::SetDeviceClock(std::shared_ptr<const engine::IClock> clock)
-{
-    Clock().device = clock ? std::move(clock) : std::make_shared<engine::SystemClock>();
-}
-
-const engine::IClock& App::DeviceClock()
-{
-    return *Clock().device;
-}
-
-// --- culture
-
-const engine::Culture& App::Culture()
-{
-    return currentCulture ? *currentCulture : engine::Culture::Get("en-US");
-}
-
-void App::SetCulture(const engine::Culture& culture)
-{
-    currentCulture = &culture;
-}
-
-void App::SetupCulture(bool paymentReady)
-{
-    currentCulture = &GetCulture();
-    ChangeThreadCulture(paymentReady ? *currentCulture : engine::Culture::Get("en-US"));
-}
-
-const engine::Culture& App::GetCulture()
-{
-    auto& preferences = engine::Preferences::Instance();
-    for (;;) {
-        std::string code = preferences.GetString(LANGUAGE_KEY);
-        if (code.empty())
-            code = SetLanguage();
-        if (const char* culture = CultureOfCode(code))
-            return engine::Culture::Get(culture);
-        core::Debug::LogWarning("the stored language is none of the five; the system's is taken");
-        preferences.DeleteKey(LANGUAGE_KEY);
-    }
-}
-
-std::string App::GetLanguage()
-{
-    std::string system = engine::DeviceServices::Instance().SystemLanguage();
-    if (system == "fr" || system == "de" || system == "it" || system == "es")
-        return system;
-    return "en";
-}
-
-std::string App::SetLanguage()
-{
-    std::string code = GetLanguage();
-    engine::Preferences::Instance().SetString(LANGUAGE_KEY, code);
-    engine::Preferences::Instance().Save();
-    return code;
-}
-
-void App::ChangeThreadCulture(const engine::Culture& culture)
-{
-    engine::Culture::SetCurrent(culture);
-}
-
-// --- start-up
-
 void App::Awake()
 {
     if (current && current != this) {
         core::Debug::LogError("a second application object is ignored");
         return;
     }
-    // 1. The platform's background loading has no priority to lower here.
-    // 2.
+    // The platform's background loading has no priority to lower here.
     current = this;
     currentSettings = &_settings;
     core::Redaction::InstallLogFilter();
@@ -284,25 +90,21 @@ void App::Awake()
     auto& scenes = engine::Runtime::Current().Scenes();
     if (!object.Parent() && &object.GetScene() != &scenes.PersistentScene())
         Object::DontDestroyOnLoad(object);
-    // 3.
     SetupCulture(false);
-    // 4.
     core::PlayPlatformHelper::Connect();
-    // 5.
     core::FacebookHelper::Init();
-    // 6.
-    models::NextModelManager::Init();
-    // 7., 9.-11. The cached texts and rules are read and offered to the hub; the change handlers
-    // that save later versions are subscribed first, and what was just read is not written back.
+    _jobProgress = models::NextModelManager::Init(std::make_shared<core::ControllerUpTimers>());
+    // The cached texts and rules are read and offered to the hub; the change handlers that save
+    // later versions are subscribed first, and what was just read is not written back.
     _cachedRulesAndTexts.Start();
-    // 8.
     _askForReview = core::serverEvent::AskForReviewEvent::On.Subscribe(
         [this](const core::serverEvent::AskForReviewEvent& e) { OnAskForReviewEvent(e); });
-    // 12.
     deviceIdentifier.emplace(core::DeviceIdentifier::GenerateAndroidDeviceUniqueIdentifier());
-    // 13. The chat takes every chat message pushed from now on.
-    models::chat::Chat::Init();
-    models::UserRequests::SetSender(RunUserRequest);
+    // The chat takes every chat message pushed from now on.
+    _chat = models::chat::Chat::Init();
+    _chatMessages = core::serverEvent::ChatMessageEvent::On.Subscribe(
+        [](const core::serverEvent::ChatMessageEvent& e) { models::chat::Chat::OnChatMessageEvent(e.message); });
+    models::UserRequests::SetSender(std::make_shared<core::actions::UserRequestSender>());
 }
 
 void App::Start()
@@ -325,12 +127,21 @@ void App::Update()
     promiseTimer.Update(engine::Runtime::Current().DeltaTime());
 }
 
+void App::OnApplicationPause(bool paused)
+{
+    if (!paused)
+        core::FacebookHelper::OnResume();
+}
+
 void App::OnDestroy()
 {
     if (current != this)
         return;
     core::SocketConnection::Shutdown();
     models::UserRequests::SetSender(nullptr);
+    _chatMessages.Reset();
+    _chat.reset();
+    _jobProgress.reset();
     current = nullptr;
     currentSettings = nullptr;
 }
@@ -342,15 +153,12 @@ void App::OnFullyInit()
         auto user = models::Models::user();
         if (!user)
             return;
+        core::IUserInterface& ui = core::UserInterface::Instance();
         if (user->numUnreadNews > 0)
-            scene::ui::Window::Show("news");
-        if (user->numUnreadBattles > 0) {
-            auto* overlay = scene::ui::OverlayController::Current();
-            auto* feedback = overlay ? overlay->feedback.Get() : nullptr;
-            if (feedback)
-                feedback->AddFeedbackMessage(models::Localization::Get("feedback.battleReports.unread"),
-                    [] { std::make_shared<core::actions::MarkBattlesRead>()->Run(); });
-        }
+            ui.ShowWindow("news");
+        if (user->numUnreadBattles > 0)
+            ui.AddFeedbackMessage(models::Localization::Get("feedback.battleReports.unread"),
+                [] { std::make_shared<core::actions::MarkBattlesRead>()->Run(); });
     });
     if (ActiveSceneName() == LOADING_SCENE) {
         if (auto* loading = loadingScreenController.Get())
@@ -364,187 +172,6 @@ void App::HandlePush()
 {
     engine::PushServices::Instance().Init([](const std::string& providerName, const std::string& registrationId) {
         std::make_shared<core::actions::SetDevicePush>(providerName, registrationId)->Run();
-    });
-}
-
-void App::WhenUiReady(std::function<void()> handler)
-{
-    // The handlers reach what they touch through the instances of the moment, so they may wait
-    // for the whole run; tokens of handlers that ran are empty and cost nothing.
-    static std::vector<engine::Subscription> waiting;
-    std::erase_if(waiting, [](const engine::Subscription& s) { return !s.Active(); });
-    waiting.push_back(scene::ui::UiController::InitializedEvent.Add(std::move(handler)));
-}
-
-std::string App::ActiveSceneName()
-{
-    auto* runtime = engine::Runtime::TryCurrent();
-    return runtime ? runtime->Scenes().GetActiveScene().Name() : std::string();
-}
-
-// --- requests
-
-void App::EndRequestEvent()
-{
-    OnEndRequest.Emit();
-}
-
-void App::SendSocketRequest(std::shared_ptr<core::actions::RequestAction<>> action)
-{
-    if (!action)
-        return;
-    bool exempt = dynamic_cast<const core::actions::InitApp*>(action.get()) != nullptr;
-    if (!exempt && !(Reachable() && core::SocketConnection::IsConnected())) {
-        core::SocketConnection::Reconnect();
-        AddActionToWaitForNetworkAndSocketQueue([action] { SendSocketRequest(action); });
-        return;
-    }
-    std::shared_ptr<core::RequestAnswerHandler> handler;
-    try {
-        OnStartRequest.Emit();
-        handler = std::make_shared<core::RequestAnswerHandler>(action, DeviceClock().UtcNow());
-        core::SocketConnection::SendHttpRequest(action, handler);
-    } catch (const std::exception& e) {
-        if (handler && handler->Ended())
-            return;
-        EndRequestEvent();
-        action->ReleaseButtons();
-        ReportClientError("SendRequest", e, *action, {});
-    }
-}
-
-void App::AddActionToWaitForNetworkAndSocketQueue(WaitForNetworkDelegate callback)
-{
-    App* app = current;
-    if (!app) {
-        core::Debug::LogError("a request waits for the network, but there is no application object to wait on");
-        return;
-    }
-    app->_networkActionQueue.push_back(std::move(callback));
-    if (!app->_waitRoutineRunning)
-        app->StartRoutine(app->WaitForNetworkAndSocket());
-}
-
-engine::Routine App::WaitForNetworkAndSocket()
-{
-    // Cleared however the routine ends, so that the next parked send starts a new one.
-    struct Running {
-        bool& flag;
-        explicit Running(bool& f) : flag(f) { flag = true; }
-        ~Running() { flag = false; }
-    } running(_waitRoutineRunning);
-
-    while (!_networkActionQueue.empty()) {
-        if (!Reachable())
-            ShowNetworkNotReachable();
-        while (!(Reachable() && core::SocketConnection::IsConnected()))
-            co_await engine::NextFrame{};
-        HideNetworkNotReachable();
-        // A send that parks again during the flush goes into the fresh queue and waits for the next
-        // round of this routine.
-        std::vector<WaitForNetworkDelegate> batch = std::exchange(_networkActionQueue, {});
-        for (auto& send : batch) {
-            try {
-                send();
-            } catch (const std::exception& e) {
-                core::Debug::LogException("a waiting request", e);
-            }
-        }
-    }
-}
-
-void App::ReportClientError(std::string_view error, const std::exception& exception,
-    const core::actions::RequestAction<>& action, std::string_view rawJson)
-{
-    try {
-        std::string parameter = Parameter(action);
-        core::Debug::LogException(fmt::format("{} failed", error), exception);
-        if (action.GetFields().Find("action") == std::string_view("reportClientError"))
-            return;
-        std::vector<std::pair<std::string, std::string>> log{
-            {"error", std::string(error)},
-            {"message", core::Redaction::RedactText(exception.what())},
-            {"trace", core::Redaction::RedactText(Trace(exception))},
-            {"parameter", std::move(parameter)},
-        };
-        if (!rawJson.empty())
-            log.emplace_back("raw data", core::Redaction::RedactText(rawJson));
-        std::make_shared<core::actions::ReportClientError>(log)->Run();
-    } catch (const std::exception& e) {
-        core::Debug::LogException("the client error cannot be reported", e);
-    }
-}
-
-// --- screens
-
-void App::ShowNetworkNotReachable()
-{
-    if (ActiveSceneName() != GAME_SCENE) {
-        if (auto* errors = errorController.Get())
-            errors->ShowNetworkNotReachable();
-        return;
-    }
-    WhenUiReady([] {
-        if (models::Models::i18n())
-            scene::ui::Dialog::Show(models::Localization::Get("error"), models::Localization::Get("errNetworkNotReachable"));
-        else
-            scene::ui::Dialog::Show("Error", "Network is not reachable.");
-    });
-}
-
-void App::HideNetworkNotReachable()
-{
-    if (ActiveSceneName() != GAME_SCENE) {
-        if (auto* errors = errorController.Get())
-            errors->HideAllErrors();
-        return;
-    }
-    WhenUiReady([] { scene::ui::Dialog::SlideOut(); });
-}
-
-void App::ShowInternalJsonError()
-{
-    if (ActiveSceneName() == GAME_SCENE)
-        return;
-    if (auto* errors = errorController.Get())
-        errors->ShowInternalJson();
-}
-
-void App::ShowBlockedScreen()
-{
-    if (auto* overlay = scene::ui::OverlayController::Current())
-        overlay->ShowFullscreen("userBlocked");
-    else
-        core::Debug::LogError("the account is blocked, but there is no overlay to say so");
-}
-
-void App::ShowUpdateScreen()
-{
-    if (auto* overlay = scene::ui::OverlayController::Current())
-        overlay->ShowFullscreen("updateWarning");
-    else
-        core::Debug::LogError("the client needs an update, but there is no overlay to say so");
-}
-
-void App::OpenExternalSite(std::string_view type)
-{
-    auto link = _settings.externalLinks.find(type);
-    if (link == _settings.externalLinks.end())
-        return;
-    engine::DeviceServices::Instance().OpenUrl(link->second);
-}
-
-void App::OpenStore()
-{
-    engine::DeviceServices::Instance().OpenUrl(
-        fmt::format("https://play.google.com/store/apps/details?id={}", APPLICATION_IDENTIFIER));
-}
-
-void App::OnAskForReviewEvent(const core::serverEvent::AskForReviewEvent&)
-{
-    WhenUiReady([] {
-        if (auto* hud = scene::ui::HeadUpDisplayController::Current())
-            hud->ShowReviewPopup();
     });
 }
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AErrorScreen.h"
+#include "core/ALoadingScreen.h"
 #include "core/DeviceIdentifier.h"
 #include "engine/async/PromiseTimer.h"
 #include "engine/async/Routine.h"
@@ -19,14 +21,10 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
 #include "models/CachedRulesAndTexts.h"
-
-namespace scene::ui {
-class ErrorController;
-class LoadingScreenController;
-}
+#include "models/NextModelManager.h"
+#include "models/chat/Chat.h"
 
 namespace vorlApp::core::actions {
-template<class T>
 class RequestAction;
 }
 
@@ -122,14 +120,14 @@ public:
 
     // Sends the request, or parks it until the network is reachable and the link ready ("initApp"
     // never waits). A send that fails ends the request and is reported as "SendRequest".
-    static void SendSocketRequest(std::shared_ptr<core::actions::RequestAction<void>> action);
+    static void SendSocketRequest(std::shared_ptr<core::actions::RequestAction> action);
     static void AddActionToWaitForNetworkAndSocketQueue(WaitForNetworkDelegate callback);
     std::size_t WaitingForNetworkCount() const { return _networkActionQueue.size(); }
 
     // Reports a failure of the client's own request handling to the server with
     // "reportClientError"; secrets are redacted, and a failing report is never reported again.
     static void ReportClientError(std::string_view error, const std::exception& exception,
-        const core::actions::RequestAction<void>& action, std::string_view rawJson);
+        const core::actions::RequestAction& action, std::string_view rawJson);
 
     // Runs the handler once the game's UI root reports that it is initialised (at once when it is).
     static void WhenUiReady(std::function<void()> handler);
@@ -152,8 +150,8 @@ public:
     static std::string ActiveSceneName();
 
     // Set by the loading scene.
-    engine::WeakRef<scene::ui::LoadingScreenController> loadingScreenController;
-    engine::WeakRef<scene::ui::ErrorController> errorController;
+    engine::WeakRef<core::ALoadingScreen> loadingScreenController;
+    engine::WeakRef<core::AErrorScreen> errorController;
     // Computed at creation; "initApp" reads it.
     std::optional<core::DeviceIdentifier> deviceIdentifier;
 
@@ -162,6 +160,8 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    // A return to the foreground announces the application to Facebook again.
+    void OnApplicationPause(bool paused) override;
 
 private:
     void OnFullyInit();
@@ -171,7 +171,10 @@ private:
     std::vector<WaitForNetworkDelegate> _networkActionQueue;
     bool _waitRoutineRunning = false;
     models::CachedRulesAndTexts _cachedRulesAndTexts;
+    std::unique_ptr<models::NextModelManager> _jobProgress;
+    std::unique_ptr<models::chat::Chat> _chat;
     engine::Subscription _askForReview;
+    engine::Subscription _chatMessages;
 };
 
 } // namespace vorlApp

@@ -1,10 +1,9 @@
 #include "core/BuyAndStart.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
+#include "models/CoinPrice.h"
 #include "models/Constants.h"
 #include "models/Models.h"
 #include "models/Town.h"
@@ -18,15 +17,6 @@ using models::constants::Loaded;
 
 constexpr double MIN_MONEY_PER_HOUR = 2000;
 constexpr const char* TRADE_WARES[] = {"whisky", "bubbly", "schnaps", "beer"};
-
-// Coins are shown and compared as 32-bit numbers; an estimate beyond them is capped.
-std::int32_t WholeCoins(double coins)
-{
-    double rounded = std::ceil(coins);
-    if (rounded >= double(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    return std::int32_t(rounded);
-}
 
 } // namespace
 
@@ -47,7 +37,7 @@ std::int32_t BuyAndStart::GetCoinsForMoney(std::int32_t required)
         return 0;
     // In 64 bits: a negative stock and a large cost must not overflow.
     auto missing = std::int64_t(required) - std::int64_t(money);
-    return WholeCoins(double(missing) / GetMoneyPerHour() * COINS_PER_HOUR);
+    return models::CoinPrice::WholeCoins(double(missing) / GetMoneyPerHour() * COINS_PER_HOUR);
 }
 
 std::int32_t BuyAndStart::GetCoinsForCost(const models::types::Ware& required)
@@ -59,10 +49,7 @@ std::int32_t BuyAndStart::GetCoinsForCost(const models::types::Ware& required)
 
 std::int32_t BuyAndStart::GetCoinsForTime(double seconds)
 {
-    // Also NaN.
-    if (!(seconds > 0))
-        return 0;
-    return WholeCoins(seconds * COINS_PER_SECOND);
+    return models::CoinPrice::ForTime(seconds);
 }
 
 } // namespace vorlApp::core

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "models/CoinPrice.h"
 #include "models/types/Ware.h"
 
 namespace vorlApp::core {
@@ -13,8 +14,8 @@ namespace vorlApp::core {
 class BuyAndStart {
 public:
     // Coins per hour of the town's production, and per hour of waiting.
-    static constexpr double COINS_PER_HOUR = 12.0;
-    static constexpr double COINS_PER_SECOND = 0.0033333333333333335;
+    static constexpr double COINS_PER_HOUR = models::CoinPrice::COINS_PER_HOUR;
+    static constexpr double COINS_PER_SECOND = models::CoinPrice::COINS_PER_SECOND;
 
     // The town's production per hour valued in money (the trade wares at their average price), at
     // least 2000.
@@ -24,8 +25,7 @@ public:
     // The same for a cost of money alone; ArgumentException("required = " + the cost) for a cost
     // with any trade ware.
     static std::int32_t GetCoinsForCost(const models::types::Ware& required);
-    // Coins to skip `seconds` of waiting: 12 an hour, one per started 300 s; 0 for no time. The
-    // product is taken as the double arithmetic gives it (36000 s cost 121 coins, not 120).
+    // Coins to skip `seconds` of waiting (models::CoinPrice::ForTime).
     static std::int32_t GetCoinsForTime(double seconds);
 };
 

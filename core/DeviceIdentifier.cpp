@@ -4,7 +4,7 @@
 #include <fstream>
 #include <random>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/storage/DeviceIdentifierStorage.h"
 #include "engine/codec/Digest.h"
 #include "engine/platform/Culture.h"

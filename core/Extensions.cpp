@@ -1,6 +1,6 @@
 #include "core/Extensions.h"
 
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "engine/ui/RectTransform.h"
 
 namespace vorlApp::core {

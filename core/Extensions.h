@@ -10,7 +10,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Plane.h"
 #include "engine/scene/Prefab.h"

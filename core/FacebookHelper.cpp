@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "base/Debug.h"
 #include "core/App.h"
-#include "core/Debug.h"
 #include "engine/codec/Json.h"
 #include "engine/services/IFacebookService.h"
 

@@ -32,6 +32,7 @@ public:
     // The currency code the Graph API reports for the player, asked with the access token.
     static engine::Promise<std::string> GetCurrency();
 
+    // Tests only (the test support's reset of the statics): as before the first Init.
     static void ResetForTests();
 
 private:

@@ -7,8 +7,8 @@
 
 #include <fmt/format.h>
 
-#include "core/Debug.h"
-#include "core/Errors.h"
+#include "base/Debug.h"
+#include "base/Errors.h"
 #include "core/Extensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"

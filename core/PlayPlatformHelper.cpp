@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "core/UserInterface.h"
 #include "core/actions/PlayPlatformRequests.h"
 #include "engine/platform/Preferences.h"
 #include "engine/services/IPlayGamesService.h"
 #include "models/Localization.h"
-#include "ui/Dialog.h"
 
 namespace vorlApp::core {
 namespace {
@@ -121,12 +121,11 @@ void PlayPlatformHelper::GooglePlay::Register(const std::string& playerId, const
 
 void PlayPlatformHelper::GooglePlay::AskToMove(const std::string& playerId, const std::string& code)
 {
-    using scene::ui::Dialog;
     using models::Localization;
-    Dialog::Show(Localization::Get("googlePlayMigrationTitle"), Localization::Get("googlePlayMigrationText"),
+    core::UserInterface::Instance().ShowDialog(Localization::Get("googlePlayMigrationTitle"), Localization::Get("googlePlayMigrationText"),
         Localization::Get("yes"),
         [self = weak_from_this(), playerId, code]() {
-            Dialog::SlideOut();
+            core::UserInterface::Instance().SlideOutDialog();
             std::make_shared<actions::AddDeviceWithGooglePlay>(playerId, code)->Run(
                 [self](const AddCredentialsGooglePlayResult& result) {
                     if (auto platform = self.lock())

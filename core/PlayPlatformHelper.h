@@ -82,6 +82,8 @@ public:
     // At start: signs in when the adapter is not connected yet.
     static void Connect();
 
+    // Tests only (the test support's reset of the statics): no adapter, and the next code request
+    // is the first of the process again.
     static void ResetForTests();
 
 private:

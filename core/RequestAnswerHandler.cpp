@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "base/Debug.h"
 #include "core/App.h"
-#include "core/Debug.h"
 #include "core/HttpSocketResponse.h"
 #include "engine/codec/CodecError.h"
 
@@ -26,7 +26,7 @@ void Guarded(const char* where, F&& step)
 
 } // namespace
 
-RequestAnswerHandler::RequestAnswerHandler(std::shared_ptr<actions::RequestAction<>> action, engine::DateTime clientOut)
+RequestAnswerHandler::RequestAnswerHandler(std::shared_ptr<actions::RequestAction> action, engine::DateTime clientOut)
     : _action(std::move(action)), _clientOut(clientOut)
 {
 }
@@ -58,7 +58,7 @@ void RequestAnswerHandler::OnUnusableResponse(const std::exception& error)
 {
     if (_ended)
         return;
-    Guarded("answer handling", [&] { Unreadable(error, {}); });
+    Guarded("answer handling", [&] { ReportUnreadable(error, {}); });
     End();
 }
 
@@ -77,34 +77,26 @@ void RequestAnswerHandler::Handle(const HttpSocketResponse& response)
 
     auto raw = response.GetDecompressedResponse();
     if (!raw) {
-        Unreadable(engine::CodecError("the answer body is not readable gzip: " + raw.Error()), {});
+        ReportUnreadable(engine::CodecError("the answer body is not readable gzip: " + raw.Error()), {});
         return;
     }
 
-    std::unique_ptr<actions::RequestAction<>::DecodedAnswer> answer;
-    try {
-        answer = _action->DecodeAnswer(*raw);
-    } catch (const std::exception& e) {
-        Unreadable(e, *raw);
-        return;
-    }
-
-    if (answer->GetResult().status == "error") {
-        try {
-            _action->OnErrorAnswer(*answer);
-        } catch (const std::exception& e) {
-            App::ReportClientError("Action.OnError", e, *_action, *raw);
-        }
-        return;
-    }
-    try {
-        _action->OnSuccessAnswer(*answer);
-    } catch (const std::exception& e) {
-        App::ReportClientError("Action.OnSuccess", e, *_action, *raw);
-    }
+    _raw = *raw;
+    _action->OnAnswer(*raw, *this);
+    _raw = {};
 }
 
-void RequestAnswerHandler::Unreadable(const std::exception& error, std::string_view raw)
+void RequestAnswerHandler::Unreadable(const std::exception& error)
+{
+    ReportUnreadable(error, _raw);
+}
+
+void RequestAnswerHandler::OutcomeFailed(std::string_view outcome, const std::exception& error)
+{
+    App::ReportClientError(outcome, error, *_action, _raw);
+}
+
+void RequestAnswerHandler::ReportUnreadable(const std::exception& error, std::string_view raw)
 {
     Guarded("json error handling", [&] { _action->OnJsonError(error); });
     App::ReportClientError("Action.OnJsonError", error, *_action, raw);

@@ -19,9 +19,9 @@ namespace vorlApp::core {
 //   the link could not use (the 304 faults): OnJsonError, reported as "Action.OnJsonError";
 // - result status "error": OnError; an exception inside it is reported as "Action.OnError";
 // - otherwise OnSuccess; an exception inside it is reported as "Action.OnSuccess".
-class RequestAnswerHandler final : public IHttpSocketResponseHandler {
+class RequestAnswerHandler final : public IHttpSocketResponseHandler, private actions::IAnswerFailures {
 public:
-    RequestAnswerHandler(std::shared_ptr<actions::RequestAction<>> action, engine::DateTime clientOut);
+    RequestAnswerHandler(std::shared_ptr<actions::RequestAction> action, engine::DateTime clientOut);
 
     void OnResponse(const HttpSocketResponse& response) override;
     void OnTimeout() override;
@@ -36,11 +36,18 @@ public:
 
 private:
     void Handle(const HttpSocketResponse& response);
-    void Unreadable(const std::exception& error, std::string_view raw);
+    // The request's OnJsonError, then the report "Action.OnJsonError" with the raw text.
+    void ReportUnreadable(const std::exception& error, std::string_view raw);
     void End();
 
-    std::shared_ptr<actions::RequestAction<>> _action;
+    // What the request reports back from its own decoding and outcome, for the body in `_raw`.
+    void Unreadable(const std::exception& error) override;
+    void OutcomeFailed(std::string_view outcome, const std::exception& error) override;
+
+    std::shared_ptr<actions::RequestAction> _action;
     engine::DateTime _clientOut;
+    // The body the request is handling, while it does.
+    std::string_view _raw;
     bool _ended = false;
 };
 

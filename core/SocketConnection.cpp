@@ -2,12 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "base/Debug.h"
+#include "base/Errors.h"
 #include "core/App.h"
-#include "core/Debug.h"
-#include "core/Errors.h"
 #include "core/HttpSocketResponse.h"
 #include "core/IHttpSocketResponseHandler.h"
 #include "core/TimerController.h"
+#include "core/UserInterface.h"
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/HttpMethod.h"
 #include "core/actions/InitApp.h"
@@ -19,10 +20,12 @@
 #include "models/Group.h"
 #include "models/Localization.h"
 #include "models/Map.h"
+#include "models/Payment.h"
+#include "models/ServerModels.h"
 #include "models/Settings.h"
 #include "models/Town.h"
 #include "models/User.h"
-#include "ui/FeedbackController.h"
+#include "models/Wares.h"
 
 namespace vorlApp::core {
 namespace {
@@ -43,13 +46,25 @@ SocketConnection::SocketConnection(std::unique_ptr<engine::ISocketIoClient> clie
     , _cache(cache ? std::move(cache) : std::make_shared<caching::SocketHttpCacheDummy>())
     , _onFullyInit(std::move(onFullyInit))
 {
+    if (!_manager)
+        throw ArgumentNullException("client");
+    // The link owns its client, and the client's callbacks end with it (see the destructor).
+    _manager->OnConnect([this] { OnConnect(); });
+    _manager->OnDisconnect([this](const std::string& reason) { OnDisconnect(reason); });
+    _manager->On("serverEvents", [this](const std::string& payload) { OnServerEvents(payload); });
+    _manager->On("httpResponse", [this](const std::string& payload) { OnHttpResponse(payload); });
+    FollowChatSetting();
 }
 
 SocketConnection::~SocketConnection()
 {
-    // The waiting requests' time-outs go with their entries.
-    if (_manager)
-        _manager->Close();
+    // Closing may still call back; the handlers go first. The waiting requests' time-outs go with
+    // their entries.
+    _manager->OnConnect({});
+    _manager->OnDisconnect({});
+    _manager->On("serverEvents", {});
+    _manager->On("httpResponse", {});
+    _manager->Close();
 }
 
 void SocketConnection::Init(std::unique_ptr<engine::ISocketIoClient> client, FullyInitDelegate onFullyInit,
@@ -57,38 +72,12 @@ void SocketConnection::Init(std::unique_ptr<engine::ISocketIoClient> client, Ful
 {
     Shutdown();
     _instance.reset(new SocketConnection(std::move(client), std::move(onFullyInit), std::move(cache)));
-    SocketConnection& link = *_instance;
-    // The handlers reach the link through the instance, which a later Init or Shutdown replaces;
-    // a callback of a client that is being replaced then finds the new link or none.
-    link._manager->OnConnect([] {
-        if (_instance)
-            _instance->OnConnect();
-    });
-    link._manager->OnDisconnect([](const std::string& reason) {
-        if (_instance)
-            _instance->OnDisconnect(reason);
-    });
-    link._manager->On("serverEvents", [](const std::string& payload) {
-        if (_instance)
-            _instance->OnServerEvents(payload);
-    });
-    link._manager->On("httpResponse", [](const std::string& payload) {
-        if (_instance)
-            _instance->OnHttpResponse(payload);
-    });
-    link.FollowChatSetting();
 }
 
 void SocketConnection::Shutdown()
 {
-    if (!_instance)
-        return;
-    // Moved out first: closing may call back into the handlers, which must find no link.
+    // Moved out first: whatever the closing link still runs finds no instance.
     std::unique_ptr<SocketConnection> link = std::move(_instance);
-    link->_manager->OnConnect({});
-    link->_manager->OnDisconnect({});
-    link->_manager->On("serverEvents", {});
-    link->_manager->On("httpResponse", {});
 }
 
 bool SocketConnection::IsConnected()
@@ -102,7 +91,7 @@ void SocketConnection::Reconnect()
         _instance->_manager->Reconnect();
 }
 
-void SocketConnection::SendHttpRequest(std::shared_ptr<actions::RequestAction<>> action,
+void SocketConnection::SendHttpRequest(std::shared_ptr<actions::RequestAction> action,
     std::shared_ptr<IHttpSocketResponseHandler> httpResponseDelegate)
 {
     if (!_instance)
@@ -110,20 +99,24 @@ void SocketConnection::SendHttpRequest(std::shared_ptr<actions::RequestAction<>>
     _instance->DoSendHttpRequest(action, httpResponseDelegate);
 }
 
-void SocketConnection::AddModelVersions(actions::RequestAction<>& action) const
+void SocketConnection::AddModelVersions(actions::RequestAction& action) const
 {
-    action.AddField("i", VersionOf(models::Models::i18n()));
-    action.AddField("c", VersionOf(models::Models::con()));
-    action.AddField("a", VersionOf(models::Models::all()));
-    action.AddField("u", VersionOf(models::Models::user()));
-    action.AddField("t", VersionOf(models::Models::town()));
-    action.AddField("m", VersionOf(models::Models::map()));
-    action.AddField("g", VersionOf(models::Models::group()));
-    // The wares' versions are the client's own count, which means nothing to the server.
-    action.AddField("w", "-1");
+    models::ForEachServerModel([&action](const auto& model) {
+        using Model = std::decay_t<decltype(model)>;
+        switch (model.versionSent) {
+        case Model::VersionSent::Current:
+            action.AddField(model.versionField, VersionOf(Model::Type::instance()));
+            break;
+        case Model::VersionSent::Unknown:
+            action.AddField(model.versionField, "-1");
+            break;
+        case Model::VersionSent::None:
+            break;
+        }
+    });
 }
 
-void SocketConnection::DoSendHttpRequest(const std::shared_ptr<actions::RequestAction<>>& action,
+void SocketConnection::DoSendHttpRequest(const std::shared_ptr<actions::RequestAction>& action,
     const std::shared_ptr<IHttpSocketResponseHandler>& handler)
 {
     std::int32_t id = ++_lastRequestID;
@@ -144,10 +137,8 @@ void SocketConnection::DoSendHttpRequest(const std::shared_ptr<actions::RequestA
         entity.reset();
     }
 
-    TimerHandle timer = TimerController::RegisterTimer(App::ServerNow() + App::REQUEST_TIMEOUT, [id] {
-              if (_instance)
-                  _instance->OnTimeout(id);
-          });
+    // The time-out's handle lives in the waiting entry, so it goes with the link.
+    TimerHandle timer = TimerController::RegisterTimer(App::ServerNow() + App::REQUEST_TIMEOUT, [this, id] { OnTimeout(id); });
     try {
         if (entity && !entity->etag().empty())
             action->AddHeader("if-none-match", entity->etag());
@@ -271,7 +262,7 @@ void SocketConnection::OnServerEvents(const std::string& packetPayload)
             Debug::LogException("a pushed event failed", e);
         }
     }
-    scene::ui::FeedbackController::ShowInOverlay();
+    UserInterface::Instance().ShowFeedback();
 }
 
 void SocketConnection::OnConnect()
@@ -279,11 +270,12 @@ void SocketConnection::OnConnect()
     std::string socketID = fmt::format("/#{}", _manager->ConnectionId());
     try {
         auto initApp = std::make_shared<actions::InitApp>(socketID);
-        initApp->Run([](const actions::InitAppResult&) {
-            if (!_instance)
+        // The request may outlive the link that sent it.
+        initApp->Run([this, life = std::weak_ptr<void>(_life)](const actions::InitAppResult&) {
+            if (life.expired())
                 return;
-            _instance->_initAppCompleted = true;
-            if (auto onFullyInit = std::exchange(_instance->_onFullyInit, nullptr))
+            _initAppCompleted = true;
+            if (auto onFullyInit = std::exchange(_onFullyInit, nullptr))
                 onFullyInit();
         });
     } catch (const std::exception& e) {

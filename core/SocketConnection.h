@@ -34,7 +34,7 @@ public:
     // previous link is closed first. onFullyInit runs once, at the first "initApp" that succeeds.
     static void Init(std::unique_ptr<engine::ISocketIoClient> client, FullyInitDelegate onFullyInit,
         std::shared_ptr<caching::SocketHttpCacheInterface> cache);
-    // Closes the link and forgets it; waiting requests end with nothing more.
+    // Closes the link and its client and forgets them; waiting requests end with nothing more.
     static void Shutdown();
     static SocketConnection* Instance() { return _instance.get(); }
 
@@ -44,7 +44,7 @@ public:
     static void Reconnect();
     // Sends the request; throws when it cannot (no link, a field added twice), having left no trace
     // of it: its time-out and waiting entry are gone. Only the application calls it.
-    static void SendHttpRequest(std::shared_ptr<actions::RequestAction<>> action,
+    static void SendHttpRequest(std::shared_ptr<actions::RequestAction> action,
         std::shared_ptr<IHttpSocketResponseHandler> httpResponseDelegate);
 
     void JoinGlobal();
@@ -61,7 +61,7 @@ public:
 
 private:
     struct RequestInfo {
-        std::shared_ptr<actions::RequestAction<>> cacheable;
+        std::shared_ptr<actions::RequestAction> cacheable;
         std::shared_ptr<IHttpSocketResponseHandler> responseDelegate;
         TimerHandle timeOutTimer;
     };
@@ -69,9 +69,9 @@ private:
     SocketConnection(std::unique_ptr<engine::ISocketIoClient> client, FullyInitDelegate onFullyInit,
         std::shared_ptr<caching::SocketHttpCacheInterface> cache);
 
-    void DoSendHttpRequest(const std::shared_ptr<actions::RequestAction<>>& action,
+    void DoSendHttpRequest(const std::shared_ptr<actions::RequestAction>& action,
         const std::shared_ptr<IHttpSocketResponseHandler>& handler);
-    void AddModelVersions(actions::RequestAction<>& action) const;
+    void AddModelVersions(actions::RequestAction& action) const;
     void OnConnect();
     void OnDisconnect(const std::string& reason);
     void OnHttpResponse(const std::string& packetPayload);
@@ -80,6 +80,9 @@ private:
     void FollowChatSetting();
 
     static inline std::unique_ptr<SocketConnection> _instance;
+
+    // Expires with the link, for callbacks of requests that may outlive it.
+    std::shared_ptr<void> _life = std::make_shared<int>(0);
 
     std::unique_ptr<engine::ISocketIoClient> _manager;
     std::shared_ptr<caching::SocketHttpCacheInterface> _cache;

@@ -5,15 +5,14 @@
 #include <exception>
 #include <utility>
 
+#include "base/Debug.h"
 #include "core/App.h"
-#include "core/Debug.h"
 #include "core/Timer.h"
 #include "core/UpTimer.h"
+#include "core/UserInterface.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "ui/GameController.h"
-#include "ui/UiController.h"
 
 namespace vorlApp::core {
 namespace {
@@ -116,7 +115,7 @@ void TimerController::UpdateRoutine()
     if (_passing || _uiReady)
         return;
     try {
-        _uiReady = scene::ui::UiController::InitializedEvent.Add([this] { ApplyRoutineState(); });
+        _uiReady = UserInterface::Instance().WhenReady([this] { ApplyRoutineState(); });
     } catch (const std::exception& e) {
         Debug::LogException(e);
     }
@@ -140,7 +139,7 @@ void TimerController::ApplyRoutineState()
 
 engine::Component* TimerController::Host()
 {
-    if (auto* root = scene::GameController::Instance(); root && root->GetGameObject().ActiveInHierarchy())
+    if (engine::Component* root = UserInterface::Instance().SceneRoot())
         return root;
     if (auto* own = _ownHost.Get(); own && own->GetGameObject().ActiveInHierarchy())
         return own;

@@ -23,9 +23,9 @@ namespace vorlApp::core {
 // runs only once the UI root is initialised: until then registered timers wait, and the first pass
 // handles them with the server time of that moment.
 //
-// The routine lives on the scene root (scene::GameController) when one is active, otherwise on a
-// small object of its own kept across scene loads. Ending with its host, it is started again by the
-// next registration or deregistration.
+// The routine lives on the game scene's root (IUserInterface::SceneRoot) when one is active,
+// otherwise on a small object of its own kept across scene loads. Ending with its host, it is
+// started again by the next registration or deregistration.
 //
 // A pass reads the clock once and walks the list as it stood when the pass began: timers registered
 // during a pass are first ticked by the next one, and timers deregistered during a pass (by another
@@ -55,7 +55,7 @@ public:
     static std::size_t Count();
     // Whether the tick routine runs.
     static bool IsRunning();
-    // Drops every timer and stops the routine.
+    // Tests only (the test support's reset of the statics): drops every timer and stops the routine.
     static void ResetForTests();
 
 private:

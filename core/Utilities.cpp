@@ -10,7 +10,7 @@
 #include <fmt/format.h>
 #include <pcre2.h>
 
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "engine/codec/Gzip.h"
 #include "engine/codec/Utf8.h"
 #include "engine/platform/Culture.h"

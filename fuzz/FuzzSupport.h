@@ -14,7 +14,7 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size)
 }
 
 // Log lines are dropped: the targets run millions of times, and a finding is a crash, a leak, a
-// hang or a sanitizer report, never a line.
+// hang or a sanitizer report, never a line. Cheap after the first call.
 void SilenceLog();
 
 // A folder of this process's own below the system's temporary folder, made on first use.

@@ -8,8 +8,8 @@
 
 #include <fmt/format.h>
 
-#include "core/Version.h"
-#include "core/storage/FileSerializer.h"
+#include "base/FileSerializer.h"
+#include "base/Version.h"
 #include "engine/codec/JsonFromTokens.h"
 #include "engine/platform/Log.h"
 #include "models/SnapshotJson.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/App.h"
+#include "base/ServerClock.h"
 #include "engine/codec/JsonReader.h"
 #include "engine/platform/Log.h"
 #include "models/Constants.h"
@@ -20,7 +20,7 @@ bool Group::GroupWar::Sector::IsBattleActive() const
 
 const Map::ActiveBattle* Group::GroupWar::Sector::GetActiveBattle() const
 {
-    if (!dtBattleEnd || *dtBattleEnd <= App::ServerNow())
+    if (!dtBattleEnd || *dtBattleEnd <= core::ServerClock::Now())
         return nullptr;
     auto map = Models::map();
     return map ? map->activeBattles.Find(sectorID) : nullptr;

@@ -5,10 +5,10 @@
 #include <optional>
 #include <utility>
 
-#include "core/App.h"
-#include "core/Debug.h"
-#include "core/Version.h"
-#include "core/storage/FileSerializer.h"
+#include "base/Debug.h"
+#include "base/FileSerializer.h"
+#include "base/PlayerCulture.h"
+#include "base/Version.h"
 #include "engine/codec/JsonFromTokens.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
@@ -121,7 +121,7 @@ std::string Localization::Get(std::string_view key, std::initializer_list<Arg> a
 
 std::string Localization::FileName()
 {
-    return fmt::format("i18n_{}-{}.data", App::Culture().TwoLetterLanguage(), AppVersion());
+    return fmt::format("i18n_{}-{}.data", core::PlayerCulture::Current().TwoLetterLanguage(), AppVersion());
 }
 
 std::shared_ptr<Localization> Localization::TryReadFromFile()

@@ -12,6 +12,7 @@
 #include "models/Wares.h"
 
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace vorlApp::models {
@@ -95,55 +96,35 @@ void Models::MaybeFire(Types types)
         changeHandlers.Notify(types);
 }
 
-Models::Types Models::Apply(Offer offer, ApplyOrder order)
+Models::Types Models::Apply(ServerModels offer, ApplyOrder order)
 {
     // Every instance is in place before the first announcement, so each handler sees the whole answer.
-    Localization::MaybeUpdate(std::move(offer.i18n));
-    Constants::MaybeUpdate(std::move(offer.con));
-    All::MaybeUpdate(std::move(offer.all));
-    User::MaybeUpdate(std::move(offer.user));
-    Town::MaybeUpdate(std::move(offer.town));
-    Map::MaybeUpdate(std::move(offer.map));
-    Group::MaybeUpdate(std::move(offer.group));
-    Wares::MaybeUpdate(std::move(offer.wares));
-    if (order == ApplyOrder::Push)
-        Payment::MaybeUpdate(std::move(offer.payment));
-
+    ForEachServerModel([&](const auto& model) {
+        if (model.CarriedBy(order))
+            std::decay_t<decltype(model)>::Type::MaybeUpdate(std::move(offer.*model.member));
+    });
     // Every type is asked, not only those offered: one whose announcement an exception cut short
     // is announced now.
-    Types changed = Localization::FireIfUpdated();
-    changed |= Constants::FireIfUpdated();
-    changed |= All::FireIfUpdated();
-    changed |= User::FireIfUpdated();
-    changed |= Town::FireIfUpdated();
-    changed |= Map::FireIfUpdated();
-    changed |= Group::FireIfUpdated();
-    changed |= Wares::FireIfUpdated();
-    if (order == ApplyOrder::Push)
-        changed |= Payment::FireIfUpdated();
-
+    Types changed = Types::none;
+    ForEachServerModel([&](const auto& model) {
+        if (model.CarriedBy(order))
+            changed |= std::decay_t<decltype(model)>::Type::FireIfUpdated();
+    });
     MaybeFire(changed);
     return changed;
 }
 
 Models::Types Models::LoadedTypes()
 {
-    return User::CanFire() | Town::CanFire() | Map::CanFire() | Group::CanFire() | Wares::CanFire()
-        | Constants::CanFire() | Localization::CanFire() | All::CanFire() | Payment::CanFire();
+    Types loaded = Types::none;
+    ForEachServerModel([&](const auto& model) { loaded |= std::decay_t<decltype(model)>::Type::CanFire(); });
+    return loaded;
 }
 
 void Models::ResetForTests()
 {
-    User::ResetForTests();
-    Town::ResetForTests();
-    Map::ResetForTests();
-    Group::ResetForTests();
-    Wares::ResetForTests();
+    ForEachServerModel([](const auto& model) { std::decay_t<decltype(model)>::Type::ResetForTests(); });
     Wares::_versionCounter = 0;
-    All::ResetForTests();
-    Constants::ResetForTests();
-    Localization::ResetForTests();
-    Payment::ResetForTests();
     changeHandlers.Clear();
 }
 

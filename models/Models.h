@@ -1,22 +1,13 @@
 #pragma once
 
 #include "models/ChangeSubscription.h"
+#include "models/ServerModels.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace vorlApp::models {
-
-class User;
-class Town;
-class Map;
-class Group;
-class Wares;
-class All;
-class Constants;
-class Localization;
-class Payment;
 
 // The hub of the server's data models: one current instance per model type, replaced whole under
 // the version rule of ChangeEventSource, and a combined change notification keyed by a mask of
@@ -72,28 +63,18 @@ public:
     // Calls every combined listener whose mask meets `types`, in registration order.
     static void MaybeFire(Types types);
 
-    // The models one answer or push carries; absent ones stay empty.
-    struct Offer {
-        std::shared_ptr<Localization> i18n;
-        std::shared_ptr<Constants> con;
-        std::shared_ptr<All> all;
-        std::shared_ptr<User> user;
-        std::shared_ptr<Town> town;
-        std::shared_ptr<Map> map;
-        std::shared_ptr<Group> group;
-        std::shared_ptr<Wares> wares;
-        std::shared_ptr<Payment> payment;
-    };
     // An answer carries no payment model; only the models push does.
-    enum class ApplyOrder { Answer, Push };
+    using ApplyOrder = ModelCarrier;
 
-    // Offers every model of `offer` to its type in the fixed order (texts, rules, global state,
-    // user, town, map, group, wares, then payment for a push), announces each type that took a new
-    // instance in the same order, and last raises the combined notification once with their union,
-    // which it returns. Every handler thus sees all new instances of the answer.
-    static Types Apply(Offer offer, ApplyOrder order);
+    // Offers every model of `offer` that the carrier holds to its type in the order of the server
+    // models (texts, rules, global state, user, town, map, group, wares, then payment for a push),
+    // announces each type that took a new instance in the same order, and last raises the combined
+    // notification once with their union, which it returns. Every handler thus sees all new
+    // instances of the answer.
+    static Types Apply(ServerModels offer, ApplyOrder order);
 
-    // Tests only: empties every model type, the wares version counter and every listener list.
+    // Tests only (the test support's reset of the statics, or a test that needs an empty hub):
+    // empties every model type, the wares version counter and every listener list.
     static void ResetForTests();
 
 private:

@@ -4,31 +4,11 @@
 #include <cmath>
 #include <utility>
 
-#include "core/App.h"
-#include "core/Errors.h"
-#include "core/TimerController.h"
+#include "base/Errors.h"
+#include "base/ServerClock.h"
 #include "engine/platform/Log.h"
 
 namespace vorlApp::models {
-namespace {
-
-class ControllerUpTimers final : public NextModelManager::IUpTimers {
-public:
-    class Registration final : public IRegistration {
-    public:
-        explicit Registration(core::TimerHandle handle) : _handle(std::move(handle)) {}
-
-    private:
-        core::TimerHandle _handle;
-    };
-
-    std::unique_ptr<IRegistration> RegisterUpTimer(engine::DateTime start, NextModelManager::TickDelegate tick) override
-    {
-        return std::make_unique<Registration>(core::TimerController::RegisterUpTimer(start, std::move(tick)));
-    }
-};
-
-} // namespace
 
 void NextModelManager::UnitCompleter::Start(const Town::NextEntry& model)
 {
@@ -67,22 +47,25 @@ NextModelManager::NextModelManager(std::shared_ptr<IUpTimers> timers)
 {
 }
 
-void NextModelManager::Init()
-{
-    Init(std::make_shared<ControllerUpTimers>());
-}
-
-void NextModelManager::Init(std::shared_ptr<IUpTimers> timers)
+std::unique_ptr<NextModelManager> NextModelManager::Init(std::shared_ptr<IUpTimers> timers)
 {
     if (_instance) {
         engine::Log::Warning("NextModelManager::Init() already called");
-        return;
+        return nullptr;
     }
     if (!timers)
         throw ArgumentNullException("timers");
-    _instance.reset(new NextModelManager(std::move(timers)));
-    // Set after construction: a loaded town calls the handler at once, which needs the instance.
-    _instance->_townChanged = Town::Changed.Add([manager = _instance.get()] { manager->OnTownChanged(); });
+    std::unique_ptr<NextModelManager> manager(new NextModelManager(std::move(timers)));
+    _instance = manager.get();
+    // Subscribed once the manager is whole: a loaded town calls the handler at once.
+    manager->_townChanged = Town::Changed.Add([self = manager.get()] { self->OnTownChanged(); });
+    return manager;
+}
+
+NextModelManager::~NextModelManager()
+{
+    if (_instance == this)
+        _instance = nullptr;
 }
 
 void NextModelManager::OnTownChanged()
@@ -98,7 +81,7 @@ void NextModelManager::OnTownChanged()
 
 void NextModelManager::UpdateCompleted(Town::NextEntry& model)
 {
-    UpdateCompleted(model, engine::ToSeconds(App::ServerNow() - model.dtStart));
+    UpdateCompleted(model, engine::ToSeconds(core::ServerClock::Now() - model.dtStart));
 }
 
 void NextModelManager::UpdateCompleted(Town::NextEntry& model, double passed)
@@ -112,11 +95,6 @@ void NextModelManager::UpdateCompleted(Town::NextEntry& model, double passed)
     double share = (passed > 0 ? passed : 0.0) / total;
     double units = std::trunc(double(model.num) * share);
     model.completed = std::clamp(std::int32_t(units), std::min(0, model.num), std::max(0, model.num));
-}
-
-void NextModelManager::ResetForTests()
-{
-    _instance.reset();
 }
 
 } // namespace vorlApp::models

@@ -19,8 +19,8 @@ class NextModelManager {
 public:
     using TickDelegate = std::function<void(double elapsedSeconds)>;
 
-    // The count-up timers the manager runs on: core::TimerController in the application, timers
-    // driven by hand in tests.
+    // The count-up timers the manager runs on: the application hands it the client's second-aligned
+    // timers when it starts; tests drive timers by hand.
     class IUpTimers {
     public:
         // A running count-up; destroying it stops the ticks. Destroying it from inside its own tick
@@ -54,12 +54,14 @@ public:
         std::unique_ptr<IUpTimers::IRegistration> _unitTimer;
     };
 
-    // Creates the one manager, following the town's changes from now on, on the client's
-    // second-aligned timers (core::TimerController). A second call only logs the warning
-    // "NextModelManager::Init() already called".
-    static void Init();
-    // The same on other timers (tests).
-    static void Init(std::shared_ptr<IUpTimers> timers);
+    // Creates the one manager of the run, following the town's changes from now on on the given
+    // timers, for its owner (the application) to keep; it stops when destroyed. While one exists, a
+    // second call only logs the warning "NextModelManager::Init() already called" and returns none.
+    [[nodiscard]] static std::unique_ptr<NextModelManager> Init(std::shared_ptr<IUpTimers> timers);
+
+    ~NextModelManager();
+    NextModelManager(const NextModelManager&) = delete;
+    NextModelManager& operator=(const NextModelManager&) = delete;
 
     // Sets `model.completed` for the server clock now.
     static void UpdateCompleted(Town::NextEntry& model);
@@ -68,14 +70,11 @@ public:
     // start is complete.
     static void UpdateCompleted(Town::NextEntry& model, double passed);
 
-    // Tests only: drops the manager with its subscription and timer.
-    static void ResetForTests();
-
 private:
     explicit NextModelManager(std::shared_ptr<IUpTimers> timers);
     void OnTownChanged();
 
-    static inline std::unique_ptr<NextModelManager> _instance;
+    static inline NextModelManager* _instance = nullptr;
 
     std::shared_ptr<IUpTimers> _timers;
     UnitCompleter _battleUnitCompleter;

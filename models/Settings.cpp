@@ -1,6 +1,6 @@
 #include "models/Settings.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/User.h"
 #include "models/UserRequests.h"
 

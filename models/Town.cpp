@@ -5,11 +5,11 @@
 
 #include <fmt/format.h>
 
-#include "core/App.h"
-#include "core/BuyAndStart.h"
+#include "base/ServerClock.h"
 #include "engine/codec/JsonReader.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
+#include "models/CoinPrice.h"
 #include "models/Constants.h"
 #include "models/Localization.h"
 #include "models/ModelReads.h"
@@ -89,7 +89,7 @@ std::string Town::Building::GetPrimaryEffectGain() const
 
 std::int32_t Town::NextEntry::GetCompletionCoins() const
 {
-    return core::BuyAndStart::GetCoinsForTime(engine::ToSeconds(dtEnd - App::ServerNow()));
+    return CoinPrice::ForTime(engine::ToSeconds(dtEnd - core::ServerClock::Now()));
 }
 
 std::int32_t Town::NextEntry::GetNumLeft() const

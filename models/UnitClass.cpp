@@ -6,10 +6,10 @@
 
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/Localization.h"
-#include "models/Models.h"
 #include "models/ModelReads.h"
+#include "models/Models.h"
 #include "models/constants/Lookup.h"
 
 namespace vorlApp::models {

@@ -1,6 +1,6 @@
 #include "models/User.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/platform/Culture.h"
 #include "models/Localization.h"
 #include "models/UserLinks.h"
@@ -199,7 +199,7 @@ void User::HandleClientQuestProgress(const UserQuest::ClientObjective& objective
 {
     for (const UserQuest& quest : quests) {
         if (quest.HasOpenClientObjective(objective))
-            UserRequests::AddQuestProgress(objective.name());
+            UserRequests::AddQuestProgress(objective);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "models/User.h"
 
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "engine/codec/Iso8601.h"
 #include "models/SnapshotJson.h"
 

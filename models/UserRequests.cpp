@@ -1,42 +1,44 @@
 #include "models/UserRequests.h"
 
-#include "core/Debug.h"
+#include <utility>
+
+#include "base/Debug.h"
 
 namespace vorlApp::models {
-
 namespace {
 
-UserRequests::Sender& CurrentSender()
+std::shared_ptr<UserRequests::ISender>& CurrentSender()
 {
-    static UserRequests::Sender sender;
+    static std::shared_ptr<UserRequests::ISender> sender;
+    return sender;
+}
+
+// Held for the call: a request's road may replace the sender.
+std::shared_ptr<UserRequests::ISender> SenderFor(const char* action)
+{
+    std::shared_ptr<UserRequests::ISender> sender = CurrentSender();
+    if (!sender)
+        core::Debug::LogWarning(fmt::format("\"{}\" not sent: no request road is connected", action));
     return sender;
 }
 
 } // namespace
 
-void UserRequests::ModifyUser(std::string field, std::string value)
+void UserRequests::ModifyUser(const std::string& field, const std::string& value)
 {
-    Send(Request{"modifyUser", {{"field", std::move(field)}, {"value", std::move(value)}}});
+    if (auto sender = SenderFor("modifyUser"))
+        sender->ModifyUser(field, value);
 }
 
-void UserRequests::AddQuestProgress(std::string type)
+void UserRequests::AddQuestProgress(const User::UserQuest::ClientObjective& objective)
 {
-    Send(Request{"addQuestProgress", {{"type", std::move(type)}}});
+    if (auto sender = SenderFor("addQuestProgress"))
+        sender->AddQuestProgress(objective);
 }
 
-UserRequests::Sender UserRequests::SetSender(Sender sender)
+std::shared_ptr<UserRequests::ISender> UserRequests::SetSender(std::shared_ptr<ISender> sender)
 {
     return std::exchange(CurrentSender(), std::move(sender));
-}
-
-void UserRequests::Send(Request request)
-{
-    const Sender& sender = CurrentSender();
-    if (!sender) {
-        core::Debug::LogWarning(fmt::format("\"{}\" not sent: no request road is connected", request.action));
-        return;
-    }
-    sender(request);
 }
 
 } // namespace vorlApp::models

@@ -3,8 +3,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Debug.h"
+#include "base/Errors.h"
 #include "core/App.h"
-#include "core/Errors.h"
 #include "models/Models.h"
 #include "models/User.h"
 
@@ -70,6 +71,22 @@ void AdsHelper::OnAdFinished(ShowResult result)
         shown.Reject(std::runtime_error("the ad could not be displayed"));
     else
         shown.Resolve(result);
+}
+
+void AdsHelper::PlayRequestedAd()
+{
+    if (!IsSupported() || IsAdPlaying())
+        return;
+    ShowAd().Done([](ShowResult) {},
+        [](const std::exception_ptr& error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                core::Debug::LogWarning(std::string("the ad the server asked for did not play: ") + e.what());
+            } catch (...) {
+                core::Debug::LogWarning("the ad the server asked for did not play");
+            }
+        });
 }
 
 void AdsHelper::ResetForTests()

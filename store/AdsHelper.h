@@ -26,7 +26,11 @@ public:
     static engine::Promise<ShowResult> ShowAd();
     // The ad service's answer for the ad on screen; nothing when none is (a late answer).
     static void OnAdFinished(ShowResult result);
+    // What the server's "showAdEvent" asks for: one ad when ads work here and none is playing; its
+    // outcome is only logged when it fails.
+    static void PlayRequestedAd();
 
+    // Tests only (the test support's reset of the statics): no ad playing.
     static void ResetForTests();
 
 private:

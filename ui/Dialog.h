@@ -39,6 +39,7 @@ public:
     static void Click(std::size_t button);
     // Every Show so far, oldest first.
     static const std::vector<Content>& History();
+    // Tests only (the test support's reset of the statics): nothing visible, no history.
     static void ResetForTests();
 };
 

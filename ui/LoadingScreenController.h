@@ -4,16 +4,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/ALoadingScreen.h"
 #include "engine/async/Routine.h"
-#include "engine/scene/Component.h"
 
 namespace scene::ui {
 
 // The loading scene's controller: it loads the scene "Game" once the application asks it to.
 // FIXME: the progress bar, the story text and the graphics-quality choice come with the UI work.
-class LoadingScreenController final : public engine::Component {
+class LoadingScreenController final : public vorlApp::core::ALoadingScreen {
 public:
-    using LoadingCompletedDelegate = std::function<void()>;
 
     // The preference that exists while a load of the game scene is under way.
     static constexpr const char* START_LOADING_KEY = "startLoading";
@@ -21,7 +20,7 @@ public:
     // Loads "Game" on a routine of the application object, so that it outlives this scene, and
     // calls the delegate (which may be empty) once the game scene is active. A call while a load
     // runs only adds its delegate to that load.
-    void StartGame(LoadingCompletedDelegate loadingCompletedDelegate);
+    void StartGame(LoadingCompletedDelegate loadingCompletedDelegate) override;
 
 private:
     // Shared with the loading routine, which outlives this controller.

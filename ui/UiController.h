@@ -33,7 +33,8 @@ public:
     // that throws is logged, the others still run); later calls do nothing.
     static void SetInitialized();
 
-    // Forgets readiness and the waiting handlers.
+    // Tests only (the test support's reset of the statics): forgets readiness and the waiting
+    // handlers.
     static void ResetForTests();
 
 protected:

@@ -13,6 +13,7 @@ public:
 
     // Every tag shown so far, oldest first.
     static const std::vector<std::string>& ShownTags();
+    // Tests only (the test support's reset of the statics): forgets the tags shown.
     static void ResetForTests();
 };
 

@@ -1,11 +1,11 @@
 #include "core/actions/AbstractUpdate.h"
 
+#include "base/Errors.h"
 #include "core/App.h"
-#include "core/Errors.h"
+#include "core/UserInterface.h"
 #include "core/actions/ModelTypes.h"
 #include "core/serverEvent/ServerEventTypes.h"
-#include "ui/FeedbackController.h"
-#include "ui/LoadingScreenController.h"
+#include "models/Models.h"
 
 namespace vorlApp::core::actions {
 namespace {
@@ -91,7 +91,7 @@ void AbstractUpdate<>::SetButtonsInteractable(bool interactable)
 
 void AbstractUpdate<>::RunBase()
 {
-    std::shared_ptr<RequestAction<>> self = weak_from_this().lock();
+    std::shared_ptr<RequestAction> self = weak_from_this().lock();
     if (!self)
         throw InvalidOperationException("a request runs only when it was made with std::make_shared");
     SetButtonsInteractable(false);
@@ -128,14 +128,14 @@ bool AbstractUpdate<>::HandleBlockedOrOutdated(const Result& result)
 void AbstractUpdate<>::OnResponse(const ResponseModels& response)
 {
     if (_httpMethod != &HttpMethod::Get)
-        models::Models::Apply(response.Offer(), models::Models::ApplyOrder::Answer);
+        models::Models::Apply(response, models::Models::ApplyOrder::Answer);
     for (const auto& event : response.events)
         event->Fire();
 }
 
 void AbstractUpdate<>::ShowFeedback()
 {
-    scene::ui::FeedbackController::ShowInOverlay();
+    UserInterface::Instance().ShowFeedback();
 }
 
 } // namespace vorlApp::core::actions

@@ -6,13 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/actions/Binder.h"
 #include "core/actions/FieldMap.h"
 #include "core/actions/HttpMethod.h"
 #include "core/actions/LogErrorHandler.h"
 #include "core/actions/RequestAction.h"
+#include "core/actions/Response.h"
+#include "core/actions/Result.h"
 #include "core/actions/TypeMappings.h"
 #include "engine/scene/WeakRef.h"
 #include "engine/ui/Selectable.h"
@@ -25,7 +28,7 @@ class AbstractUpdate;
 // What every request shares whatever its result type: the wire name, the method, the form fields
 // ("action" first), the headers, the "$type" binder for its answer and the button it locks.
 template<>
-class AbstractUpdate<void> : public virtual RequestAction<> {
+class AbstractUpdate<void> : public RequestAction {
 public:
     // The "$type" table of answers and pushes (44 names) and the binder over it.
     static const TypeMappings DEFAULT_MAPPINGS;
@@ -34,12 +37,13 @@ public:
     const Binder& GetBinder() const override { return *_binder; }
     const FieldMap& GetFields() const override { return _fields; }
     const FieldMap& GetHeaders() const override { return _headers; }
-    using RequestAction<>::AddField;
+    using RequestAction::AddField;
     void AddField(std::string name, std::string_view value) override;
     void AddField(std::string name, std::int32_t value) override;
     void AddField(std::string name, bool value) override;
     void AddHeader(std::string name, std::string_view value) override;
     const HttpMethod& GetHttpMethod() const override { return *_httpMethod; }
+    Departure GetDeparture() const override { return _departure; }
     // GET: every field as name=value joined with "&" in field order, unescaped, computed once.
     // POST: "".
     std::string GetIdentifier() const override;
@@ -53,6 +57,8 @@ protected:
     AbstractUpdate(std::string name, const HttpMethod& httpMethod);
     AbstractUpdate(std::string name, const HttpMethod& httpMethod, TypeMappings additionalMappings);
 
+    // The opening request goes out before the link is ready.
+    void SetDeparture(Departure departure) { _departure = departure; }
     void SetButtonBase(engine::Selectable& button);
     void SetButtonsInteractable(bool interactable);
     // Locks the button and hands the request to the application.
@@ -69,6 +75,7 @@ protected:
 private:
     std::string _name;
     const HttpMethod* _httpMethod;
+    Departure _departure = Departure::WhenLinkReady;
     std::shared_ptr<const Binder> _binder;
     FieldMap _fields;
     FieldMap _headers;
@@ -82,11 +89,14 @@ private:
 //
 //     std::make_shared<UpgradeBuilding>(type)->SetButton(button).Run([](const DefaultResult&) {...});
 //
-// A request class may override the hooks OnSuccess(const T&) and OnError(const T&); it then adds
-// `using AbstractUpdate<T>::OnSuccess;` (or OnError) to keep the answer-level operation visible.
+// A request class may override the hooks OnSuccess(const T&) and OnError(const T&). The answer
+// road ends here: the request decodes its answer as Response<T> and hands it to its own outcome.
 template<class T>
-class AbstractUpdate : public AbstractUpdate<>, public RequestAction<T> {
+class AbstractUpdate : public AbstractUpdate<> {
+    static_assert(std::is_base_of_v<Result, T>, "a request's result derives from Result");
+
 public:
+    using ResultType = T;
     using SuccessDelegate = std::function<void(const T&)>;
     using ErrorDelegate = std::function<void(const T&)>;
 
@@ -125,6 +135,10 @@ public:
         Run();
     }
 
+    // The body as this request's answer. Throws for a body that is not a JSON object, lacks
+    // "result" or holds a "$type" the request's binder does not know.
+    Response<T> DecodeAnswer(std::string_view raw) const { return DecodeResponse<T>(raw, GetBinder()); }
+
     void OnHttpError(const HttpSocketResponse* response) override
     {
         SetButtonsInteractable(true);
@@ -135,7 +149,40 @@ public:
         SetButtonsInteractable(true);
         errorHandler.OnJsonError(error);
     }
-    void OnError(Response<T>& response) override
+    void OnAnswer(std::string_view raw, IAnswerFailures& failures) final
+    {
+        std::optional<Response<T>> response;
+        try {
+            response.emplace(DecodeAnswer(raw));
+        } catch (const std::exception& e) {
+            failures.Unreadable(e);
+            return;
+        }
+        if (response->result.status == "error") {
+            try {
+                HandleServerError(*response);
+            } catch (const std::exception& e) {
+                failures.OutcomeFailed("Action.OnError", e);
+            }
+            return;
+        }
+        try {
+            HandleSuccess(*response);
+        } catch (const std::exception& e) {
+            failures.OutcomeFailed("Action.OnSuccess", e);
+        }
+    }
+
+protected:
+    using AbstractUpdate<>::AbstractUpdate;
+
+    virtual void OnError(const T& result) { static_cast<void>(result); }
+    virtual void OnSuccess(const T& result) { static_cast<void>(result); }
+
+private:
+    // The answer's models and events count only when it carries the wares model; the error
+    // handler shows the error, then the hook and the caller's callback run.
+    void HandleServerError(Response<T>& response)
     {
         SetButtonsInteractable(true);
         if (response.wares)
@@ -146,7 +193,7 @@ public:
             _errorDelegate(response.result);
         ShowFeedback();
     }
-    void OnSuccess(Response<T>& response) override
+    void HandleSuccess(Response<T>& response)
     {
         if (HandleBlockedOrOutdated(response.result))
             return;
@@ -158,13 +205,6 @@ public:
         ShowFeedback();
     }
 
-protected:
-    using AbstractUpdate<>::AbstractUpdate;
-
-    virtual void OnError(const T& result) { static_cast<void>(result); }
-    virtual void OnSuccess(const T& result) { static_cast<void>(result); }
-
-private:
     template<class F>
     static void SetOnce(F& slot, F value, const char* message)
     {

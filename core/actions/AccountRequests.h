@@ -53,8 +53,6 @@ class LogoutUser final : public AbstractUpdate<DefaultResult> {
 public:
     LogoutUser();
 
-    using AbstractUpdate<DefaultResult>::OnSuccess;
-
 protected:
     void OnSuccess(const DefaultResult& result) override;
 };
@@ -78,8 +76,6 @@ public:
 class ResetUser final : public AbstractUpdate<DefaultResult> {
 public:
     ResetUser();
-
-    using AbstractUpdate<DefaultResult>::OnSuccess;
 
 protected:
     void OnSuccess(const DefaultResult& result) override;

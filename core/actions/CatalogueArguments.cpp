@@ -1,6 +1,6 @@
 #include "core/actions/CatalogueArguments.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/Constants.h"
 #include "models/Models.h"
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "core/actions/ResultReading.h"
 #include "engine/codec/JsonReader.h"
 

@@ -1,6 +1,6 @@
 #include "core/actions/GetRanking.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/actions/ResultReading.h"
 #include "engine/codec/JsonReader.h"
 

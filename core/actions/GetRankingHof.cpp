@@ -1,6 +1,6 @@
 #include "core/actions/GetRankingHof.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 
 namespace vorlApp::core::actions {
 

@@ -1,12 +1,12 @@
 #include "core/actions/InitApp.h"
 
+#include "base/Errors.h"
+#include "base/Version.h"
 #include "core/App.h"
 #include "core/DeviceIdentifier.h"
-#include "core/Errors.h"
-#include "core/Version.h"
+#include "core/UserInterface.h"
 #include "engine/platform/DeviceServices.h"
 #include "models/chat/Chat.h"
-#include "ui/OverlayController.h"
 
 namespace vorlApp::core::actions {
 
@@ -19,17 +19,29 @@ void from_json(const engine::Json& json, InitAppResult& result)
 
 InitApp::InitApp(const std::string& socketID) : AbstractUpdate<InitAppResult>("initApp")
 {
+    SetDeparture(Departure::AtOnce);
     App* app = App::instance();
     if (!app || !app->deviceIdentifier)
         throw InvalidOperationException("initApp needs the application's device identifier");
     const DeviceIdentifier& device = *app->deviceIdentifier;
-    auto& services = engine::DeviceServices::Instance();
     AddField("udid", device.GetUdid());
     AddField("udidType", device.GetUdidType());
+    AddClientFields(engine::DeviceServices::Instance().DeviceName(), device.GetToken(), socketID);
+}
+
+InitApp::InitApp(const WebHost& host, const std::string& socketID) : AbstractUpdate<InitAppResult>("initApp")
+{
+    SetDeparture(Departure::AtOnce);
+    AddField("accessToken", host.accessToken);
+    AddClientFields(WEB_HOST_DEVICE_NAME, "", socketID);
+}
+
+void InitApp::AddClientFields(const std::string& deviceName, const std::string& token, const std::string& socketID)
+{
     AddField("platform", App::PLATFORM);
-    AddField("deviceName", services.DeviceName());
-    AddField("deviceModel", services.DeviceModel());
-    AddField("token", device.GetToken());
+    AddField("deviceName", deviceName);
+    AddField("deviceModel", engine::DeviceServices::Instance().DeviceModel());
+    AddField("token", token);
     AddField("lang", App::Culture().TwoLetterLanguage());
     AddField("v", AppVersion());
     AddField("socketID", socketID);
@@ -42,10 +54,7 @@ void InitApp::OnSuccess(const InitAppResult& result)
     if (App* app = App::instance(); app && app->deviceIdentifier)
         app->deviceIdentifier->MaybeUpdate(result.token);
     if (result.hasActivePin)
-        App::WhenUiReady([] {
-            if (auto* overlay = scene::ui::OverlayController::Current())
-                overlay->ShowFullscreen("enterPin");
-        });
+        App::WhenUiReady([] { UserInterface::Instance().ShowFullscreen("enterPin"); });
 }
 
 } // namespace vorlApp::core::actions

@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "base/Debug.h"
 #include "core/App.h"
-#include "core/Debug.h"
 #include "core/HttpSocketResponse.h"
+#include "core/UserInterface.h"
 #include "models/Localization.h"
 #include "models/Models.h"
-#include "ui/Dialog.h"
 
 namespace vorlApp::core::actions {
 
@@ -32,7 +32,7 @@ void LogErrorHandler<>::LogServerError(const Result& result)
     if (!models::Models::i18n())
         return;
     std::string message = result.msg.empty() ? models::Localization::Get("errServerGeneral") : result.msg;
-    scene::ui::Dialog::Show(models::Localization::Get("error"), std::move(message));
+    UserInterface::Instance().ShowDialog(models::Localization::Get("error"), std::move(message));
 }
 
 } // namespace vorlApp::core::actions

@@ -5,7 +5,7 @@
 namespace vorlApp::core::actions {
 namespace {
 
-void AddGameCenterFields(RequestAction<>& request, const std::string& playerID, const std::string& publicKeyUrl,
+void AddGameCenterFields(RequestAction& request, const std::string& playerID, const std::string& publicKeyUrl,
     const std::string& signatureBase64, const std::string& saltBase64, const std::string& timestamp)
 {
     request.AddField("playerID", playerID);

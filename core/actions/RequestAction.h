@@ -5,11 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <type_traits>
 
 #include "core/actions/FieldMap.h"
-#include "core/actions/Response.h"
-#include "core/actions/Result.h"
 #include "core/caching/SocketHttpCacheable.h"
 
 namespace vorlApp::core {
@@ -21,14 +18,26 @@ namespace vorlApp::core::actions {
 class Binder;
 class HttpMethod;
 
-template<class T = void>
-class RequestAction;
+// Where the typed half of a request's answer road reports what went wrong inside it; the answer
+// handler of the request implements it.
+class IAnswerFailures {
+public:
+    virtual ~IAnswerFailures() = default;
+    // The body does not decode as the request's answer (not JSON, an unknown "$type", no
+    // "result"); nothing of the answer was handled.
+    virtual void Unreadable(const std::exception& error) = 0;
+    // An outcome ("Action.OnError", "Action.OnSuccess") threw; the rest of it was skipped.
+    virtual void OutcomeFailed(std::string_view outcome, const std::exception& error) = 0;
+};
 
 // A request as the application and the link see it, whatever its result type. Requests are shared
 // objects (std::make_shared): the link or the wait queue keeps one alive until its road ends.
-template<>
-class RequestAction<void> : public caching::SocketHttpCacheable, public std::enable_shared_from_this<RequestAction<void>> {
+class RequestAction : public caching::SocketHttpCacheable, public std::enable_shared_from_this<RequestAction> {
 public:
+    // When a request may go out: "initApp" opens the link and goes at once; every other request
+    // waits until the network is reachable and "initApp" succeeded on the link.
+    enum class Departure { WhenLinkReady, AtOnce };
+
     ~RequestAction() override = default;
 
     virtual const Binder& GetBinder() const = 0;
@@ -42,48 +51,19 @@ public:
     void AddField(std::string name, const char* value) { AddField(std::move(name), std::string_view(value)); }
     virtual void AddHeader(std::string name, std::string_view value) = 0;
     virtual const HttpMethod& GetHttpMethod() const = 0;
+    virtual Departure GetDeparture() const = 0;
 
-    // The four outcomes of an answer, and the time-out (no answer).
+    // The ends of a request's road without a usable answer: an HTTP status outside the success
+    // range or the time-out (`response` null), and an answer that cannot be read.
     virtual void OnHttpError(const HttpSocketResponse* response) = 0;
     virtual void OnJsonError(const std::exception& error) = 0;
-
-    // The answer body decoded as this request's Response<T>, for the typed steps of the road.
-    class DecodedAnswer {
-    public:
-        virtual ~DecodedAnswer() = default;
-        virtual const Result& GetResult() const = 0;
-    };
-    // Throws for an unreadable body (not JSON, an unknown "$type", no "result").
-    virtual std::unique_ptr<DecodedAnswer> DecodeAnswer(std::string_view raw) const = 0;
-    virtual void OnErrorAnswer(DecodedAnswer& answer) = 0;
-    virtual void OnSuccessAnswer(DecodedAnswer& answer) = 0;
+    // The body of an answer with a success status: the request decodes it as its own answer and
+    // hands that to its own outcome, the server-reported error or the success. Failures of either
+    // step go to `failures`; nothing else escapes.
+    virtual void OnAnswer(std::string_view raw, IAnswerFailures& failures) = 0;
     // Ends a road that none of the outcomes above ended (a failed send): the request's buttons
     // become interactable again.
     virtual void ReleaseButtons() = 0;
-};
-
-// The typed request: T is the class of its answer's "result".
-template<class T>
-class RequestAction : public virtual RequestAction<> {
-    static_assert(std::is_base_of_v<Result, T>, "a request's result derives from Result");
-
-public:
-    virtual void OnError(Response<T>& response) = 0;
-    virtual void OnSuccess(Response<T>& response) = 0;
-
-    std::unique_ptr<DecodedAnswer> DecodeAnswer(std::string_view raw) const final
-    {
-        return std::make_unique<Decoded>(DecodeResponse<T>(raw, GetBinder()));
-    }
-    void OnErrorAnswer(DecodedAnswer& answer) final { OnError(static_cast<Decoded&>(answer).response); }
-    void OnSuccessAnswer(DecodedAnswer& answer) final { OnSuccess(static_cast<Decoded&>(answer).response); }
-
-private:
-    struct Decoded final : DecodedAnswer {
-        explicit Decoded(Response<T> r) : response(std::move(r)) {}
-        const Result& GetResult() const override { return response.result; }
-        Response<T> response;
-    };
 };
 
 } // namespace vorlApp::core::actions

@@ -7,25 +7,14 @@
 #include "core/actions/Binder.h"
 #include "core/serverEvent/IServerEvent.h"
 #include "engine/codec/Json.h"
-#include "models/Models.h"
+#include "models/ServerModels.h"
 
 namespace vorlApp::core::actions {
 
-// What every answer body carries besides its result: model snapshots, each optional, and the
+// What every answer body carries besides its result: the server's models, each optional, and the
 // server events to fire. Answers never carry the payment model; only the models push does.
-struct ResponseModels {
-    std::shared_ptr<models::User> user;
-    std::shared_ptr<models::Town> town;
-    std::shared_ptr<models::Map> map;
-    std::shared_ptr<models::Group> group;
-    std::shared_ptr<models::Wares> wares;
-    std::shared_ptr<models::All> all;
-    std::shared_ptr<models::Localization> i18n;
-    std::shared_ptr<models::Constants> con;
+struct ResponseModels : models::ServerModels {
     std::vector<std::shared_ptr<serverEvent::IServerEvent>> events;
-
-    // The snapshots in the form the hub takes them.
-    models::Models::Offer Offer() const;
 };
 
 // The body of an answer: {user, town, map, group, wares, all, i18n, con, events, result}.

@@ -1,6 +1,6 @@
 #include "core/actions/TownRequests.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/actions/CatalogueArguments.h"
 
 namespace vorlApp::core::actions {

@@ -13,8 +13,8 @@
 
 #include <fmt/format.h>
 
+#include "base/Debug.h"
 #include "core/App.h"
-#include "core/Debug.h"
 #include "core/caching/SocketHttpCacheDummy.h"
 #include "core/caching/SocketHttpCacheIndex.h"
 #include "engine/codec/HttpDate.h"

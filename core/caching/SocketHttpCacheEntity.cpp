@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Debug.h"
+#include "base/Debug.h"
 #include "engine/platform/Files.h"
 
 namespace vorlApp::core::caching {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/serverEvent/EventMembers.h"
 #include "core/serverEvent/IServerEvent.h"
 #include "engine/event/Event.h"
 

@@ -16,8 +16,10 @@ public:
 
     // The achievement and the stage just reached, counted from 1.
     models::types::Achievement achievement;
-};
 
-void from_json(const engine::Json& json, AchievementEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("achievement", event.achievement);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -12,8 +12,8 @@ class AskForReviewEvent final : public AServerEvent<AskForReviewEvent> {
 public:
     static constexpr const char* TYPE_NAME = "askForReviewEvent";
     using OnAskForReviewEventDelegate = std::function<void(const AskForReviewEvent&)>;
-};
 
-void from_json(const engine::Json& json, AskForReviewEvent& event);
+    static constexpr auto MEMBERS = [](auto&, auto&&) {};
+};
 
 } // namespace vorlApp::core::serverEvent

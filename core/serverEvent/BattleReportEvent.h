@@ -16,9 +16,12 @@ public:
 
     // The finished battle's record, as "getBattleInfo" answers it.
     actions::GetBattleInfoResult battle;
+
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("battle", event.battle);
+    };
 };
 
 // Throws engine::CodecError for a side's profile the "$type" table cannot read.
-void from_json(const engine::Json& json, BattleReportEvent& event);
 
 } // namespace vorlApp::core::serverEvent

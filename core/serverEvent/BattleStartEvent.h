@@ -18,12 +18,18 @@ public:
         int battleID = 0;
         // When the battle ends (UTC).
         engine::DateTime dtEnd{};
+
+        static constexpr auto MEMBERS = [](auto& record, auto&& member) {
+            member("battleID", record.battleID);
+            member("dtEnd", record.dtEnd);
+        };
     };
 
     BattleStart battleStart;
-};
 
-void from_json(const engine::Json& json, BattleStartEvent& event);
-void from_json(const engine::Json& json, BattleStartEvent::BattleStart& record);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("battleStart", event.battleStart);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

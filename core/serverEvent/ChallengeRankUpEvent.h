@@ -14,8 +14,10 @@ public:
     using OnChallengeRankUpEventEventDelegate = std::function<void(const ChallengeRankUpEvent&)>;
 
     int newRank = 0;
-};
 
-void from_json(const engine::Json& json, ChallengeRankUpEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("newRank", event.newRank);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -15,9 +15,12 @@ public:
     using OnChatMessageEventDelegate = std::function<void(const ChatMessageEvent&)>;
 
     models::chat::Message message;
+
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("message", event.message);
+    };
 };
 
 // Throws engine::CodecError for a writer of an unknown "$type": the whole push is then unreadable.
-void from_json(const engine::Json& json, ChatMessageEvent& event);
 
 } // namespace vorlApp::core::serverEvent

@@ -25,12 +25,23 @@ public:
         // Reward kind to amount, in the server's order.
         engine::OrderedMap<std::string, int> rewards;
         int rankPoints = 0;
+
+        static constexpr auto MEMBERS = [](auto& record, auto&& member) {
+            member("iteration", record.iteration);
+            member("killed", record.killed);
+            member("lost", record.lost);
+            member("ops", record.ops);
+            member("duration", record.duration);
+            member("rewards", record.rewards);
+            member("rankPoints", record.rankPoints);
+        };
     };
 
     TownMapStats townMapStats;
-};
 
-void from_json(const engine::Json& json, ClearMapEvent& event);
-void from_json(const engine::Json& json, ClearMapEvent::TownMapStats& record);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("townMapStats", event.townMapStats);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

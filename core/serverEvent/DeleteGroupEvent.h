@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "core/serverEvent/AServerEvent.h"
 #include "engine/codec/Json.h"
 
@@ -18,9 +20,12 @@ public:
     std::string name;
 
     // "[tag] name"; the brackets stay when the tag is empty.
-    std::string groupText() const;
-};
+    std::string groupText() const { return fmt::format("[{}] {}", tag, name); }
 
-void from_json(const engine::Json& json, DeleteGroupEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("tag", event.tag);
+        member("name", event.name);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

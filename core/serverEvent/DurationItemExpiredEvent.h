@@ -18,8 +18,11 @@ public:
     // The duration item that ran out.
     std::string type;
     engine::DateTime dtEnd;
-};
 
-void from_json(const engine::Json& json, DurationItemExpiredEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("type", event.type);
+        member("dtEnd", event.dtEnd);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

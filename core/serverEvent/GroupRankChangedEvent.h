@@ -16,8 +16,10 @@ public:
 
     // "promote" for a promotion; anything else is a demotion.
     std::string changeType;
-};
 
-void from_json(const engine::Json& json, GroupRankChangedEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("changeType", event.changeType);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

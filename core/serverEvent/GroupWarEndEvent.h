@@ -16,8 +16,10 @@ public:
 
     // The ended war, as "getGroupWarInfo" answers it.
     actions::GroupWarInfo groupWar;
-};
 
-void from_json(const engine::Json& json, GroupWarEndEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("groupWar", event.groupWar);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -17,8 +17,12 @@ public:
     std::string clazz;
     std::string type;
     int num = 0;
-};
 
-void from_json(const engine::Json& json, HalloweenRewardEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("clazz", event.clazz);
+        member("type", event.type);
+        member("num", event.num);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -16,8 +16,12 @@ public:
     int bat = 0;
     int pumpkin = 0;
     int spider = 0;
-};
 
-void from_json(const engine::Json& json, HalloweenTokenEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("bat", event.bat);
+        member("pumpkin", event.pumpkin);
+        member("spider", event.spider);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -20,8 +20,12 @@ public:
     // None when the push named nobody.
     std::shared_ptr<const models::profiles::IUserProfile> winner;
     int winnerScore = 0;
-};
 
-void from_json(const engine::Json& json, HappeningEndEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("type", event.type);
+        member("winner", event.winner);
+        member("winnerScore", event.winnerScore);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -17,8 +17,11 @@ public:
 
     std::string type;
     engine::DateTime dtEnd;
-};
 
-void from_json(const engine::Json& json, HappeningStartEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("type", event.type);
+        member("dtEnd", event.dtEnd);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -18,8 +18,13 @@ public:
     int pos = 0;
     int coins = 0;
     int score = 0;
-};
 
-void from_json(const engine::Json& json, HappeningWinEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("type", event.type);
+        member("pos", event.pos);
+        member("coins", event.coins);
+        member("score", event.score);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

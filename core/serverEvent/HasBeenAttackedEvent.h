@@ -12,8 +12,8 @@ class HasBeenAttackedEvent final : public AServerEvent<HasBeenAttackedEvent> {
 public:
     static constexpr const char* TYPE_NAME = "hasBeenAttackedEvent";
     using OnHasBeenAttackedEventDelegate = std::function<void(const HasBeenAttackedEvent&)>;
-};
 
-void from_json(const engine::Json& json, HasBeenAttackedEvent& event);
+    static constexpr auto MEMBERS = [](auto&, auto&&) {};
+};
 
 } // namespace vorlApp::core::serverEvent

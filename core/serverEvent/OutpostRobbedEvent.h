@@ -16,8 +16,11 @@ public:
 
     std::string wareType;
     int amount = 0;
-};
 
-void from_json(const engine::Json& json, OutpostRobbedEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("wareType", event.wareType);
+        member("amount", event.amount);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

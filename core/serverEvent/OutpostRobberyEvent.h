@@ -17,8 +17,11 @@ public:
 
     std::string wareType;
     engine::DateTime dtEnd;
-};
 
-void from_json(const engine::Json& json, OutpostRobberyEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("wareType", event.wareType);
+        member("dtEnd", event.dtEnd);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

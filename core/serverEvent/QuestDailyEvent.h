@@ -15,8 +15,10 @@ public:
     using OnQuestDailyEventDelegate = std::function<void(const QuestDailyEvent&)>;
 
     models::User::UserQuest quest;
-};
 
-void from_json(const engine::Json& json, QuestDailyEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("quest", event.quest);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

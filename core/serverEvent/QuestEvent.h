@@ -15,8 +15,10 @@ public:
     using OnQuestEventDelegate = std::function<void(const QuestEvent&)>;
 
     models::User::UserQuest quest;
-};
 
-void from_json(const engine::Json& json, QuestEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("quest", event.quest);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -14,8 +14,10 @@ public:
     using OnRankUpEventEventDelegate = std::function<void(const RankUpEvent&)>;
 
     int newRank = 0;
-};
 
-void from_json(const engine::Json& json, RankUpEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("newRank", event.newRank);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -1,27 +1,31 @@
 #include "core/serverEvent/ShowAdEvent.h"
 
-#include "core/Debug.h"
-#include "store/AdsHelper.h"
+#include <utility>
+
+#include "base/Debug.h"
 
 namespace vorlApp::core::serverEvent {
+namespace {
+
+ShowAdEvent::AdPlayer& Player()
+{
+    static ShowAdEvent::AdPlayer player;
+    return player;
+}
+
+} // namespace
+
+ShowAdEvent::AdPlayer ShowAdEvent::SetAdPlayer(AdPlayer player)
+{
+    return std::exchange(Player(), std::move(player));
+}
 
 void ShowAdEvent::Fire()
 {
-    using store::AdsHelper;
-    if (!AdsHelper::IsSupported() || AdsHelper::IsAdPlaying())
-        return;
-    AdsHelper::ShowAd().Done([](AdsHelper::ShowResult) {},
-        [](const std::exception_ptr& error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                Debug::LogWarning(std::string("the ad the server asked for did not play: ") + e.what());
-            } catch (...) {
-                Debug::LogWarning("the ad the server asked for did not play");
-            }
-        });
+    if (AdPlayer player = Player())
+        player();
+    else
+        Debug::LogWarning("the server asked for an ad, but this client plays none");
 }
-
-void from_json(const engine::Json&, ShowAdEvent&) {}
 
 } // namespace vorlApp::core::serverEvent

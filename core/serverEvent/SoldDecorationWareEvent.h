@@ -19,8 +19,11 @@ public:
     // None when the push named nobody.
     std::shared_ptr<const models::profiles::IUserProfile> buyer;
     std::string wareType;
-};
 
-void from_json(const engine::Json& json, SoldDecorationWareEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("buyer", event.buyer);
+        member("wareType", event.wareType);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

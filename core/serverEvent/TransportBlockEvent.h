@@ -15,8 +15,10 @@ public:
     using OnTransportBlockEventDelegate = std::function<void(const TransportBlockEvent&)>;
 
     std::string wareType;
-};
 
-void from_json(const engine::Json& json, TransportBlockEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("wareType", event.wareType);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

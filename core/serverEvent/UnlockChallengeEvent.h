@@ -15,8 +15,10 @@ public:
     using OnUnlockChallengeEventDelegate = std::function<void(const UnlockChallengeEvent&)>;
 
     std::string changeType;
-};
 
-void from_json(const engine::Json& json, UnlockChallengeEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("changeType", event.changeType);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

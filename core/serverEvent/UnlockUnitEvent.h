@@ -15,8 +15,10 @@ public:
     using OnUnlockUnitEventDelegate = std::function<void(const UnlockUnitEvent&)>;
 
     std::string unitType;
-};
 
-void from_json(const engine::Json& json, UnlockUnitEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("unitType", event.unitType);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -18,8 +18,12 @@ public:
     int coins = 0;
     // A key of the text table.
     std::string messageID;
-};
 
-void from_json(const engine::Json& json, UserHofEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("place", event.place);
+        member("coins", event.coins);
+        member("messageID", event.messageID);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -18,8 +18,13 @@ public:
     std::string clazz;
     std::string type;
     int num = 0;
-};
 
-void from_json(const engine::Json& json, XmasRewardEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("eventType", event.eventType);
+        member("clazz", event.clazz);
+        member("type", event.type);
+        member("num", event.num);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

@@ -16,8 +16,11 @@ public:
 
     int stars = 0;
     int needed = 0;
-};
 
-void from_json(const engine::Json& json, XmasStarEvent& event);
+    static constexpr auto MEMBERS = [](auto& event, auto&& member) {
+        member("stars", event.stars);
+        member("needed", event.needed);
+    };
+};
 
 } // namespace vorlApp::core::serverEvent

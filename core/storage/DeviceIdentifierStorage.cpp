@@ -1,8 +1,8 @@
 #include "core/storage/DeviceIdentifierStorage.h"
 
+#include "base/FileSerializer.h"
+#include "base/Version.h"
 #include "core/DeviceIdentifier.h"
-#include "core/Version.h"
-#include "core/storage/FileSerializer.h"
 #include "engine/platform/DeviceServices.h"
 
 namespace vorlApp::core {

@@ -1,30 +1,108 @@
 #include "engine/art/SpriteLibrary.h"
 
-// FIXME: a stand-in with no manifest: every name is missing and gets the marker, until the art work
-// replaces it.
+#include "engine/art/ArtManifest.h"
+#include "engine/art/SpriteMaker.h"
+#include "engine/platform/Log.h"
+
+#include <map>
+#include <mutex>
+#include <set>
 
 namespace engine {
+namespace {
 
-std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view)
+struct State {
+    std::mutex mutex;
+    ArtManifest manifest;
+    bool loaded = false;
+    std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> made;
+    std::set<std::string, std::less<>> logged;
+
+    void LogOnce(const std::string& line)
+    {
+        if (logged.insert(line).second)
+            Log::Error(line);
+    }
+
+    void Load(std::string_view json)
+    {
+        std::vector<std::string> problems;
+        manifest = ArtManifest::Parse(json, problems);
+        for (const auto& problem : problems)
+            LogOnce(problem);
+        made.clear();
+        loaded = true;
+    }
+
+    ArtManifest& Manifest()
+    {
+        if (!loaded)
+            Load(ArtManifest::BuiltIn());
+        return manifest;
+    }
+};
+
+State& GetState()
 {
-    return Marker();
+    static State state;
+    return state;
 }
 
-bool SpriteLibrary::Has(std::string_view)
+} // namespace
+
+std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view name)
 {
-    return false;
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    if (auto it = state.made.find(name); it != state.made.end())
+        return it->second;
+    std::vector<long long> numbers;
+    const ArtEntry* entry = state.Manifest().Find(name, numbers);
+    std::shared_ptr<const Sprite> sprite;
+    if (!entry) {
+        state.LogOnce("art: no picture named '" + std::string(name) + "'");
+        sprite = Marker();
+    } else {
+        std::vector<std::string> problems;
+        sprite = SpriteMaker::Make(std::string(name), *entry, numbers, problems);
+        for (const auto& problem : problems)
+            state.LogOnce(problem);
+    }
+    state.made.emplace(std::string(name), sprite);
+    return sprite;
+}
+
+bool SpriteLibrary::Has(std::string_view name)
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    std::vector<long long> numbers;
+    return state.Manifest().Find(name, numbers) != nullptr;
 }
 
 std::shared_ptr<const Sprite> SpriteLibrary::Marker()
 {
-    static const std::shared_ptr<const Sprite> marker =
-        Sprite::Whole("marker", std::make_shared<const Bitmap>(8, 8, Color32{255, 0, 255, 255}));
+    static const std::shared_ptr<const Sprite> marker = SpriteMaker::MakeMarker();
     return marker;
 }
 
 std::vector<std::string> SpriteLibrary::Names()
 {
-    return {};
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.Manifest().Names();
+}
+
+void SpriteLibrary::LoadManifest(std::string_view json)
+{
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.Load(json);
+}
+
+void SpriteLibrary::LoadBuiltInManifest()
+{
+    LoadManifest(ArtManifest::BuiltIn());
 }
 
 } // namespace engine

@@ -9,16 +9,25 @@
 
 namespace engine {
 
-// The pictures of the client by name: each name of the art manifest maps to a shape drawn in code
-// or a glyph of the colour emoji font, with colours and an optional number badge. Pictures are made
-// on first use and shared. A name with no entry gives the marker picture and is logged once.
+// The pictures of the client by name: each name of the art manifest (assets/art/manifest.json,
+// compiled in) maps to shapes drawn in code and glyphs of the colour emoji font, with colours and
+// an optional number badge; a family entry such as "achievements/{n}" gives every numbered name a
+// picture of its own. Pictures are made on first use and shared. A name with no entry gives the
+// marker picture and is logged once. Safe to call from any thread (one lock).
 class SpriteLibrary {
 public:
     static std::shared_ptr<const Sprite> Get(std::string_view name);
     static bool Has(std::string_view name);
     // What a missing or failed picture is drawn as: plainly visible.
     static std::shared_ptr<const Sprite> Marker();
+    // The exact names of the manifest, then its families' patterns.
     static std::vector<std::string> Names();
+
+    // Replaces the manifest (tests, tools); its problems are logged. Pictures made so far are
+    // forgotten (those handed out stay valid).
+    static void LoadManifest(std::string_view json);
+    // Back to the compiled-in manifest.
+    static void LoadBuiltInManifest();
 };
 
 } // namespace engine

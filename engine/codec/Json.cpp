@@ -110,6 +110,10 @@ private:
 
     bool Open(Json::value_t kind)
     {
+        if (_open.size() >= MAX_JSON_DEPTH) {
+            _error = fmt::format("json nested deeper than {} levels", MAX_JSON_DEPTH);
+            return false;
+        }
         _open.push_back(Place(kind));
         return true;
     }

@@ -32,6 +32,9 @@ std::string Dump(const Json& value);
 // in an object keeps its first place and its last value. Unlike that parse, the time grows with
 // the text, not with the square of an object's size. The error says what kind of fault was found
 // and at which byte, but never quotes the text (which may hold secrets).
+// Arrays and objects nested deeper than MAX_JSON_DEPTH are refused: copying, writing and comparing
+// a value recurse once per level, so a deep enough text from outside would overflow the stack.
+constexpr std::size_t MAX_JSON_DEPTH = 512;
 Expected<Json> ParseJson(std::string_view text);
 
 // The value whose first token `reader` has just returned (`first`), read to its end: the same

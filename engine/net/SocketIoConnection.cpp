@@ -106,7 +106,7 @@ void SocketIoConnection::OnRead(error_code ec, std::string frame, bool binary)
         return;
     if (ec)
         return Fail(IsTransportClosed(ec) ? "transport close" : "transport error", ec.message());
-    _lastReceived = std::chrono::steady_clock::now();
+    _lastReceived = NetClock::now();
     if (binary)
         Log::Warning(fmt::format("socket.io: ignoring a binary frame of {} bytes from {}", frame.size(), _endpoint.Url()));
     else
@@ -250,6 +250,7 @@ std::vector<std::string> SocketIoConnection::TakeUnsentEmits()
 void SocketIoConnection::WriteNext()
 {
     std::string frame = std::move(_queue.front().frame);
+    _writingEmit = _queue.front().isEmit;
     _queue.pop_front();
     _writing = true;
     _socket->AsyncWrite(std::move(frame), [self = shared_from_this()](error_code ec) { self->OnWritten(ec); });
@@ -279,7 +280,7 @@ void SocketIoConnection::ArmHeartbeat()
     _heartbeatTimer.async_wait([self = shared_from_this()](error_code ec) {
         if (ec || !self->Reporting())
             return;
-        if (std::chrono::steady_clock::now() - self->_lastReceived >= self->_heartbeatLimit)
+        if (NetClock::now() - self->_lastReceived >= self->_heartbeatLimit)
             self->Fail("ping timeout", fmt::format("nothing received for {} s", ToSeconds(self->_heartbeatLimit)));
         else
             self->ArmHeartbeat();

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/net/IWebSocket.h"
+#include "engine/net/NetClock.h"
 #include "engine/net/SocketIoEndpoint.h"
 #include "engine/platform/Time.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include <deque>
 #include <memory>
@@ -45,6 +45,8 @@ public:
     void Send(std::string frame, bool isEmit);
     // The emits still waiting in the queue, removed from it.
     std::vector<std::string> TakeUnsentEmits();
+    // An emit is being written: if the link goes now, it may or may not have arrived.
+    bool EmitInFlight() const { return _writing && _writingEmit; }
     // Leaves the namespace and closes gracefully after the queued frames; no further reports.
     void Close();
     // Drops everything at once; no further reports.
@@ -92,16 +94,17 @@ private:
     std::string _id;
     TimeSpan _pingInterval{};
     TimeSpan _heartbeatLimit{};
-    std::chrono::steady_clock::time_point _lastReceived;
+    NetClock::time_point _lastReceived;
 
     std::deque<Outgoing> _queue;
     bool _writing = false;
+    bool _writingEmit = false;
     bool _closingHandshakeStarted = false;
 
-    boost::asio::steady_timer _connectTimer;
-    boost::asio::steady_timer _heartbeatTimer;
-    boost::asio::steady_timer _pingTimer;
-    boost::asio::steady_timer _closeTimer;
+    NetTimer _connectTimer;
+    NetTimer _heartbeatTimer;
+    NetTimer _pingTimer;
+    NetTimer _closeTimer;
 };
 
 } // namespace engine

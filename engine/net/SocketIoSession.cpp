@@ -118,13 +118,21 @@ void SocketIoSession::Stop()
 {
     _state = State::Stopped;
     _retryTimer.cancel();
+    // There are no acknowledgements: an emit is accounted for as sent once it is handed to the
+    // socket. Whatever was still waiting is reported here, so that no emit is lost without a word.
+    std::size_t unsent = std::exchange(_pendingEmits, {}).size();
+    auto abort = [&unsent](SocketIoConnection& connection) {
+        unsent += connection.TakeUnsentEmits().size() + (connection.EmitInFlight() ? 1 : 0);
+        connection.Abort();
+    };
     if (auto connection = std::exchange(_connection, nullptr))
-        connection->Abort();
+        abort(*connection);
     for (auto& weak : _closing)
         if (auto connection = weak.lock())
-            connection->Abort();
+            abort(*connection);
     _closing.clear();
-    _pendingEmits.clear();
+    if (unsent > 0)
+        Log::Warning(fmt::format("socket.io: {} emit(s) not sent or cut off while being written: the client was closed down", unsent));
 }
 
 void SocketIoSession::OnLinkOpen(SocketIoConnection& connection)
@@ -153,6 +161,9 @@ void SocketIoSession::OnLinkEnd(SocketIoConnection& connection, SocketIoConnecti
     bool wasOpen = _state == State::Open;
     // Emits the link never got to send wait for the next one, ahead of newer ones.
     auto unsent = connection.TakeUnsentEmits();
+    if (connection.EmitInFlight())
+        Log::Warning(fmt::format("socket.io: an emit was being written when the link to {} ended; it may not have "
+                                 "arrived", _endpoint->Url()));
     _pendingEmits.insert(_pendingEmits.begin(), std::make_move_iterator(unsent.begin()),
         std::make_move_iterator(unsent.end()));
     if (_connection.get() == &connection) {

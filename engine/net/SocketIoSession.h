@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/net/Backoff.h"
+#include "engine/net/NetClock.h"
 #include "engine/net/SocketIoConnection.h"
 #include "engine/net/SocketIoEndpoint.h"
 #include "engine/net/SocketIoSettings.h"
 
 #include <boost/asio/io_context.hpp>
-#include <boost/asio/steady_timer.hpp>
 
 #include <deque>
 #include <functional>
@@ -65,7 +65,7 @@ private:
     std::optional<SocketIoEndpoint> _endpoint;
     std::shared_ptr<boost::asio::ssl::context> _tls;
     Backoff _backoff;
-    boost::asio::steady_timer _retryTimer;
+    NetTimer _retryTimer;
 
     State _state = State::Idle;
     std::shared_ptr<SocketIoConnection> _connection;

@@ -65,6 +65,25 @@ std::error_code WriteFileAtomic(const std::filesystem::path& path, std::string_v
     return {};
 }
 
+std::size_t RemoveInterruptedWrites(const std::filesystem::path& path)
+{
+    const std::string prefix = "." + path.filename().string() + ".tmp";
+    // mkostemp's random part.
+    constexpr std::size_t RANDOM_CHARS = 6;
+    std::error_code error;
+    std::size_t removed = 0;
+    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() == prefix.size() + RANDOM_CHARS && name.starts_with(prefix)
+            && it->symlink_status().type() == std::filesystem::file_type::regular) {
+            std::error_code ignored;
+            removed += std::filesystem::remove(it->path(), ignored) ? 1 : 0;
+        }
+    }
+    return removed;
+}
+
 std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode)
 {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);

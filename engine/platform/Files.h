@@ -19,6 +19,11 @@ namespace engine {
 // bits, whatever the umask). The folder must exist. An empty error code means success.
 std::error_code WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, mode_t mode = 0644);
 
+// Deletes the temporary files that interrupted WriteFileAtomic calls for `path` left behind (a
+// writer killed before its rename); returns how many. Only for files that one writer owns: a
+// concurrent writer of the same path would lose its temporary file.
+std::size_t RemoveInterruptedWrites(const std::filesystem::path& path);
+
 // The whole content of a file. A missing file is the error std::errc::no_such_file_or_directory,
 // so callers can tell "not there" from "could not read".
 Expected<std::string, std::error_code> ReadFile(const std::filesystem::path& path);

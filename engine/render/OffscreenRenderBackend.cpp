@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace engine {
@@ -32,7 +33,9 @@ OffscreenRenderBackend::~OffscreenRenderBackend()
 
 void OffscreenRenderBackend::Create(int width, int height)
 {
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // SDL's software renderer has its fast blending and blitting for this layout: in RGBA byte order
+    // the same frame takes about three times as long.
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!_surface)
         throw std::runtime_error(fmt::format("offscreen surface {}x{}: {}", width, height, SDL_GetError()));
     _renderer = SDL_CreateSoftwareRenderer(_surface);
@@ -100,8 +103,11 @@ Color32 OffscreenRenderBackend::GetPixel(int x, int y) const
     if (x < 0 || y < 0 || x >= _surface->w || y >= _surface->h)
         return {};
     const auto* row = static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::ptrdiff_t>(y) * _surface->pitch;
-    const std::uint8_t* p = row + static_cast<std::ptrdiff_t>(x) * 4;
-    return {p[0], p[1], p[2], p[3]};
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
+    Color32 color;
+    SDL_GetRGBA(pixel, _surface->format, &color.r, &color.g, &color.b, &color.a);
+    return color;
 }
 
 } // namespace engine

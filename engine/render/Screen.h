@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Rect.h"
+
 namespace engine {
 
 // The size of the frame in pixels: the window's drawable size, the offscreen surface's size, or,
@@ -9,6 +11,9 @@ class Screen {
 public:
     static int Width() { return _width; }
     static int Height() { return _height; }
+    // The part of the frame that nothing of the device covers (notches, rounded corners), in screen
+    // pixels: on the desktop the whole frame.
+    static Rect SafeArea() { return {0, 0, static_cast<float>(_width), static_cast<float>(_height)}; }
     // Sizes below 1 become 1.
     static void SetSize(int width, int height);
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,7 +14,9 @@ struct SDL_Texture;
 namespace engine {
 
 // Draws a DrawList through an SDL renderer (a window's or a software one): one SDL_RenderGeometryRaw
-// call per batch, alpha-blended. Keeps one texture per bitmap, uploads it again when the bitmap's
+// call per batch, alpha-blended, except that two triangles making an axis-aligned rectangle of one
+// colour (showing whole texels, unflipped) are filled or copied as a rectangle, which the
+// software renderer does many times faster. Keeps one texture per bitmap, uploads it again when the bitmap's
 // version changes and frees it once the bitmap is gone. A bitmap that cannot become a texture is
 // logged once and its triangles are drawn in the marker colour.
 class SdlDrawer {
@@ -37,6 +40,10 @@ private:
     };
 
     SDL_Texture* TextureFor(const std::shared_ptr<const Bitmap>& bitmap);
+    struct AlignedRect;
+    // The rectangle that the two triangles from index first make, if they make one.
+    static std::optional<AlignedRect> MatchRect(const DrawBatch& batch, std::size_t first, const Bitmap* texture);
+    void DrawRect(const AlignedRect& rect, SDL_Texture* texture);
     void DropExpired();
 
     SDL_Renderer* _renderer;

@@ -122,6 +122,18 @@ void Component::CallHook(const char* hook, void (Component::*method)())
     --runtime._hookDepth;
 }
 
+void Component::CallPauseHook(bool paused)
+{
+    auto& runtime = Runtime::Current();
+    ++runtime._hookDepth;
+    try {
+        OnApplicationPause(paused);
+    } catch (...) {
+        LogCurrentException(fmt::format("OnApplicationPause of {}", Describe()));
+    }
+    --runtime._hookDepth;
+}
+
 void Component::DestroyNow()
 {
     if (_passive)

@@ -19,8 +19,11 @@ class Transform;
 // - Awake once, when the object is first active in the hierarchy (at once if it already is);
 // - OnEnable / OnDisable whenever "enabled and the object active in the hierarchy" changes;
 // - Start once, before the first Update (in the frame after it was enabled at the latest);
+// - FixedUpdate at every fixed step of the physics clock while enabled (before Update, see Runtime);
 // - Update and LateUpdate every frame while enabled;
-// - OnDestroy once when destroyed, if Awake ran.
+// - OnDestroy once when destroyed, if Awake ran;
+// - OnApplicationPause(true) when the application goes to the background (the window is
+//   minimised, the desktop suspends) and OnApplicationPause(false) when it returns, while enabled.
 // An exception from a hook is logged with the hook, the type and the object's path.
 //
 // Routines and delayed calls run while the object is active in the hierarchy, even while the
@@ -71,10 +74,12 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
 private:
     friend class GameObject;
@@ -87,6 +92,7 @@ private:
     void StopHosted();
     bool CanHost(std::string_view what);
     void CallHook(const char* hook, void (Component::*method)());
+    void CallPauseHook(bool paused);
 
     GameObject* _gameObject;
     std::ptrdiff_t _updateSlot = -1;

@@ -131,6 +131,7 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform)
     _transform = transform.get();
     // The old transform is released after the swap, so the object always has one.
     std::unique_ptr<Component> old = std::exchange(_components[0], std::move(transform));
+    _transform->OnTransformParentChanged(false);
 }
 
 void GameObject::RemoveComponent(Component& component)
@@ -225,6 +226,7 @@ void GameObject::MoveTo(GameObject* parent, Scene* scene, bool worldPositionStay
         auto divide = [](float a, float b) { return b != 0 ? a / b : a; };
         _transform->SetLocalScale({divide(scale.x, parentScale.x), divide(scale.y, parentScale.y), divide(scale.z, parentScale.z)});
     }
+    _transform->OnTransformParentChanged(worldPositionStays);
     RefreshHierarchy();
 }
 

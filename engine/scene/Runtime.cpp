@@ -1,6 +1,8 @@
 #include "engine/scene/Runtime.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
@@ -18,6 +20,9 @@ Runtime* s_current = nullptr;
 
 // Destroys requested by OnDestroy hooks are served in further rounds of the same frame.
 constexpr int DESTROY_ROUNDS = 8;
+
+constexpr double MINIMUM_FIXED_DELTA_TIME = 0.0001;
+constexpr double FIXED_STEP_TOLERANCE = 1e-9;
 
 } // namespace
 
@@ -89,6 +94,7 @@ void Runtime::Step(double deltaSeconds)
     // Components enabled from here on wait for the next frame's Start.
     const std::size_t count = _frameList.size();
     RunStarts(count);
+    RunFixedSteps(count);
     RunUpdates(count);
     RunLateUpdates();
     _routines.Step();
@@ -97,6 +103,7 @@ void Runtime::Step(double deltaSeconds)
     _scenes->ProcessLoads();
     ProcessDestroys();
     CompactFrameList();
+    RunHook([this] { AudioSystem::Render(_unscaledDeltaTime); }, "audio mix");
     RunHook(_renderHook, "render hook");
 }
 
@@ -138,6 +145,32 @@ void Runtime::RunStarts(std::size_t count)
     }
 }
 
+void Runtime::SetFixedDeltaTime(double seconds)
+{
+    _fixedDeltaTime = seconds > MINIMUM_FIXED_DELTA_TIME ? seconds : MINIMUM_FIXED_DELTA_TIME;
+}
+
+void Runtime::RunFixedSteps(std::size_t count)
+{
+    _fixedPending = std::min(_fixedPending + std::min(_deltaTime, _maximumDeltaTime), _maximumDeltaTime);
+    const double frameDelta = _deltaTime;
+    // The tolerance keeps sums like 5 x 0.02 from losing a step to rounding.
+    while (_fixedPending + FIXED_STEP_TOLERANCE >= _fixedDeltaTime) {
+        _fixedPending -= _fixedDeltaTime;
+        _fixedTime += _fixedDeltaTime;
+        _deltaTime = _fixedDeltaTime;
+        _inFixedStep = true;
+        for (std::size_t i = 0; i < count; ++i)
+            if (Component* component = _frameList[i]; component && component->_started)
+                component->CallHook("FixedUpdate", &Component::FixedUpdate);
+        Rigidbody::Simulate(_fixedDeltaTime);
+        _inFixedStep = false;
+    }
+    if (_fixedPending < 0)
+        _fixedPending = 0;
+    _deltaTime = frameDelta;
+}
+
 void Runtime::RunUpdates(std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
@@ -151,6 +184,18 @@ void Runtime::RunLateUpdates()
     for (std::size_t i = 0; i < count; ++i)
         if (Component* component = _frameList[i]; component && component->_started)
             component->CallHook("LateUpdate", &Component::LateUpdate);
+}
+
+void Runtime::SetApplicationPaused(bool paused)
+{
+    if (paused == _applicationPaused)
+        return;
+    _applicationPaused = paused;
+    // Components enabled by a handler hear of the next change only.
+    const std::size_t count = _frameList.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (Component* component = _frameList[i])
+            component->CallPauseHook(paused);
 }
 
 void Runtime::RegisterForFrames(Component& component)

@@ -20,11 +20,12 @@ class Component;
 // at a time (tests make one per test); Current() reaches it. One frame:
 //   1. the main-thread queue is drained;
 //   2. the input hook runs, then the queued input events are handed out (engine::Input);
-//   3. Start of components enabled since the last frame, then Update of the enabled ones;
+//   3. Start of components enabled since the last frame, then the fixed steps the frame's time
+//      holds (FixedUpdate of the started components, then rigid bodies move), then Update;
 //   4. LateUpdate;
 //   5. routines, then delayed calls;
 //   6. destroys requested this frame, then scene loads;
-//   7. the render hook runs.
+//   7. the frame's sound is mixed (AudioSystem, on the unscaled frame time), then the render hook runs.
 // Components enabled during steps 3-7 get Start and their first Update in the next frame. Every
 // callback is guarded: an exception is logged with where it came from and the frame goes on.
 class Runtime {
@@ -75,11 +76,30 @@ public:
     double UnscaledDeltaTime() const { return _unscaledDeltaTime; }
     double TimeScale() const { return _timeScale; }
     void SetTimeScale(double scale) { _timeScale = scale < 0 ? 0 : scale; }
+    // The physics clock: steps of FixedDeltaTime() (0.02 s unless set) on the scaled time, as many
+    // as the frames' time holds, but at most MaximumDeltaTime() worth in one frame, so that a long
+    // frame does not pile up steps. Inside a fixed step DeltaTime() is the step.
+    static constexpr double DEFAULT_FIXED_DELTA_TIME = 0.02;
+    static constexpr double DEFAULT_MAXIMUM_DELTA_TIME = 1.0 / 3.0;
+    double FixedDeltaTime() const { return _fixedDeltaTime; }
+    // Values below 0.0001 s become 0.0001 s.
+    void SetFixedDeltaTime(double seconds);
+    double MaximumDeltaTime() const { return _maximumDeltaTime; }
+    void SetMaximumDeltaTime(double seconds) { _maximumDeltaTime = seconds > 0 ? seconds : 0; }
+    // Scaled time of the fixed steps run so far.
+    double FixedTime() const { return _fixedTime; }
+    bool InFixedStep() const { return _inFixedStep; }
+
     // Frames begun so far (the current one included).
     std::int64_t FrameCount() const { return _frameCount; }
     // Seconds on the clock since it was set.
     double RealtimeSinceStartup() const { return _clock->MonotonicSeconds() - _clockStart; }
     bool InFrame() const { return _inFrame; }
+
+    // The application went to the background (true) or came back (false); each change reaches
+    // OnApplicationPause of every enabled component once. The window reports it.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return _applicationPaused; }
 
 private:
     friend class Component;
@@ -90,6 +110,7 @@ private:
     void ReplaceClock(std::unique_ptr<IClock> clock);
     void RunHook(const Hook& hook, const char* where);
     void RunStarts(std::size_t count);
+    void RunFixedSteps(std::size_t count);
     void RunUpdates(std::size_t count);
     void RunLateUpdates();
     void RegisterForFrames(Component& component);
@@ -116,11 +137,17 @@ private:
     double _unscaledDeltaTime = 0;
     double _timeScale = 1;
     double _time = 0;
+    double _fixedDeltaTime = DEFAULT_FIXED_DELTA_TIME;
+    double _maximumDeltaTime = DEFAULT_MAXIMUM_DELTA_TIME;
+    double _fixedTime = 0;
+    double _fixedPending = 0;
+    bool _inFixedStep = false;
     std::int64_t _frameCount = 0;
     int _targetFrameRate = 60;
     int _hookDepth = 0;
     bool _inFrame = false;
     bool _quitRequested = false;
+    bool _applicationPaused = false;
 };
 
 } // namespace engine

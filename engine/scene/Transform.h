@@ -70,6 +70,11 @@ public:
     // True for itself and for any descendant of ancestor.
     bool IsChildOf(const Transform& ancestor) const;
 
+protected:
+    // After the object moved under another parent (worldPositionStays as the move had it), and
+    // after this transform replaced a plain one (as a move that keeps the local placement).
+    virtual void OnTransformParentChanged(bool /*worldPositionStays*/) {}
+
 private:
     friend class GameObject;
 

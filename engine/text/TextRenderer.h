@@ -2,11 +2,14 @@
 
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Color.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/scene/Rect.h"
 #include "engine/scene/Vector2.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -63,6 +66,10 @@ struct TextImage {
 
 // Sets text with the fonts of the machine (DejaVu Sans, the colour emoji font as fallback) and
 // rasterises it. Colours come from the settings and the colour tags; the picture is drawn untinted.
+// With rich text on, the tags of RichText apply; text a player wrote goes through
+// RichText::Literal first. Results are kept by text and settings, so that setting unchanged text
+// again costs a look-up; a picture handed out is never changed afterwards. Safe to call from any
+// thread (one lock).
 class TextRenderer {
 public:
     static TextImage Render(std::string_view text, const TextSettings& settings);
@@ -70,6 +77,18 @@ public:
     // canvas units: what layout groups and content fitters ask of a text.
     static float PreferredWidth(std::string_view text, const TextSettings& settings);
     static float PreferredHeight(std::string_view text, const TextSettings& settings);
+
+    // For an input field's caret: the distance from the start of one line of text, set without
+    // tags, to the place before each of its code points and after the last, in canvas units.
+    static std::vector<float> CaretOffsets(std::string_view text, const TextSettings& settings);
+    // Whether the fonts have every character of text (read without tags); where they do not, a
+    // text shows the font's empty box.
+    static bool HasGlyphs(std::string_view text);
+
+    // Uses other font files from now on (tests: a missing font), and forgets everything set so far.
+    static void SetFontFiles(FontFiles files);
+    // How often text was actually set (not answered from the cache) since the process started.
+    static std::uint64_t SetCount();
 };
 
 } // namespace engine

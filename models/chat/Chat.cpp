@@ -1,8 +1,7 @@
 #include "models/chat/Chat.h"
 
-#include "core/Debug.h"
-#include "core/Errors.h"
-#include "core/serverEvent/ChatMessageEvent.h"
+#include "base/Debug.h"
+#include "base/Errors.h"
 #include "models/ChangeHandlers.h"
 
 #include <fmt/format.h>
@@ -15,8 +14,6 @@ constinit ChangeHandlers<const Message&> broadcastHandlers;
 
 } // namespace
 
-std::unique_ptr<Chat> Chat::_instance;
-
 ChangeSubscription Chat::BroadcastEvent::Add(ChatMessageBroadcast handler) const
 {
     return broadcastHandlers.Add(std::move(handler));
@@ -28,13 +25,21 @@ Chat::Chat()
     channels.emplace(CHANNEL_GROUP, ChatHistory());
 }
 
-void Chat::Init()
+std::unique_ptr<Chat> Chat::Init()
 {
     if (_instance)
         throw InvalidOperationException("chat instance already exists");
-    _instance.reset(new Chat());
-    _instance->_chatMessage = core::serverEvent::ChatMessageEvent::On.Subscribe(
-        [](const core::serverEvent::ChatMessageEvent& e) { OnChatMessageEvent(e.message); });
+    std::unique_ptr<Chat> chat(new Chat());
+    _instance = chat.get();
+    return chat;
+}
+
+Chat::~Chat()
+{
+    if (_instance != this)
+        return;
+    _instance = nullptr;
+    broadcastHandlers.Clear();
 }
 
 ChatHistory& Chat::GetChannel(std::string_view type)
@@ -87,12 +92,6 @@ void Chat::AddMessage(std::string_view type, Message message)
 void Chat::Broadcast(const Message& message) const
 {
     broadcastHandlers.Notify(message);
-}
-
-void Chat::ResetForTests()
-{
-    _instance.reset();
-    broadcastHandlers.Clear();
 }
 
 } // namespace vorlApp::models::chat

@@ -3,7 +3,6 @@
 #include "models/ChangeSubscription.h"
 #include "models/chat/ChatHistory.h"
 #include "models/chat/Message.h"
-#include "engine/event/Subscription.h"
 
 #include <nlohmann/ordered_map.hpp>
 
@@ -34,9 +33,14 @@ public:
     };
     static constexpr BroadcastEvent OnBroadcast{};
 
-    // Makes the one instance. A second call throws InvalidOperationException
-    // "chat instance already exists".
-    static void Init();
+    // Makes the chat of the run for its owner (the application) to keep; the static operations
+    // below reach it until it is destroyed, which also ends the broadcast's registrations. While one
+    // exists, a second call throws InvalidOperationException "chat instance already exists".
+    [[nodiscard]] static std::unique_ptr<Chat> Init();
+
+    ~Chat();
+    Chat(const Chat&) = delete;
+    Chat& operator=(const Chat&) = delete;
 
     // The history of "global" or "group". Throws InvalidOperationException "instance is null"
     // before Init, ArgumentException "chat channel <type> doesn't exist" for any other name.
@@ -47,9 +51,10 @@ public:
     // ArgumentException for an unknown channel.
     static int GetMaxMessageID(std::string_view type);
 
-    // The chat push's handler: stores the message in its channel, then broadcasts it. A message
-    // for a channel the client does not know, or one before Init, is logged and dropped; the
-    // rest of its push batch goes on.
+    // The chat push's handler, which the chat's owner subscribes to the pushed chat messages when
+    // it makes the chat: stores the message in its channel, then broadcasts it. A message for a
+    // channel the client does not know, or one before Init, is logged and dropped; the rest of its
+    // push batch goes on.
     static void OnChatMessageEvent(const Message& message);
 
     void AddMessage(std::string_view type, Message message);
@@ -59,15 +64,10 @@ public:
     // Channel name -> history, "global" first, then "group".
     nlohmann::ordered_map<std::string, ChatHistory> channels;
 
-    // Tests only: no instance and no broadcast listener.
-    static void ResetForTests();
-
 private:
     Chat();
 
-    static std::unique_ptr<Chat> _instance;
-    // The instance takes every pushed chat message from its creation on.
-    engine::Subscription _chatMessage;
+    static inline Chat* _instance = nullptr;
 };
 
 } // namespace vorlApp::models::chat

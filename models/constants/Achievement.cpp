@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/platform/Culture.h"
 #include "models/Localization.h"
 #include "models/constants/RecordJson.h"

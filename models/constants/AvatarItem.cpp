@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/App.h"
+#include "base/ServerClock.h"
 #include "engine/codec/Iso8601.h"
 #include "models/Constants.h"
 #include "models/ModelReads.h"
@@ -42,7 +42,7 @@ bool AvatarItem::IsBuyable() const
 {
     if (price == -1)
         return false;
-    const engine::DateTime now = App::ServerNow();
+    const engine::DateTime now = core::ServerClock::Now();
     if (dtStart && now < *dtStart)
         return false;
     if (dtEnd && now > *dtEnd)

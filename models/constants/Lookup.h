@@ -5,7 +5,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/codec/OrderedMap.h"
 
 namespace vorlApp::models::constants {

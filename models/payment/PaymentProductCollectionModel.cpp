@@ -3,14 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "core/App.h"
+#include "base/ServerClock.h"
 #include "engine/codec/JsonReader.h"
 
 namespace vorlApp::models::payment {
 
 bool PaymentProductCollectionModel::IsCollectible() const
 {
-    return IsBought() && dtNextCollection && *dtNextCollection <= App::ServerNow();
+    return IsBought() && dtNextCollection && *dtNextCollection <= core::ServerClock::Now();
 }
 
 std::int32_t PaymentProductCollectionModel::GetDaysLeft() const
@@ -18,7 +18,7 @@ std::int32_t PaymentProductCollectionModel::GetDaysLeft() const
     if (!IsBought())
         return 0;
     constexpr double SECONDS_PER_DAY = 86400.0;
-    double left = (double(duration) - engine::ToSeconds(App::ServerNow() - *dtBought)) / SECONDS_PER_DAY;
+    double left = (double(duration) - engine::ToSeconds(core::ServerClock::Now() - *dtBought)) / SECONDS_PER_DAY;
     double days = std::trunc(left);
     // Dates up to the year 9999 keep this far inside the int32 range; the clamp guards the cast.
     if (days <= double(std::numeric_limits<std::int32_t>::min()))

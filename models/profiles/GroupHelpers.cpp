@@ -1,8 +1,8 @@
 #include "models/profiles/GroupHelpers.h"
 
+#include "base/Errors.h"
 #include "models/User.h"
 #include "models/UserLinks.h"
-#include "core/Errors.h"
 #include "models/profiles/IGroupProfileable.h"
 
 #include <fmt/format.h>

@@ -1,6 +1,6 @@
 #include "models/profiles/NpcProfile.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/Localization.h"
 #include "models/profiles/IProfileView.h"
 

@@ -1,6 +1,6 @@
 #include "models/profiles/ProfileRenderer.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/profiles/IProfile.h"
 
 #include <utility>

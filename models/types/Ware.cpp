@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/codec/JsonReader.h"
 
 namespace vorlApp::models::types {

@@ -46,7 +46,8 @@ TEST_F(OptionsTest, DefaultsFollowXdg)
 TEST_F(OptionsTest, CommandLineOverridesSettingsFile)
 {
     WriteSettings(R"({"server":"http://127.0.0.1:9/","lang":"de","headless":false,"quitAfter":3})");
-    auto r = Parse({"--lang", "fr", "--headless", "--quit-after", "1.5", "--data-dir", "/d", "--eio", "4"});
+    auto r = Parse({"--lang", "fr", "--headless", "--quit-after", "1.5", "--data-dir", "/d", "--eio", "4", "--screenshot",
+                    "shot.png", "--fps", "0"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.server, "http://127.0.0.1:9/");
     EXPECT_EQ(r.options.lang, "fr");
@@ -54,6 +55,9 @@ TEST_F(OptionsTest, CommandLineOverridesSettingsFile)
     EXPECT_EQ(r.options.quitAfter, 1.5);
     EXPECT_EQ(r.options.dataDir, "/d");
     EXPECT_EQ(r.options.eio, 4);
+    EXPECT_EQ(r.options.screenshot, "shot.png");
+    EXPECT_EQ(r.options.fps, 0);
+    EXPECT_EQ(Parse({}).options.fps, 60);
 }
 
 TEST_F(OptionsTest, ServicesScriptBesideTheSettingsFileOrFromTheCommandLine)
@@ -74,6 +78,9 @@ TEST_F(OptionsTest, BadInputIsReported)
              {{"--quit-after", "-1"}, "--quit-after: \"-1\" is not a number of seconds"},
              {{"--server"}, "--server needs a value"},
              {{"--eio", "5"}, "--eio: \"5\" must be 3 or 4"},
+             {{"--fps", "fast"}, "--fps: \"fast\" is not a whole number from 0 to 1000"},
+             {{"--fps", "-1"}, "--fps: \"-1\" is not a whole number from 0 to 1000"},
+             {{"--screenshot"}, "--screenshot needs a value"},
              {{"--bogus"}, "unknown argument \"--bogus\""},
          })
         EXPECT_EQ(Parse(c.args).error, c.error);

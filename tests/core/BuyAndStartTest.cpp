@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Errors.h"
 #include "core/BuyAndStart.h"
-#include "core/Errors.h"
 #include "engine/codec/Json.h"
 #include "models/Constants.h"
 #include "models/HubTest.h"

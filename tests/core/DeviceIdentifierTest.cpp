@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <sys/stat.h>
 
-#include "core/Errors.h"
-#include "core/Version.h"
+#include "base/Errors.h"
+#include "base/FileSerializer.h"
+#include "base/Version.h"
 #include "core/storage/DeviceIdentifierStorage.h"
-#include "core/storage/FileSerializer.h"
 #include "engine/codec/Digest.h"
 #include "engine/codec/Json.h"
 #include "engine/platform/FakeDeviceServices.h"

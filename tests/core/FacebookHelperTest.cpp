@@ -11,6 +11,7 @@
 #include "engine/services/DesktopFacebookService.h"
 #include "engine/services/FakeFacebookService.h"
 #include "support/CapturedLog.h"
+#include "support/Statics.h"
 
 namespace {
 
@@ -43,15 +44,14 @@ class FacebookHelperTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        FacebookHelper::ResetForTests();
+        testing_support::ResetStatics();
         vorlApp::App::SetDeviceClock(clock);
         _previous = engine::FacebookServices::SetInstance(facebook);
     }
     void TearDown() override
     {
-        FacebookHelper::ResetForTests();
-        vorlApp::App::SetDeviceClock(nullptr);
         engine::FacebookServices::SetInstance(_previous);
+        testing_support::ResetStatics();
     }
 
     void InitReady()

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/scene/SceneTestSupport.h"
 
 namespace {

@@ -10,20 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "base/Errors.h"
 #include "core/App.h"
-#include "core/Errors.h"
+#include "core/FakeUserInterface.h"
 #include "core/Timer.h"
 #include "engine/scene/SceneTestSupport.h"
-#include "ui/GameController.h"
-#include "ui/UiController.h"
+#include "support/Statics.h"
 
 namespace {
 
 using engine::DateTime;
 using engine::FromSeconds;
-using engine::GameObject;
 using engine::LogLevel;
-using scene::ui::UiController;
 using vorlApp::App;
 using vorlApp::ArgumentException;
 using vorlApp::ArgumentNullException;
@@ -41,24 +39,20 @@ class TimerControllerTest : public enginetest::RuntimeTest {
 protected:
     TimerControllerTest()
     {
-        TimerController::ResetForTests();
-        UiController::ResetForTests();
+        testing_support::ResetStatics();
+        ui = coretest::FakeUserInterface::Install();
         App::SetDeviceClock(device);
-        App::SetServerTimeDelta({});
     }
     ~TimerControllerTest() override
     {
-        TimerController::ResetForTests();
-        UiController::ResetForTests();
-        App::SetDeviceClock(nullptr);
-        App::SetServerTimeDelta({});
+        testing_support::ResetStatics();
     }
 
     // The game scene's root and a ready UI, as the timers find them in the game.
     void GameReady()
     {
-        GameObject::Create("GameController").AddComponent<scene::GameController>();
-        UiController::SetInitialized();
+        ui->CreateSceneRoot();
+        ui->SetReady();
     }
 
     // Runs frames, the device clock moving with them.
@@ -76,6 +70,7 @@ protected:
         return [this, &calls](double value) { calls.push_back({Elapsed(), value}); };
     }
 
+    std::shared_ptr<coretest::FakeUserInterface> ui;
     std::shared_ptr<engine::ManualClock> device = std::make_shared<engine::ManualClock>();
     DateTime start = device->UtcNow();
 };
@@ -223,7 +218,7 @@ TEST_F(TimerControllerTest, PassesAlignToWholeSecondsOfServerTime)
 
 TEST_F(TimerControllerTest, NothingAdvancesUntilTheUiRootIsInitialised)
 {
-    GameObject::Create("GameController").AddComponent<scene::GameController>();
+    ui->CreateSceneRoot();
     std::vector<Call> ticks;
     int done = 0;
     TimerHandle up = TimerController::RegisterUpTimer(start, Record(ticks));
@@ -235,7 +230,7 @@ TEST_F(TimerControllerTest, NothingAdvancesUntilTheUiRootIsInitialised)
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(TimerController::IsRunning());
 
-    UiController::SetInitialized();
+    ui->SetReady();
     ASSERT_EQ(ticks.size(), 1u);
     EXPECT_NEAR(ticks[0].value, 5, 1e-9);
     EXPECT_EQ(done, 1);
@@ -274,7 +269,7 @@ TEST_F(TimerControllerTest, RoutineOutlivesTheSceneRootOnItsOwnHost)
     GameReady();
     std::vector<Call> ticks;
     TimerHandle up = TimerController::RegisterUpTimer(start, Record(ticks));
-    engine::Object::Destroy(scene::GameController::Instance()->GetGameObject());
+    engine::Object::Destroy(ui->SceneRoot()->GetGameObject());
     Advance(2);
     EXPECT_EQ(ticks.size(), 1u);
     EXPECT_FALSE(TimerController::IsRunning());

@@ -12,6 +12,7 @@
 #include "engine/platform/Culture.h"
 #include "models/Localization.h"
 #include "models/Models.h"
+#include "support/Statics.h"
 
 namespace {
 
@@ -24,18 +25,14 @@ class UtilitiesTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        Models::ResetForTests();
+        testing_support::ResetStatics();
         Models::Apply({.i18n = std::make_shared<Localization>(
                            Localization::Texts{{"shortNum_thousand", "k"}, {"shortNum_million", "M"},
                                {"shortNum_billion", "B"}, {"today", "Today"}, {"yesterday", "Yesterday"}},
                            1)},
             Models::ApplyOrder::Answer);
     }
-    void TearDown() override
-    {
-        Models::ResetForTests();
-        engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
-    }
+    void TearDown() override { testing_support::ResetStatics(); }
 };
 
 TEST_F(UtilitiesTest, FormatTime)

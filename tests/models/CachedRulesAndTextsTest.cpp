@@ -114,7 +114,7 @@ TEST_F(CachedRulesAndTextsTest, TextsAreKeptForOneLanguageOnly)
         first.Start();
         Answer(1, 3);
     }
-    App::SetCulture(engine::Culture::Get("de-DE"));
+    core::PlayerCulture::Set(&engine::Culture::Get("de-DE"));
     EXPECT_EQ(Localization::FileName(), "i18n_de-0.1.0.data");
     Models::ResetForTests();
 

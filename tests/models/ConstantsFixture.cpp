@@ -17,9 +17,9 @@ void FixtureWorldTest::SetUp()
 {
     HubTest::SetUp();
     core::FileSerializer<>::SetStoragePath(_data.Path() / "data");
-    App::SetDeviceClock(_clock);
-    App::SetServerTimeDelta(engine::TimeSpan::zero());
-    App::SetCulture(engine::Culture::Get("en-US"));
+    core::ServerClock::SetDeviceClock(_clock);
+    core::ServerClock::SetDelta(engine::TimeSpan::zero());
+    core::PlayerCulture::Set(&engine::Culture::Get("en-US"));
     engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
     Models::Apply({.i18n = Decode<Localization>(ReadFixture("i18n-en.json")),
                       .con = Decode<Constants>(ReadFixture("con.json")),
@@ -31,9 +31,6 @@ void FixtureWorldTest::SetUp()
 void FixtureWorldTest::TearDown()
 {
     core::FileSerializer<>::SetStoragePath({});
-    App::SetDeviceClock(nullptr);
-    App::SetCulture(engine::Culture::Get("en-US"));
-    engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
     HubTest::TearDown();
 }
 

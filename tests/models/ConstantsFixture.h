@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "core/App.h"
-#include "core/storage/FileSerializer.h"
+#include "base/FileSerializer.h"
+#include "base/PlayerCulture.h"
+#include "base/ServerClock.h"
 #include "engine/codec/Json.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Time.h"
@@ -42,7 +43,7 @@ protected:
     {
         engine::Json json = ReadFixture(fixture);
         edit(json);
-        Models::Offer offer;
+        ServerModels offer;
         auto model = Decode<T>(json);
         if constexpr (std::is_same_v<T, User>)
             offer.user = model;

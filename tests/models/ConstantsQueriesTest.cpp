@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/codec/Iso8601.h"
 #include "models/types/Achievement.h"
 #include "models/types/Quest.h"
@@ -135,12 +135,12 @@ TEST_F(ConstantsQueriesTest, AvatarItemsAreBuyableWithinTheirSaleWindowBothEndsI
         EXPECT_EQ(Avatar(c.item).IsBuyable(), c.buyable) << c.item << " at " << c.now;
     }
     _clock->SetUtc(*engine::ParseIso8601("2025-12-01T01:00:00Z"));
-    App::SetServerTimeDelta(-std::chrono::hours(2));
+    core::ServerClock::SetDelta(-std::chrono::hours(2));
     EXPECT_FALSE(Avatar(12).IsBuyable()) << "the server's clock decides, not the device's";
 
     auto unsellable = Avatar(12);
     unsellable.price = -1;
-    App::SetServerTimeDelta(engine::TimeSpan::zero());
+    core::ServerClock::SetDelta(engine::TimeSpan::zero());
     EXPECT_FALSE(unsellable.IsBuyable());
     EXPECT_EQ(Avatar(5).ToString(), "male.hat.1");
     EXPECT_TRUE(Avatar(7).Equals(Constants::AvatarItem{.id = 7, .price = 99}));

@@ -27,9 +27,9 @@ std::shared_ptr<T> Snapshot(const char* fixture, std::optional<int> version)
 }
 
 template<class T>
-Models::Offer OfferOf(std::shared_ptr<T> model)
+ServerModels OfferOf(std::shared_ptr<T> model)
 {
-    Models::Offer offer;
+    ServerModels offer;
     if constexpr (std::is_same_v<T, Town>)
         offer.town = model;
     else if constexpr (std::is_same_v<T, Map>)
@@ -128,7 +128,7 @@ TEST_F(EconomyHubTest, TheFixtureWorldIsAnnouncedInTheFixedOrderThenCombinedOnce
     }));
 
     auto world = [] {
-        return Models::Offer{.all = Decode<All>(Fixture("all")), .town = Decode<Town>(Fixture("town")),
+        return ServerModels{.all = Decode<All>(Fixture("all")), .town = Decode<Town>(Fixture("town")),
             .map = Decode<Map>(Fixture("map")), .group = Decode<Group>(Fixture("group")),
             .wares = Decode<Wares>(Fixture("wares")), .payment = Decode<Payment>(Fixture("payment"))};
     };

@@ -3,7 +3,8 @@
 #include "ConstantsFixture.h"
 #include "HubTest.h"
 
-#include "core/App.h"
+#include "base/PlayerCulture.h"
+#include "base/ServerClock.h"
 #include "engine/codec/Iso8601.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
@@ -53,19 +54,11 @@ protected:
     void SetUp() override
     {
         HubTest::SetUp();
-        NextModelManager::ResetForTests();
         clock = std::make_shared<engine::ManualClock>(At(NOW));
-        App::SetDeviceClock(clock);
-        App::SetServerTimeDelta(engine::TimeSpan{0});
+        core::ServerClock::SetDeviceClock(clock);
+        core::ServerClock::SetDelta(engine::TimeSpan{0});
         engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
     }
-    void TearDown() override
-    {
-        NextModelManager::ResetForTests();
-        App::SetDeviceClock(nullptr);
-        HubTest::TearDown();
-    }
-
     // The fixture world's English texts, rules and player in the hub.
     static void LoadRulesAndPlayer(engine::Json con = Fixture("con"), engine::Json user = Fixture("user"))
     {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/platform/Log.h"
 #include "models/Models.h"
+#include "support/CapturedLog.h"
+#include "support/Statics.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,13 @@
 
 namespace vorlApp::models::test {
 
-// Every test starts and ends with an empty hub: no instance, no counter, no listener. The reset
-// runs in the constructor, before the members of a derived fixture put their models in.
+// Every test starts and ends with an empty hub (no instance, no counter, no listener) and the
+// client's other statics as a fresh process has them. The reset runs in the constructor, before
+// the members of a derived fixture put their models in.
 class HubTest : public ::testing::Test {
 protected:
-    HubTest() { Models::ResetForTests(); }
-    void TearDown() override { Models::ResetForTests(); }
+    HubTest() { testing_support::ResetStatics(); }
+    void TearDown() override { testing_support::ResetStatics(); }
 };
 
 template <class T>
@@ -27,14 +29,6 @@ std::shared_ptr<T> Snapshot(int version)
     return model;
 }
 
-// Collects log lines for the life of the object.
-struct CapturedLog {
-    std::vector<std::string> lines;
-    CapturedLog()
-    {
-        engine::Log::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
-    }
-    ~CapturedLog() { engine::Log::SetSink({}); }
-};
+using testing_support::CapturedLog;
 
 } // namespace vorlApp::models::test

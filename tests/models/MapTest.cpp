@@ -1,6 +1,6 @@
 #include "EconomyTest.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/All.h"
 #include "models/Map.h"
 

@@ -127,7 +127,7 @@ TEST_F(ModelsTest, ThrowingAtOnceCallPassesOnAndWithdrawsTheListener)
 // Records the per-type events and the combined notification, and checks at each call that the hub
 // already holds every instance of the offer.
 struct ApplyRecorder {
-    Models::Offer offer{
+    ServerModels offer{
         .i18n = Snapshot<Localization>(1),
         .con = Snapshot<Constants>(1),
         .all = Snapshot<All>(1),

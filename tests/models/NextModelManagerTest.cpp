@@ -1,6 +1,5 @@
 #include "EconomyTest.h"
 
-#include "core/TimerController.h"
 #include "models/NextModelManager.h"
 #include "models/Town.h"
 
@@ -71,7 +70,7 @@ protected:
 
     void Start()
     {
-        NextModelManager::Init(timers);
+        manager = NextModelManager::Init(timers);
         townChanges = Town::Changed.Add([this] { ++townAnnouncements; });
         combined = Models::AddListener(Models::Types::town, [this](Models::Types types) { combinedCalls.push_back(types); });
         townAnnouncements = 0;
@@ -81,6 +80,7 @@ protected:
     std::int32_t Completed(std::int32_t nextID) { return Entry(Models::town()->next, nextID).completed; }
 
     std::shared_ptr<ManualUpTimers> timers = std::make_shared<ManualUpTimers>();
+    std::unique_ptr<NextModelManager> manager;
     ChangeSubscription townChanges;
     ChangeSubscription combined;
     int townAnnouncements = 0;
@@ -117,7 +117,7 @@ TEST_F(NextModelManagerTest, CompletedIsTheShareOfTheJobsTimeWithinZeroAndNum)
     clock->SetUtc(job.dtStart + std::chrono::seconds(35));
     NextModelManager::UpdateCompleted(job);
     EXPECT_EQ(job.completed, 3) << "from the server clock";
-    App::SetServerTimeDelta(std::chrono::seconds(-40));
+    core::ServerClock::SetDelta(std::chrono::seconds(-40));
     NextModelManager::UpdateCompleted(job);
     EXPECT_EQ(job.completed, 0);
 }
@@ -183,24 +183,14 @@ TEST_F(NextModelManagerTest, TheJobIsFoundAgainInAReplacedTownAndTheNextOneWaits
     EXPECT_EQ(timers->starts.size(), 2u);
 }
 
-TEST_F(NextModelManagerTest, RunsOnTheClientsSecondAlignedTimersByDefault)
-{
-    NextModelManager::Init();
-    Models::Apply({.town = TownWithRecruitment()}, Models::ApplyOrder::Answer);
-    EXPECT_EQ(core::TimerController::Count(), 1u);
-    NextModelManager::ResetForTests();
-    EXPECT_EQ(core::TimerController::Count(), 0u) << "the manager's registration goes with it";
-    core::TimerController::ResetForTests();
-}
-
 TEST_F(NextModelManagerTest, ASecondInitOnlyWarns)
 {
-    NextModelManager::Init(timers);
+    manager = NextModelManager::Init(timers);
     CapturedLog log;
     auto other = std::make_shared<ManualUpTimers>();
-    NextModelManager::Init(other);
+    EXPECT_EQ(NextModelManager::Init(other), nullptr);
     EXPECT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines.at(0).find("NextModelManager::Init() already called"), std::string::npos);
+    EXPECT_NE(log.lines.at(0).second.find("NextModelManager::Init() already called"), std::string::npos);
     Models::Apply({.town = TownWithRecruitment()}, Models::ApplyOrder::Answer);
     EXPECT_TRUE(timers->Running());
     EXPECT_FALSE(other->Running());

@@ -64,7 +64,7 @@ TEST_F(PaymentTest, WithoutAnOfferTheEmptyOfferRunsToTheEndOfTime)
     EXPECT_EQ(model->products[0]->label, PaymentLabelType::None) << "an unknown label shows no ribbon";
     EXPECT_EQ(model->products[1]->label, PaymentLabelType::None);
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("payment: 3 values"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].second.find("payment: 3 values"), std::string::npos) << log.lines[0].second;
 }
 
 TEST_F(PaymentTest, AProductTheNameTableCannotReadMakesTheSnapshotUnreadable)

@@ -48,31 +48,47 @@ std::shared_ptr<T> Decode(const char* text)
 inline Models::Types ApplyAnswer(std::shared_ptr<User> user, std::shared_ptr<Town> town = nullptr,
     std::shared_ptr<Group> group = nullptr)
 {
-    Models::Offer offer;
+    ServerModels offer;
     offer.user = std::move(user);
     offer.town = std::move(town);
     offer.group = std::move(group);
     return Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
 }
 
+// One request the player's models sent: its action and its fields after "action", in order.
+struct SentRequest {
+    std::string action;
+    std::vector<std::pair<std::string, std::string>> fields;
+
+    friend bool operator==(const SentRequest&, const SentRequest&) = default;
+};
+
 // Every request the player's models send while it lives.
 class RecordedRequests {
+    struct Recorder final : UserRequests::ISender {
+        std::vector<SentRequest> sent;
+        void ModifyUser(const std::string& field, const std::string& value) override
+        {
+            sent.push_back({"modifyUser", {{"field", field}, {"value", value}}});
+        }
+        void AddQuestProgress(const User::UserQuest::ClientObjective& objective) override
+        {
+            sent.push_back({"addQuestProgress", {{"type", objective.name()}}});
+        }
+    };
+    std::shared_ptr<Recorder> _recorder = std::make_shared<Recorder>();
+    std::shared_ptr<UserRequests::ISender> _previous;
+
 public:
-    RecordedRequests()
-    {
-        _previous = UserRequests::SetSender([this](const UserRequests::Request& r) { sent.push_back(r); });
-    }
+    RecordedRequests() { _previous = UserRequests::SetSender(_recorder); }
     ~RecordedRequests() { UserRequests::SetSender(std::move(_previous)); }
     RecordedRequests(const RecordedRequests&) = delete;
     RecordedRequests& operator=(const RecordedRequests&) = delete;
 
-    std::vector<UserRequests::Request> sent;
-
-private:
-    UserRequests::Sender _previous;
+    std::vector<SentRequest>& sent = _recorder->sent;
 };
 
-inline UserRequests::Request ModifyUser(std::string field, std::string value)
+inline SentRequest ModifyUser(std::string field, std::string value)
 {
     return {"modifyUser", {{"field", std::move(field)}, {"value", std::move(value)}}};
 }

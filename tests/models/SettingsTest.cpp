@@ -1,7 +1,7 @@
 #include "HubTest.h"
 #include "PlayerFixtures.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/Settings.h"
 
 namespace vorlApp::models::test {
@@ -12,16 +12,6 @@ using Json = engine::Json;
 
 class SettingsTest : public HubTest {
 protected:
-    void SetUp() override
-    {
-        HubTest::SetUp();
-        Settings::ResetForTests();
-    }
-    void TearDown() override
-    {
-        HubTest::TearDown();
-        Settings::ResetForTests();
-    }
 
     static void ApplySettings(int version, Json settings)
     {
@@ -91,7 +81,7 @@ TEST_F(SettingsTest, SwitchingAsksTheServerAndTheValueWaitsForItsAnswer)
     Settings::MUSIC.SetValue(true);
     Settings::MUSIC.SetValue(true);
     Settings::MUSIC.SetValue(false);
-    EXPECT_EQ(requests.sent, (std::vector<UserRequests::Request>{ModifyUser("music", "1"), ModifyUser("music", "1")}))
+    EXPECT_EQ(requests.sent, (std::vector<SentRequest>{ModifyUser("music", "1"), ModifyUser("music", "1")}))
         << "both go out while the value is still off; switching to the current value sends nothing";
     EXPECT_FALSE(Settings::MUSIC.IsEnabled());
 
@@ -99,7 +89,7 @@ TEST_F(SettingsTest, SwitchingAsksTheServerAndTheValueWaitsForItsAnswer)
     auto subscription = Settings::SOUND.Changed.Add([&](bool on) { sound.push_back(on); });
     requests.sent.clear();
     Settings::SOUND.ToggleValue();
-    EXPECT_EQ(requests.sent, std::vector<UserRequests::Request>{ModifyUser("sound", "0")});
+    EXPECT_EQ(requests.sent, std::vector<SentRequest>{ModifyUser("sound", "0")});
     EXPECT_TRUE(Settings::SOUND.IsEnabled()) << "still on until the server says otherwise";
     ApplySettings(2, Json{{"sound", false}});
     EXPECT_EQ(sound, std::vector<bool>{false});

@@ -45,7 +45,7 @@ TEST_F(SnapshotJsonTest, VersionIsReadLenientlyAndBadInputGivesNoData)
         EXPECT_EQ(user.version, c.version);
         ASSERT_EQ(log.lines.size(), c.warns ? 1u : 0u);
         if (c.warns) {
-            EXPECT_NE(log.lines[0].find("user:"), std::string::npos) << log.lines[0];
+            EXPECT_NE(log.lines[0].second.find("user:"), std::string::npos) << log.lines[0].second;
         }
     }
 }

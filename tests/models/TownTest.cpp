@@ -1,6 +1,6 @@
 #include "EconomyTest.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/Town.h"
 
 #include <cmath>
@@ -74,7 +74,7 @@ TEST_F(TownTest, UnreadableValuesAreLeftOutWithOneWarning)
     EXPECT_TRUE(Has(town->next, 7));
     EXPECT_EQ(town->defenseBoosters, (std::vector<std::string>{"a", "b"}));
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_NE(log.lines[0].find("town: 6 values"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].second.find("town: 6 values"), std::string::npos) << log.lines[0].second;
 
     for (const char* body : {"[]", "\"town\"", "null"}) {
         EXPECT_EQ(Decode<Town>(engine::Json::parse(body))->version, -1) << body;

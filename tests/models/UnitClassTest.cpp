@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/codec/Iso8601.h"
 
 namespace vorlApp::models::test {

@@ -1,7 +1,7 @@
 #include "HubTest.h"
 #include "PlayerFixtures.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/codec/Iso8601.h"
 #include "engine/platform/Culture.h"
 #include "models/Constants.h"
@@ -67,7 +67,7 @@ TEST_F(UserTest, FixtureWorldReadsAndTheComputedMembersFollowGroupAndTown)
     EXPECT_FALSE(user->CanCreateGroup());
 
     user->HandleClientQuestProgress(ClientObjective::HAPPENING);
-    EXPECT_EQ(requests.sent, (std::vector<UserRequests::Request>{{"addQuestProgress", {{"type", "happening"}}}}));
+    EXPECT_EQ(requests.sent, (std::vector<SentRequest>{{"addQuestProgress", {{"type", "happening"}}}}));
 }
 
 TEST_F(UserTest, SnapshotsReplaceThePlayerUnderTheVersionRuleAndAnnounceBeforeTheCombinedListeners)
@@ -317,8 +317,8 @@ TEST_F(UserTest, ClientQuestProgressIsSentOncePerQuestWithAnOpenObjectiveOfThatK
         {"questID": 2, "objectives": [{"objectiveID": 2, "clientType": "Happening", "progress": 0, "required": 1}]},
         {"questID": 3, "objectives": [{"objectiveID": 3, "clientType": "happening", "progress": 0.5, "required": 1}]}]})"));
     two->HandleClientQuestProgress(ClientObjective::HAPPENING);
-    const UserRequests::Request progress{"addQuestProgress", {{"type", "happening"}}};
-    EXPECT_EQ(requests.sent, (std::vector<UserRequests::Request>{progress, progress}));
+    const SentRequest progress{"addQuestProgress", {{"type", "happening"}}};
+    EXPECT_EQ(requests.sent, (std::vector<SentRequest>{progress, progress}));
 }
 
 TEST_F(UserTest, GroupMembersReadTheCurrentGroupModel)

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Errors.h"
 #include "core/App.h"
-#include "core/Errors.h"
 #include "core/serverEvent/ShowAdEvent.h"
 #include "engine/codec/Json.h"
 #include "engine/services/FakeAdsService.h"
@@ -30,7 +30,6 @@ class AdsHelperTest : public vorlApp::models::test::HubTest {
 protected:
     void SetUp() override
     {
-        AdsHelper::ResetForTests();
         _previous = engine::AdsServices::SetInstance(ads);
         auto user = std::make_shared<vorlApp::models::User>();
         from_json(engine::Json{{"version", 1}, {"userID", 1001}}, *user);
@@ -38,7 +37,6 @@ protected:
     }
     void TearDown() override
     {
-        AdsHelper::ResetForTests();
         engine::AdsServices::SetInstance(_previous);
         HubTest::TearDown();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/SceneTestSupport.h"
+#include "support/Statics.h"
 
 namespace {
 
@@ -15,8 +16,8 @@ using scene::ui::UiController;
 
 class UiControllerTest : public enginetest::RuntimeTest {
 protected:
-    UiControllerTest() { UiController::ResetForTests(); }
-    ~UiControllerTest() override { UiController::ResetForTests(); }
+    UiControllerTest() { testing_support::ResetStatics(); }
+    ~UiControllerTest() override { testing_support::ResetStatics(); }
 
     UiController::InitializedDelegate Note(std::string name)
     {

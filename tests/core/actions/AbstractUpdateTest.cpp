@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
 #include "core/actions/ReportClientError.h"

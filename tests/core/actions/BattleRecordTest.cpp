@@ -13,8 +13,7 @@ template<class Request>
 typename Request::Result Decode(std::shared_ptr<Request> request, const engine::Json& result)
 {
     const engine::Json body = {{"events", engine::Json::array()}, {"result", result}};
-    auto answer = request->DecodeAnswer(engine::Dump(body));
-    return dynamic_cast<const typename Request::Result&>(answer->GetResult());
+    return request->DecodeAnswer(engine::Dump(body)).result;
 }
 
 // The battle record and the report entries answer every sector test from their own id alike.

@@ -1,22 +1,25 @@
 #include <gtest/gtest.h>
 
 #include "RequestTable.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
+#include "base/Version.h"
 #include "core/Redaction.h"
 #include "core/actions/AccountRequests.h"
 #include "core/actions/BattleSetupRequests.h"
 #include "core/actions/BuyBoosterItem.h"
+#include "core/actions/InitApp.h"
 #include "core/actions/TownRequests.h"
 #include "engine/platform/FakeDeviceServices.h"
 #include "models/Models.h"
 #include "models/User.h"
+#include "support/Statics.h"
 
 namespace requesttable {
 namespace {
 
 using namespace vorlApp::core::actions;
 
-std::string Field(const RequestAction<>& request, std::string_view name)
+std::string Field(const RequestAction& request, std::string_view name)
 {
     return std::string(request.GetFields().Find(name).value_or("(none)"));
 }
@@ -25,13 +28,13 @@ class RequestClassesTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vorlApp::models::Models::ResetForTests();
+        testing_support::ResetStatics();
         _previousDevice = engine::DeviceServices::SetInstance(device);
     }
     void TearDown() override
     {
         engine::DeviceServices::SetInstance(std::move(_previousDevice));
-        vorlApp::models::Models::ResetForTests();
+        testing_support::ResetStatics();
     }
 
     std::shared_ptr<engine::FakeDeviceServices> device = std::make_shared<engine::FakeDeviceServices>();
@@ -64,13 +67,14 @@ TEST_F(RequestClassesTest, CatalogueChecksWithoutACatalogueRefuseTheArgument)
 // models are in the hub and before the caller's callback runs.
 TEST_F(RequestClassesTest, LogoutAndResetQuitAfterTheModelsAndBeforeTheCallback)
 {
-    auto answer = [] {
-        Response<DefaultResult> response;
-        response.user = std::make_shared<vorlApp::models::User>();
-        response.user->version = 3;
-        response.result.status = "ok";
-        return response;
-    };
+    // Any failure of the answer's handling fails the test.
+    struct NoFailures final : IAnswerFailures {
+        void Unreadable(const std::exception& error) override { ADD_FAILURE() << error.what(); }
+        void OutcomeFailed(std::string_view outcome, const std::exception& error) override
+        {
+            ADD_FAILURE() << outcome << ": " << error.what();
+        }
+    } failures;
     for (std::shared_ptr<AbstractUpdate<DefaultResult>> request :
         {std::shared_ptr<AbstractUpdate<DefaultResult>>(std::make_shared<LogoutUser>()),
             std::shared_ptr<AbstractUpdate<DefaultResult>>(std::make_shared<ResetUser>())}) {
@@ -81,11 +85,28 @@ TEST_F(RequestClassesTest, LogoutAndResetQuitAfterTheModelsAndBeforeTheCallback)
             quitsInCallback = device->QuitCount() - quitsBefore;
             ASSERT_NE(vorlApp::models::Models::user(), nullptr);
         });
-        auto response = answer();
-        request->OnSuccess(response);
+        request->OnAnswer(R"({"user":{"version":3},"events":[],"result":{"status":"ok"}})", failures);
         EXPECT_EQ(quitsInCallback, 1) << Field(*request, "action");
         EXPECT_EQ(device->QuitCount() - quitsBefore, 1);
     }
+}
+
+// The web host's "initApp" signs in with the host's access token instead of the device's identity,
+// under the host's device name and without a stored token; it needs no application object.
+TEST_F(RequestClassesTest, TheWebHostsInitAppSendsTheAccessTokenInPlaceOfTheDevicesIdentity)
+{
+    device->SetDeviceName("Kitchen laptop");
+    device->SetDeviceModel("x86_64");
+    InitApp request(InitApp::WebHost{"fb-token-1"}, "/#sock-9");
+    std::vector<std::pair<std::string, std::string>> fields;
+    for (const auto& [name, value] : request.GetFields())
+        fields.emplace_back(name, value);
+    const std::vector<std::pair<std::string, std::string>> expected{{"action", "initApp"}, {"accessToken", "fb-token-1"},
+        {"platform", "11"}, {"deviceName", "FacebookCanvas"}, {"deviceModel", "x86_64"}, {"token", ""}, {"lang", "en"},
+        {"v", std::string(vorlApp::AppVersion())}, {"socketID", "/#sock-9"}, {"globalMessageID", "0"}, {"groupMessageID", "0"}};
+    EXPECT_EQ(fields, expected);
+    EXPECT_EQ(request.GetDeparture(), RequestAction::Departure::AtOnce) << "it opens the link, so it does not wait for it";
+    EXPECT_NE(vorlApp::core::Redaction::FieldValue("accessToken", "fb-token-1"), "fb-token-1");
 }
 
 TEST_F(RequestClassesTest, StructuredFieldsKeepEmptyAndAbsentApart)

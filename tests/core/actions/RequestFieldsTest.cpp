@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/Redaction.h"
 #include "core/actions/GetRanking.h"
 #include "core/actions/GetRankingHof.h"
@@ -16,19 +16,20 @@
 #include "core/actions/SetAvatarItems.h"
 #include "core/actions/ShopItemRequests.h"
 #include "models/Models.h"
+#include "support/Statics.h"
 
 namespace {
 
 using namespace vorlApp::core::actions;
 using vorlApp::models::messaging::Recipient;
 
-std::string Field(const vorlApp::core::actions::RequestAction<>& request, std::string_view name)
+std::string Field(const vorlApp::core::actions::RequestAction& request, std::string_view name)
 {
     auto value = request.GetFields().Find(name);
     return value ? std::string(*value) : "(none)";
 }
 
-std::vector<std::pair<std::string, std::string>> Fields(const vorlApp::core::actions::RequestAction<>& request)
+std::vector<std::pair<std::string, std::string>> Fields(const vorlApp::core::actions::RequestAction& request)
 {
     return {request.GetFields().begin(), request.GetFields().end()};
 }
@@ -70,7 +71,7 @@ TEST(PaymentFields, MicrosoftReceiptsTravelExactlyAsApplesDo)
 // requests as JSON) nor the client-error report (name=value per field) may show them.
 TEST(PaymentFields, EverySecretIsRedactedInLogsAndReports)
 {
-    std::vector<std::unique_ptr<RequestAction<>>> requests;
+    std::vector<std::unique_ptr<RequestAction>> requests;
     requests.push_back(std::make_unique<PayGooglePayment>(R"({"orderId": "GPA.1", "purchaseToken": "ptk"})", "sig+/="));
     requests.push_back(std::make_unique<PayAmazonPayment>("amzn1.account.X", "receipt id 7"));
     requests.push_back(std::make_unique<PayApplePayment>("MIIT0g Yb=="));
@@ -93,7 +94,7 @@ TEST(PaymentFields, EverySecretIsRedactedInLogsAndReports)
 // argument error instead of reading a catalogue that is not there.
 TEST(ShopItemArguments, WithoutACatalogueEveryTypeIsRefused)
 {
-    vorlApp::models::Models::ResetForTests();
+    testing_support::ResetStatics();
     const std::vector<std::pair<std::string, std::function<void()>>> builds{
         {"type = doubleProduction", [] { BuyDurationItem("doubleProduction"); }},
         {"type = jobExtra", [] { BuyPremiumItem("jobExtra"); }},

@@ -123,7 +123,7 @@ std::vector<DomainFile> LoadDomainFiles()
     return files;
 }
 
-std::vector<std::string> Compare(const Entry& entry, const RequestAction<>& request)
+std::vector<std::string> Compare(const Entry& entry, const RequestAction& request)
 {
     std::vector<std::string> differences;
     const std::string& method = request.GetHttpMethod().Name();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -31,9 +32,27 @@ using vorlApp::core::actions::Result;
 
 // Receives a decoded result.
 using ResultSink = std::function<void(const Result&)>;
-// Builds the request with its sample arguments; `onSuccess`, when given, becomes its success
-// callback.
-using Factory = std::function<std::shared_ptr<RequestAction<>>(ResultSink onSuccess)>;
+// Builds the request with its sample arguments (`onSuccess`, when given, becomes its success
+// callback), and decodes an answer body as that request does.
+class Factory {
+public:
+    using Build = std::function<std::shared_ptr<RequestAction>(ResultSink onSuccess)>;
+    using Decode = std::function<void(const RequestAction& request, std::string_view raw, const ResultSink& sink)>;
+
+    Factory(Build build, Decode decode) : _build(std::move(build)), _decode(std::move(decode)) {}
+
+    std::shared_ptr<RequestAction> operator()(ResultSink onSuccess) const { return _build(std::move(onSuccess)); }
+    // Hands the result of `raw`, decoded by `request` (one this factory built), to `sink`; throws
+    // what the request's decoding throws.
+    void DecodeResult(const RequestAction& request, std::string_view raw, const ResultSink& sink) const
+    {
+        _decode(request, raw, sink);
+    }
+
+private:
+    Build _build;
+    Decode _decode;
+};
 
 struct ConstructorError {
     // The exact message of the ArgumentException.
@@ -53,12 +72,16 @@ using Samples = std::map<std::string, Sample, std::less<>>;
 template<class R, class... Args>
 Factory Make(Args... args)
 {
-    return [=](ResultSink onSuccess) -> std::shared_ptr<RequestAction<>> {
-        auto request = std::make_shared<R>(args...);
-        if (onSuccess)
-            request->SetOnSuccess([onSuccess](const auto& result) { onSuccess(result); });
-        return request;
-    };
+    return Factory(
+        [=](ResultSink onSuccess) -> std::shared_ptr<RequestAction> {
+            auto request = std::make_shared<R>(args...);
+            if (onSuccess)
+                request->SetOnSuccess([onSuccess](const auto& result) { onSuccess(result); });
+            return request;
+        },
+        [](const RequestAction& request, std::string_view raw, const ResultSink& sink) {
+            sink(dynamic_cast<const R&>(request).DecodeAnswer(raw).result);
+        });
 }
 
 // A check of a result of class T; a result of another class fails the test.
@@ -113,7 +136,7 @@ std::vector<DomainFile> LoadDomainFiles();
 
 // What differs between a built request and its entry (wire name, method, field names, order and
 // values); empty when they agree.
-std::vector<std::string> Compare(const Entry& entry, const RequestAction<>& request);
+std::vector<std::string> Compare(const Entry& entry, const RequestAction& request);
 // The answer body {"events": [], "result": <the entry's result>} as text.
 std::string AnswerBody(const Entry& entry);
 

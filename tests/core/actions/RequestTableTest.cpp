@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "RequestTable.h"
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
 #include "engine/platform/FakeDeviceServices.h"
 #include "models/Models.h"
+#include "support/Statics.h"
 
 namespace requesttable {
 namespace {
@@ -16,14 +17,14 @@ class RequestTableTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vorlApp::models::Models::ResetForTests();
+        testing_support::ResetStatics();
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>());
         LoadFixtureCatalogue();
     }
     void TearDown() override
     {
         engine::DeviceServices::SetInstance(std::move(_previousDevice));
-        vorlApp::models::Models::ResetForTests();
+        testing_support::ResetStatics();
     }
 
 private:
@@ -43,16 +44,14 @@ void ExpectArgumentError(const ConstructorError& error)
 
 void ExpectEntry(const Entry& entry, const Sample& sample)
 {
-    std::shared_ptr<RequestAction<>> request = sample.make(nullptr);
+    std::shared_ptr<RequestAction> request = sample.make(nullptr);
     for (const std::string& difference : Compare(entry, *request))
         ADD_FAILURE() << difference;
-    std::unique_ptr<RequestAction<>::DecodedAnswer> answer;
     try {
-        answer = request->DecodeAnswer(AnswerBody(entry));
+        sample.make.DecodeResult(*request, AnswerBody(entry), sample.check);
     } catch (const std::exception& e) {
         FAIL() << "the table's result does not decode: " << e.what();
     }
-    sample.check(answer->GetResult());
     for (const ConstructorError& error : sample.errors)
         ExpectArgumentError(error);
 }

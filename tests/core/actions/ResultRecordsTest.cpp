@@ -24,7 +24,7 @@ std::string Body(const engine::Json& result)
 }
 
 template<class T>
-T Decode(const RequestAction<>& request, const engine::Json& result)
+T Decode(const RequestAction& request, const engine::Json& result)
 {
     return DecodeResponse<T>(Body(result), request.GetBinder()).result;
 }
@@ -59,7 +59,7 @@ TEST(RankingResult, RankedProfilesReadOnlyThroughTheRankingTable)
 {
     const engine::Json result = {{"ranking", {USER_RANK, {{"$type", "groupRank"}, {"groupID", 9}, {"score", 4}}}},
         {"player", USER_RANK}};
-    std::vector<std::unique_ptr<RequestAction<>>> rankings;
+    std::vector<std::unique_ptr<RequestAction>> rankings;
     rankings.push_back(std::make_unique<GetRanking>(RankingType::TOWN, false));
     rankings.push_back(std::make_unique<GetRankingHappening>(true));
     rankings.push_back(std::make_unique<GetRankingHof>(HofRankingType::HOF, true, 0));

@@ -12,6 +12,7 @@
 #include "models/Models.h"
 #include "models/Payment.h"
 #include "models/profiles/UserProfile.h"
+#include "support/Statics.h"
 
 namespace {
 
@@ -92,8 +93,7 @@ TEST(TypeMappings, RequestNamesJoinTheDefaultsWhichWinOverThem)
     auto request = std::make_shared<GetRanking>();
     const Binder& binder = request->GetBinder();
     EXPECT_EQ(binder.Mappings().Size(), 45u);
-    auto answer = request->DecodeAnswer(R"({"events":[],"result":{"status":"ok","top":{"$type":"userRank","name":"A"}}})");
-    const auto& result = static_cast<const RankResult&>(answer->GetResult());
+    const auto result = request->DecodeAnswer(R"({"events":[],"result":{"status":"ok","top":{"$type":"userRank","name":"A"}}})").result;
     EXPECT_NE(dynamic_cast<const UserRank*>(result.top.get()), nullptr) << "\"userRank\" decodes as the request's class";
     EXPECT_THROW(binder.Decode<IServerEvent>(engine::Json{{"$type", "user"}}), engine::CodecError)
         << "\"user\" stays the default table's profile";
@@ -105,7 +105,7 @@ TEST(TypeMappings, RequestNamesJoinTheDefaultsWhichWinOverThem)
 TEST(ModelsEvent, OffersItsModelsToTheHubAndAnnouncesOnlyWhatChanged)
 {
     using vorlApp::models::Models;
-    Models::ResetForTests();
+    testing_support::ResetStatics();
     std::vector<int> combined;
     auto listener = Models::AddListener(Models::Types::payment | Models::Types::user,
         [&](Models::Types types) { combined.push_back(int(types)); });
@@ -114,7 +114,7 @@ TEST(ModelsEvent, OffersItsModelsToTheHubAndAnnouncesOnlyWhatChanged)
     event->Fire();
     EXPECT_EQ(combined, std::vector<int>{256});
     ASSERT_NE(Models::payment(), nullptr);
-    Models::ResetForTests();
+    testing_support::ResetStatics();
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "engine/codec/Json.h"
+#include "support/NodeProcess.h"
 
 namespace e2e {
 
@@ -54,9 +55,7 @@ public:
 private:
     void Stop();
 
-    pid_t _pid = -1;
-    int _stdin = -1;
-    int _stdout = -1;
+    std::unique_ptr<testing_support::NodeProcess> _process;
     int _port = 0;
     std::filesystem::path _recordFile;
     bool _ownRecordFile = false;

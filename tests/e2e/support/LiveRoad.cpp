@@ -7,40 +7,11 @@
 
 #include "app/Scenes.h"
 #include "core/App.h"
-#include "core/FacebookHelper.h"
-#include "core/TimerController.h"
 #include "core/caching/SocketHttpCache.h"
-#include "core/storage/FileSerializer.h"
-#include "engine/platform/Culture.h"
-#include "engine/platform/Preferences.h"
-#include "models/Models.h"
-#include "models/NextModelManager.h"
-#include "models/Settings.h"
-#include "models/chat/Chat.h"
-#include "store/AdsHelper.h"
-#include "ui/Dialog.h"
-#include "ui/UiController.h"
-#include "ui/Window.h"
 
 namespace e2e {
 namespace {
 
-void ResetStatics()
-{
-    vorlApp::models::Models::ResetForTests();
-    vorlApp::models::types::Settings::ResetForTests();
-    vorlApp::models::chat::Chat::ResetForTests();
-    vorlApp::models::NextModelManager::ResetForTests();
-    scene::ui::Dialog::ResetForTests();
-    scene::ui::Window::ResetForTests();
-    scene::ui::UiController::ResetForTests();
-    vorlApp::core::TimerController::ResetForTests();
-    vorlApp::core::FacebookHelper::ResetForTests();
-    vorlApp::store::AdsHelper::ResetForTests();
-    vorlApp::App::SetServerTimeDelta(engine::TimeSpan{0});
-    vorlApp::App::SetDeviceClock(nullptr);
-    engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
-}
 
 std::filesystem::path MakeFolder()
 {
@@ -54,14 +25,8 @@ std::filesystem::path MakeFolder()
 
 LiveRoad::LiveRoad(const std::string& baseUrl, int engineIoRevision)
     : _folder(MakeFolder())
-    , _device(std::make_shared<engine::FakeDeviceServices>(_folder))
-    , _push(std::make_shared<engine::FakePushService>())
+    , _environment(_folder)
 {
-    ResetStatics();
-    _previousDevice = engine::DeviceServices::SetInstance(_device);
-    _previousPush = engine::PushServices::SetInstance(_push);
-    engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
-    vorlApp::core::FileSerializer<>::SetStoragePath(_folder / "data");
     _start = vorlApp::App::OnStartRequest.Subscribe([this] { ++starts; });
     _end = vorlApp::App::OnEndRequest.Subscribe([this] { ++ends; });
 
@@ -81,13 +46,8 @@ LiveRoad::LiveRoad(const std::string& baseUrl, int engineIoRevision)
 
 LiveRoad::~LiveRoad()
 {
-    // The objects go first (the link joins its network thread), while the services are ours.
+    // The objects go first (the link joins its network thread), while the environment is ours.
     _runtime.reset();
-    ResetStatics();
-    engine::DeviceServices::SetInstance(_previousDevice);
-    engine::PushServices::SetInstance(_previousPush);
-    engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
-    vorlApp::core::FileSerializer<>::SetStoragePath({});
     std::error_code ignored;
     std::filesystem::remove_all(_folder, ignored);
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/FakeDeviceServices.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/FakePushService.h"
+#include "support/ClientEnvironment.h"
 
 namespace e2e {
 
@@ -33,6 +34,8 @@ public:
     void SetFramePause(std::chrono::microseconds pause) { _pause = pause; }
 
     engine::Runtime& Runtime() { return *_runtime; }
+    // The persistent data folder the client writes to.
+    const std::filesystem::path& DataFolder() const { return _folder; }
 
     // App::OnStartRequest and App::OnEndRequest since the start.
     int starts = 0;
@@ -40,10 +43,7 @@ public:
 
 private:
     std::filesystem::path _folder;
-    std::shared_ptr<engine::FakeDeviceServices> _device;
-    std::shared_ptr<engine::FakePushService> _push;
-    std::shared_ptr<engine::IDeviceServices> _previousDevice;
-    std::shared_ptr<engine::IPushService> _previousPush;
+    testing_support::ClientEnvironment _environment;
     engine::Subscription _start;
     engine::Subscription _end;
     std::unique_ptr<engine::Runtime> _runtime;

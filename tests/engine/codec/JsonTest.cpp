@@ -245,9 +245,11 @@ TEST(JsonParse, FixtureFilesMatchTheLibrary)
     EXPECT_GT(files, 5);
 }
 
-TEST(JsonParse, DeepNestingNeedsNoRecursion)
+// Nesting up to the limit is read; past it, the text is refused before the value grows deeper
+// than copying and writing it could bear (HostileInputTest has the deep cases).
+TEST(JsonParse, NestingUpToTheLimitIsRead)
 {
-    constexpr int DEPTH = 100000;
+    constexpr int DEPTH = static_cast<int>(engine::MAX_JSON_DEPTH);
     auto parsed = engine::ParseJson(std::string(DEPTH, '[') + std::string(DEPTH, ']'));
     ASSERT_TRUE(parsed);
     int depth = 0;
@@ -255,6 +257,7 @@ TEST(JsonParse, DeepNestingNeedsNoRecursion)
         ++depth;
     EXPECT_EQ(depth, DEPTH - 1);
     EXPECT_FALSE(engine::ParseJson(std::string(DEPTH, '[') + std::string(DEPTH - 1, ']')));
+    EXPECT_FALSE(engine::ParseJson(std::string(DEPTH + 1, '[') + std::string(DEPTH + 1, ']')));
 }
 
 // Writes random JSON texts: few key names, so that objects of every size repeat keys, and every

@@ -15,6 +15,24 @@ std::size_t IcuLength(std::string_view utf8)
     return static_cast<std::size_t>(length);
 }
 
+// ICU's code points after the same replacement.
+std::u32string IcuCodePoints(std::string_view utf8)
+{
+    std::u16string units(IcuLength(utf8), u'\0');
+    int32_t length = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &length, utf8.data(),
+                         static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &status);
+    std::u32string out;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size())
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        out.push_back(c);
+    }
+    return out;
+}
+
 TEST(Utf8, Utf16LengthCountsCodeUnitsAndSurvivesInvalidText)
 {
     struct Case {
@@ -44,6 +62,13 @@ TEST(Utf8, Utf16LengthCountsCodeUnitsAndSurvivesInvalidText)
     for (const auto& c : cases) {
         EXPECT_EQ(engine::Utf16Length(c.text), c.units) << testing::PrintToString(c.text);
         EXPECT_EQ(engine::Utf16Length(c.text), IcuLength(c.text)) << testing::PrintToString(c.text);
+        // Decoding makes the same replacements, and encoding gives valid text back unchanged.
+        const std::u32string decoded = engine::DecodeUtf8(c.text);
+        EXPECT_EQ(decoded, IcuCodePoints(c.text)) << testing::PrintToString(c.text);
+        std::string encoded;
+        for (char32_t code : decoded)
+            engine::AppendUtf8(encoded, code);
+        EXPECT_EQ(engine::DecodeUtf8(encoded), decoded) << testing::PrintToString(c.text);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <sys/types.h>
+
+#include "support/NodeProcess.h"
 
 namespace enginetest {
 
@@ -19,19 +19,12 @@ public:
     // Throws std::runtime_error when the server does not come up within a few seconds.
     explicit NodeEchoServer(const Options& options);
     NodeEchoServer() : NodeEchoServer(Options{}) {}
-    ~NodeEchoServer();
-    NodeEchoServer(const NodeEchoServer&) = delete;
-    NodeEchoServer& operator=(const NodeEchoServer&) = delete;
 
     int Port() const { return _port; }
     std::string BaseUrl(const char* scheme = "http", const char* host = "127.0.0.1") const;
 
 private:
-    void Stop();
-
-    pid_t _pid = -1;
-    int _stdin = -1;
-    int _stdout = -1;
+    testing_support::NodeProcess _process;
     int _port = 0;
 };
 

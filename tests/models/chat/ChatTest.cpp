@@ -1,4 +1,4 @@
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/codec/Iso8601.h"
 #include "models/chat/Chat.h"
 #include "models/profiles/IUserProfile.h"
@@ -15,8 +15,8 @@ using Json = engine::Json;
 
 class ChatTest : public ::testing::Test {
 protected:
-    void SetUp() override { Chat::ResetForTests(); }
-    void TearDown() override { Chat::ResetForTests(); }
+    // The chat of the test, once it makes one.
+    std::unique_ptr<Chat> chat;
 
     static Message Make(const char* channel, int id)
     {
@@ -45,9 +45,9 @@ TEST_F(ChatTest, BeforeInitOnlyTheHighestIdAnswers)
         EXPECT_STREQ(error.what(), "instance is null");
     }
 
-    Chat::Init();
+    chat = Chat::Init();
     try {
-        Chat::Init();
+        (void)Chat::Init();
         ADD_FAILURE() << "one chat per run";
     } catch (const InvalidOperationException& error) {
         EXPECT_STREQ(error.what(), "chat instance already exists");
@@ -64,7 +64,7 @@ TEST_F(ChatTest, BeforeInitOnlyTheHighestIdAnswers)
 
 TEST_F(ChatTest, EachChannelKeepsItsLastFiftyMessagesInArrivalOrder)
 {
-    Chat::Init();
+    chat = Chat::Init();
     for (int id = 1; id <= 51; ++id)
         Chat::OnChatMessageEvent(Make("global", id));
     std::vector<int> kept(50);
@@ -84,7 +84,7 @@ TEST_F(ChatTest, EachChannelKeepsItsLastFiftyMessagesInArrivalOrder)
 
 TEST_F(ChatTest, AMessageIsStoredBeforeItIsBroadcastAndAnUnknownChannelIsDropped)
 {
-    Chat::Init();
+    chat = Chat::Init();
     std::vector<std::string> seen;
     auto listener = Chat::OnBroadcast.Add([&](const Message& message) {
         seen.push_back(message.chatType + " " + std::to_string(message.messageID) + " held "
@@ -111,7 +111,7 @@ TEST_F(ChatTest, AMessageBeforeInitIsLoggedAndDropped)
     testing_support::CapturedLog log;
     Chat::OnChatMessageEvent(Make("global", 1));
     EXPECT_EQ(log.lines.size(), 1u);
-    Chat::Init();
+    chat = Chat::Init();
     EXPECT_EQ(Chat::GetMaxMessageID("global"), 0);
 }
 

@@ -1,7 +1,7 @@
 #include "models/HubTest.h"
 #include "models/PlayerFixtures.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "models/profiles/AdminProfile.h"
 #include "models/profiles/GroupHelpers.h"
 #include "models/profiles/GroupProfile.h"

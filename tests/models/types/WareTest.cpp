@@ -1,6 +1,6 @@
 #include "models/types/Ware.h"
 
-#include "core/Errors.h"
+#include "base/Errors.h"
 #include "engine/codec/JsonReader.h"
 
 #include <gtest/gtest.h>

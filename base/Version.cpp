@@ -1,0 +1,10 @@
+#include "base/Version.h"
+
+namespace vorlApp {
+
+std::string_view AppVersion()
+{
+    return VERSION;
+}
+
+} // namespace vorlApp

@@ -1,0 +1,94 @@
+// What one frame of the client costs: a screen of 300 widgets (texts, images and buttons in scroll
+// lists, UiWidgetScene.h) over 200 lit 3D objects (WorldScene.h), headless (input, update and
+// layout; no drawing at all) and drawn offscreen at 1280x720 through SDL's software renderer, and
+// the resident memory of the process once both are built and drawn. The 3D pass alone (lighting,
+// clipping and sorting into the draw list, no rasterising) is measured apart.
+
+#include "UiWidgetScene.h"
+#include "WorldScene.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/render/DrawSource.h"
+#include "engine/render/OffscreenRenderBackend.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/Runtime.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int WIDTH = 1280;
+constexpr int HEIGHT = 720;
+
+// The process's resident memory in MB, from /proc/self/status.
+double ResidentMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024;
+        }
+        status.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+void BM_FrameHeadless(benchmark::State& state)
+{
+    engine::Screen::SetSize(WIDTH, HEIGHT);
+    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    const int objects = bench_support::BuildWorldScene();
+    const int widgets = bench_support::BuildWidgetScene();
+    runtime.Step(1.0 / 60);
+    for (auto _ : state)
+        runtime.Step(1.0 / 60);
+    state.counters["objects3d"] = objects;
+    state.counters["widgets"] = widgets;
+}
+BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMillisecond);
+
+void BM_WorldPass(benchmark::State& state)
+{
+    engine::Screen::SetSize(WIDTH, HEIGHT);
+    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    bench_support::BuildWorldScene();
+    runtime.Step(1.0 / 60);
+    engine::DrawList list;
+    for (auto _ : state) {
+        list.Clear();
+        engine::DrawSources::DrawAll(list, WIDTH, HEIGHT);
+    }
+    state.counters["triangles"] = static_cast<double>(list.TriangleCount());
+    state.counters["batches"] = static_cast<double>(list.Batches().size());
+}
+BENCHMARK(BM_WorldPass)->Unit(benchmark::kMillisecond);
+
+void BM_FrameDrawn(benchmark::State& state)
+{
+    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    engine::OffscreenRenderBackend backend(WIDTH, HEIGHT);
+    const int objects = bench_support::BuildWorldScene();
+    const int widgets = bench_support::BuildWidgetScene();
+    runtime.Step(1.0 / 60);
+    backend.RenderFrame();
+    for (auto _ : state) {
+        runtime.Step(1.0 / 60);
+        backend.RenderFrame();
+    }
+    state.counters["objects3d"] = objects;
+    state.counters["widgets"] = widgets;
+    state.counters["triangles"] = static_cast<double>(backend.LastFrame().TriangleCount());
+    state.counters["resident_MB"] = ResidentMegabytes();
+}
+BENCHMARK(BM_FrameDrawn)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/render/DrawSource.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Matrix4x4.h"
+#include "engine/scene/Rect.h"
+#include "engine/ui/RaycastResult.h"
+#include "engine/ui/UiMesh.h"
+
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+class RectTransform;
+
+// A screen-space overlay: the UI elements below it, drawn over the 3D world. A root canvas covers
+// the screen: its rectangle is the screen's size divided by the scale factor (its CanvasScaler's,
+// 1 without one), so world units under it are screen pixels. Canvases draw in sort order (later
+// registration on top among equal orders); a canvas nested in another draws as part of it unless it
+// overrides the sorting, and then in its own order. Within a canvas, graphics draw in hierarchy
+// order (depth first, children after their parent, later siblings on top).
+//
+// Each frame a root canvas places itself and runs the layout of its elements (layout groups,
+// content size fitters) in LateUpdate, and again before it draws and before the event system
+// raycasts, so that changes made later in the frame show.
+class Canvas : public Component, public IDrawSource {
+public:
+    Canvas() = default;
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+    bool OverrideSorting() const { return _overrideSorting; }
+    void SetOverrideSorting(bool override) { _overrideSorting = override; }
+    // Roots only; see CanvasScaler.
+    float ScaleFactor() const;
+    bool IsRootCanvas() const;
+    // The outermost enabled canvas above (or this one).
+    Canvas& RootCanvas() const;
+    // Draws itself (a root, or a nested canvas that overrides sorting).
+    bool OwnsDrawing() const { return IsRootCanvas() || _overrideSorting; }
+    RectTransform& GetRectTransform() const;
+
+    // Places a root canvas on the screen and lays out its elements now.
+    void UpdateCanvas();
+    // Every UI graphic under the screen point that takes pointers, topmost first.
+    void Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const;
+
+    // Enabled canvases that draw themselves, topmost (drawn last) first.
+    static std::vector<Canvas*> ActiveCanvasesTopFirst();
+    // Places and lays out every enabled root canvas.
+    static void UpdateAllCanvases();
+
+    DrawPass Pass() const override { return DrawPass::Overlay; }
+    int DrawOrder() const override { return _sortingOrder; }
+    void Draw(DrawList& list, int width, int height) override;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+private:
+    // A graphic in drawing order with what its ancestors decided for it.
+    struct Item {
+        Graphic* graphic;
+        Matrix4x4 matrix;
+        float alpha;
+        // In screen units, y up.
+        std::optional<Rect> clip;
+        bool visible;
+        bool blocksRaycasts;
+    };
+    struct WalkState {
+        Matrix4x4 matrix;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+        std::optional<Rect> clip;
+    };
+
+    void Collect(std::vector<Item>& items) const;
+    void CollectObject(const GameObject& object, WalkState state, bool isSelf, std::vector<Item>& items) const;
+    void Emit(const Item& item, DrawList& list, int width, int height) const;
+    void PlaceRoot(int screenWidth, int screenHeight);
+
+    static std::vector<Canvas*>& Registered();
+
+    // Reused for every graphic drawn, to keep its storage.
+    mutable UiMesh _mesh;
+    mutable std::vector<DrawVertex> _vertices;
+    int _sortingOrder = 0;
+    bool _overrideSorting = false;
+    std::uint64_t _sequence = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/scene/Mathf.h"
+
+namespace engine {
+
+void CanvasGroup::SetAlpha(float alpha)
+{
+    _alpha = Mathf::Clamp01(alpha);
+}
+
+CanvasGroup::Effect CanvasGroup::Combined(const GameObject& object)
+{
+    Effect effect;
+    for (const GameObject* current = &object; current; current = current->Parent()) {
+        bool stop = false;
+        for (CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
+            if (!group->Enabled())
+                continue;
+            effect.alpha *= group->_alpha;
+            effect.interactable = effect.interactable && group->_interactable;
+            effect.blocksRaycasts = effect.blocksRaycasts && group->_blocksRaycasts;
+            stop = stop || group->_ignoreParentGroups;
+        }
+        if (stop)
+            break;
+    }
+    return effect;
+}
+
+} // namespace engine

@@ -1,0 +1,133 @@
+// Writes the seed corpus of every fuzz target and the dictionary of wire names, from the fixture
+// world and the request table of tools/devserver. Usage: node fuzz/seeds.js OUT_DIR
+// OUT_DIR/<Target>/ gets one file per seed; OUT_DIR/wire.dict the dictionary.
+'use strict';
+
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+
+const out = process.argv[2];
+if (!out) {
+  console.error('usage: node fuzz/seeds.js OUT_DIR');
+  process.exit(2);
+}
+const fixtures = path.join(__dirname, '..', 'tools', 'devserver', 'fixtures');
+const read = (name) => JSON.parse(fs.readFileSync(path.join(fixtures, name), 'utf8'));
+
+const models = {};
+for (const name of ['user', 'town', 'map', 'group', 'wares', 'all', 'con']) models[name] = read(`${name}.json`);
+const i18n = read('i18n-en.json');
+const events = read('events.json');
+const requests = fs.readdirSync(path.join(fixtures, 'requests'))
+  .filter((f) => f.endsWith('.json'))
+  .flatMap((f) => read(path.join('requests', f)));
+
+const seeds = {};
+function seed(target, content) {
+  (seeds[target] ||= []).push(Buffer.isBuffer(content) ? content : Buffer.from(content, 'utf8'));
+}
+
+const gzip = (text) => zlib.gzipSync(Buffer.from(text, 'utf8'));
+function envelope(requestID, body, headers = { 'x-server-in': '1798268420810', 'x-server-out': '1798268420812' }) {
+  const member = body === undefined ? {} : { response: gzip(JSON.stringify(body)).toString('base64') };
+  return JSON.stringify({ requestID, statusCode: 200, headers, ...member });
+}
+
+// Answer bodies: every request's sample result, some with the models and events a real answer carries.
+const bodies = requests.map((entry, i) => ({
+  ...(i % 7 === 0 ? models : {}),
+  events: i % 11 === 0 ? events.slice(0, 3) : [],
+  result: entry.result,
+}));
+bodies.push({ ...models, i18n, events, result: { status: 'ok', token: 't', hasActivePin: false } });
+bodies.push({ events: [], result: { status: 'error', msg: 'no' } });
+
+bodies.forEach((body, i) => {
+  seed('AnswerEnvelopeFuzz', envelope(i + 1, body, i % 3 === 0
+    ? { etag: `"${i}"`, expires: 'Sat, 26 Dec 2026 07:01:20 GMT' } : undefined));
+  seed('AnswerEnvelopeFuzz', JSON.stringify(body));
+  seed('CacheEntryFuzz', envelope(i + 1, body, { etag: `"${i}"` }));
+});
+seed('AnswerEnvelopeFuzz', envelope(9, undefined));
+
+// Pushes: the whole sample batch, each event alone, and a models event.
+seed('PushBatchFuzz', JSON.stringify(events));
+for (const event of events) seed('PushBatchFuzz', JSON.stringify([event]));
+seed('PushBatchFuzz', JSON.stringify([{ $type: 'modelsEvent', ...models }]));
+
+// Engine.IO frames and Socket.IO packets.
+const open = (v) => JSON.stringify({ sid: 'Xn3aB', upgrades: [], pingInterval: 25000, pingTimeout: 20000, ...(v === 4 ? { maxPayload: 1000000 } : {}) });
+for (const frame of ['0' + open(3), '0' + open(4), '1', '2', '3', '2probe', '6', '40', '40{"sid":"abc"}', '41',
+  '44{"message":"not welcome"}', '42["httpResponse",' + JSON.stringify(envelope(1, bodies[0])) + ']',
+  '42["serverEvents",' + JSON.stringify(events.slice(0, 2)) + ']']) {
+  seed('EngineIoPacketFuzz', frame);
+  if (frame.startsWith('4')) seed('SocketIoPacketFuzz', frame.slice(1));
+}
+for (const packet of ['0', '0/chat,', '1', '2["echo"]', '2/chat,7["ev",{"a":[1,2]}]', '37[1]', '3/x,1[]',
+  '4"refused"', '51-["bin",{"_placeholder":true,"num":0}]', '61-3[{"_placeholder":true,"num":0}]']) seed('SocketIoPacketFuzz', packet);
+
+// JSON, gzip and base64.
+for (const [name, model] of Object.entries({ ...models, i18n })) {
+  const text = JSON.stringify(model);
+  seed('JsonFuzz', text);
+  if (name === 'user' || name === 'wares' || name === 'all') {
+    seed('GzipBase64Fuzz', gzip(text));
+    seed('GzipBase64Fuzz', zlib.deflateSync(Buffer.from(text)));
+    seed('GzipBase64Fuzz', gzip(text).toString('base64'));
+  }
+}
+seed('JsonFuzz', '{"a":1,"a":2,"b":[true,false,null,-1.5e3,"\\u00e9\\ud83d\\ude00"]}');
+
+// The files of the JSON store.
+seed('FileStoreFuzz', JSON.stringify({ token: 'tok', udidType: 'OWN_ANDROID_ID', udid: 'u1', clientVersion: '1.0', deviceModel: 'ThinkPad' }));
+seed('FileStoreFuzz', JSON.stringify({ ...i18n, type: 64 }));
+seed('FileStoreFuzz', JSON.stringify({ ...models.con, type: 32 }));
+
+// The cache index: the binary records of SocketHttpCacheIndex.h.
+function text(s) {
+  const bytes = Buffer.from(s, 'utf8');
+  const length = [];
+  let n = bytes.length;
+  do { length.push((n & 0x7f) | (n > 0x7f ? 0x80 : 0)); n >>= 7; } while (n > 0);
+  return Buffer.concat([Buffer.from(length), bytes]);
+}
+function u64(value) { const b = Buffer.alloc(8); b.writeBigUInt64LE(BigInt(value)); return b; }
+const UNIX_EPOCH_TICKS = 621355968000000000n;
+const utc = (ms) => u64((UNIX_EPOCH_TICKS + BigInt(ms) * 10000n) | (1n << 62n));
+const NO_EXPIRY = u64(3155378975999999999n);
+const record = (identifier, idx, etag, expires) => Buffer.concat([text(identifier), u64(idx), utc(1700000000000), text(etag), expires]);
+seed('CacheIndexFuzz', Buffer.alloc(0));
+seed('CacheIndexFuzz', Buffer.concat([
+  record('action=getUser&userID=1', 1, '"a"', NO_EXPIRY),
+  record('action=getGroup&groupID=2', 2, '', utc(1700000060000)),
+  record('action=getUser&userID=1', 10, '"b"', NO_EXPIRY),
+]));
+seed('CacheIndexFuzz', record('action=getDevices', 2, '"x"', NO_EXPIRY));
+
+// The text table: a text with placeholders, then name/value pairs, split by NUL bytes.
+for (const [key, value] of Object.entries(i18n.texts || {})) {
+  if (typeof value === 'string' && value.includes('&&')) {
+    const names = [...value.matchAll(/&&([^&]+)&&/g)].map((m) => m[1]);
+    seed('TextTableFuzz', [value, ...names.flatMap((n) => [n, `v-${n}`])].join('\0'));
+  }
+}
+seed('TextTableFuzz', ['Level &&level&& of &&max&&', 'level', '3', 'max', '&&level&&'].join('\0'));
+
+for (const [target, list] of Object.entries(seeds)) {
+  const dir = path.join(out, target);
+  fs.mkdirSync(dir, { recursive: true });
+  list.forEach((content, i) => fs.writeFileSync(path.join(dir, `seed-${String(i).padStart(4, '0')}`), content));
+}
+
+// The dictionary: wire names and the marks of the formats.
+const words = new Set(['"$type"', '"requestID"', '"statusCode"', '"headers"', '"response"', '"events"', '"result"',
+  '"status"', '"msg"', '"version"', '"sid"', '"upgrades"', '"pingInterval"', '"pingTimeout"', '"maxPayload"',
+  '"message"', '"etag"', '"expires"', '"x-server-in"', '"x-server-out"', '"texts"', '"type"', '"token"',
+  '&&', '\\u', '\\ud800', 'null', 'true', 'false', '1e400', '-0', '"_placeholder"', '"num"', '40', '42["', 'H4sI']);
+for (const event of events) words.add(JSON.stringify(event.$type));
+for (const entry of requests) words.add(JSON.stringify(entry.action));
+for (const name of Object.keys(models)) words.add(JSON.stringify(name));
+const escape = (w) => w.replace(/\\/g, '\\\\').replace(/"/g, '\\"');
+fs.writeFileSync(path.join(out, 'wire.dict'), [...words].map((w) => `"${escape(w)}"`).join('\n') + '\n');
+console.log(`fuzz seeds: ${Object.values(seeds).reduce((n, l) => n + l.length, 0)} inputs for ${Object.keys(seeds).length} targets`);

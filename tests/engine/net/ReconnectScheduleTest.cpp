@@ -1,0 +1,160 @@
+// The real client's reconnection delays and dead-link detection, timed on the network layer's
+// hand-set clock: the test moves it in small steps and reads the clock's time of each log line.
+#include "engine/net/NetClock.h"
+#include "engine/net/SocketIoClient.h"
+
+#include "NodeEchoServer.h"
+#include "SocketIoTestSupport.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using engine::NetClock;
+using std::chrono::milliseconds;
+
+// The hand-set clock moves by this much per step; a time read from a log line is late by at
+// most a few steps (the network thread looks at the clock every millisecond of real time).
+constexpr milliseconds STEP = 10ms;
+constexpr milliseconds SLACK = 5 * STEP;
+
+// Log lines with the hand-set clock's time when they were written (on the network thread).
+class TimedLog {
+public:
+    TimedLog()
+    {
+        _infoWas = engine::Log::InfoEnabled();
+        engine::Log::SetInfoEnabled(true);
+        _previous = engine::Log::SetSink([this](engine::LogLevel, std::string_view line) {
+            std::lock_guard lock(_mutex);
+            _lines.emplace_back(NetClock::now(), std::string(line));
+        });
+    }
+    ~TimedLog()
+    {
+        engine::Log::SetSink(std::move(_previous));
+        engine::Log::SetInfoEnabled(_infoWas);
+    }
+
+    // The times of the lines that contain `part`, in order.
+    std::vector<NetClock::time_point> Times(std::string_view part) const
+    {
+        std::lock_guard lock(_mutex);
+        std::vector<NetClock::time_point> times;
+        for (const auto& [time, line] : _lines)
+            if (line.find(part) != std::string::npos)
+                times.push_back(time);
+        return times;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::pair<NetClock::time_point, std::string>> _lines;
+    engine::Log::Sink _previous;
+    bool _infoWas = false;
+};
+
+class ManualNetClock {
+public:
+    ManualNetClock() { NetClock::SetManual(true); }
+    ~ManualNetClock() { NetClock::SetManual(false); }
+};
+
+// Moves the clock step by step, draining the main thread between steps, until done() holds.
+// The watchdog counts real time only to turn a hang into a failure.
+bool StepUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done, milliseconds limit)
+{
+    const auto end = NetClock::now() + limit;
+    while (!done()) {
+        if (NetClock::now() >= end)
+            return false;
+        NetClock::Advance(STEP);
+        std::this_thread::sleep_for(2ms);
+        queue.Drain();
+    }
+    return true;
+}
+
+milliseconds Between(NetClock::time_point a, NetClock::time_point b)
+{
+    return std::chrono::duration_cast<milliseconds>(b - a);
+}
+
+TEST(ReconnectSchedule, DelaysDoubleWithJitterUpToTheCapAndStartOverAfterAConnect)
+{
+    TimedLog log;
+    ManualNetClock clock;
+    engine::MainThreadQueue queue;
+    // Learn a free port, then leave it free: every attempt is refused at once.
+    const int port = enginetest::NodeEchoServer().Port();
+    engine::SocketIoSettings settings;
+    settings.engineIoRevision = 4;
+    auto client = std::make_unique<engine::SocketIoClient>(queue, fmt::format("http://127.0.0.1:{}/", port), settings);
+
+    const std::pair<milliseconds, milliseconds> ranges[] = {
+        {500ms, 1500ms}, {1000ms, 3000ms}, {2000ms, 5000ms}, {4000ms, 5000ms}, {5000ms, 5000ms}, {5000ms, 5000ms}};
+    const std::size_t attempts = std::size(ranges) + 1;
+    ASSERT_TRUE(StepUntil(queue, [&] { return log.Times("cannot connect").size() >= attempts; }, 60s));
+    const auto failures = log.Times("cannot connect");
+    for (std::size_t i = 0; i < std::size(ranges); ++i) {
+        const milliseconds delay = Between(failures[i], failures[i + 1]);
+        EXPECT_GE(delay, ranges[i].first) << "delay " << i;
+        EXPECT_LE(delay, ranges[i].second + SLACK) << "delay " << i;
+    }
+
+    // The clock stands still while the server starts, so no attempt is made meanwhile.
+    enginetest::NodeEchoServer server({.port = port});
+    bool open = false;
+    client->OnConnect([&] { open = true; });
+    ASSERT_TRUE(StepUntil(queue, [&] { return open; }, 10s));
+
+    // A connect resets the series: the first delay after the next loss is the first again.
+    client->Emit("drop", "");
+    open = false;
+    ASSERT_TRUE(StepUntil(queue, [&] { return !log.Times("link to").empty() && open; }, 10s));
+    const auto lost = log.Times("link to").front();
+    const auto connects = log.Times("connected to");
+    ASSERT_EQ(connects.size(), 2u);
+    const milliseconds first = Between(lost, connects.back());
+    EXPECT_GE(first, 500ms);
+    EXPECT_LE(first, 1500ms + SLACK);
+}
+
+TEST(ReconnectSchedule, AStoppedHeartbeatIsFoundWithinPingIntervalPlusPingTimeout)
+{
+    TimedLog log;
+    ManualNetClock clock;
+    engine::MainThreadQueue queue;
+    enginetest::NodeEchoServer server; // pingInterval 300 ms, pingTimeout 200 ms
+    engine::SocketIoSettings settings;
+    settings.engineIoRevision = 4;
+    auto client = std::make_unique<engine::SocketIoClient>(queue, server.BaseUrl(), settings);
+    bool open = false;
+    std::size_t echoes = 0;
+    client->OnConnect([&] { open = true; });
+    client->On("echo", [&](const std::string&) { ++echoes; });
+    // The clock stands still until the echo is back: what the client last received arrived at
+    // the time the clock shows now.
+    ASSERT_TRUE(enginetest::DrainUntil(queue, [&] { return open; }));
+    client->Emit("silence", "");
+    client->Emit("echo", "1");
+    ASSERT_TRUE(enginetest::DrainUntil(queue, [&] { return echoes == 1; }));
+    const auto lastReceived = NetClock::now();
+
+    std::string reason;
+    client->OnDisconnect([&](const std::string& why) { reason = why; });
+    ASSERT_TRUE(StepUntil(queue, [&] { return !reason.empty(); }, 5s));
+    EXPECT_EQ(reason, "ping timeout");
+    const auto found = log.Times("ping timeout");
+    ASSERT_FALSE(found.empty());
+    const milliseconds after = Between(lastReceived, found.front());
+    EXPECT_GE(after, 500ms);
+    EXPECT_LE(after, 500ms + SLACK);
+}
+
+} // namespace
