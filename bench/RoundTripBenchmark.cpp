@@ -1,8 +1,9 @@
 // The request road's round trip, in one run against three servers and beside two peers:
 // - the stand-in (tools/devserver), recording every envelope as the end-to-end tests have it, and
 //   the same stand-in not recording, which shows what the recording costs the road;
-// - the canned-answer server (bench/node/canned-server.js): the same socket.io server answering
-//   with answers made at its start, so that the time left is the clients' and the link's;
+// - the canned-answer server (bench/node/canned-server.js): Engine.IO and Socket.IO spoken over the
+//   bare ws package, answering with answers framed at its start, so that the time left is the
+//   clients' and the link's; a bare synchronous Socket.IO client against it as well;
 // - the npm socket.io-client in Node doing the same exchange (bench/node/roundtrip-client.js);
 // - the floor: a bare Beast WebSocket client against a bare Node ws echo server
 //   (bench/node/echo-server.js), 256-byte texts in sequence.
