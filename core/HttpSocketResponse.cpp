@@ -142,9 +142,11 @@ std::optional<HttpSocketResponse> ReadPlainEnvelope(std::string_view text)
         case 4:
             read = value == Token::BeginObject;
             for (Token header = read ? reader.Next() : Token::EndObject; read && header != Token::EndObject; header = reader.Next()) {
+                read = header == Token::Key;
+                if (!read)
+                    break;
                 std::string name(reader.Text());
-                read = header == Token::Key && reader.Next() == Token::String
-                    && out.headers.emplace(std::move(name), std::string(reader.Text())).second;
+                read = reader.Next() == Token::String && out.headers.emplace(std::move(name), std::string(reader.Text())).second;
             }
             break;
         case 8: {
