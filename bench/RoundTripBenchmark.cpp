@@ -161,27 +161,43 @@ std::map<std::string, Summary> RunNodePeer(const std::string& baseUrl)
     return results;
 }
 
-// A synchronous Beast client: write a text, read its echo, again.
-Summary RunEchoFloor(int port)
+// A synchronous Beast WebSocket client on loopback, connected to `path`.
+class BareClient {
+public:
+    BareClient(int port, const std::string& path)
+    {
+        using tcp = boost::asio::ip::tcp;
+        tcp::resolver resolver(_io);
+        boost::asio::connect(_ws.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
+        _ws.next_layer().set_option(tcp::no_delay(true));
+        _ws.handshake(fmt::format("127.0.0.1:{}", port), path);
+        _ws.text(true);
+    }
+    ~BareClient()
+    {
+        boost::beast::error_code ignored;
+        _ws.close(boost::beast::websocket::close_code::normal, ignored);
+    }
+    BareClient(const BareClient&) = delete;
+    BareClient& operator=(const BareClient&) = delete;
+
+    void Write(const std::string& text) { _ws.write(boost::asio::buffer(text)); }
+    std::string Read()
+    {
+        _buffer.consume(_buffer.size());
+        _ws.read(_buffer);
+        return boost::beast::buffers_to_string(_buffer.data());
+    }
+
+private:
+    boost::asio::io_context _io;
+    boost::beast::websocket::stream<boost::asio::ip::tcp::socket> _ws{_io};
+    boost::beast::flat_buffer _buffer;
+};
+
+// `once` warmed up, then timed SEQUENTIAL times in a row.
+Summary InSequence(const std::function<void()>& once)
 {
-    namespace beast = boost::beast;
-    using tcp = boost::asio::ip::tcp;
-    boost::asio::io_context io;
-    tcp::resolver resolver(io);
-    beast::websocket::stream<tcp::socket> ws(io);
-    boost::asio::connect(ws.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
-    ws.next_layer().set_option(tcp::no_delay(true));
-    ws.handshake(fmt::format("127.0.0.1:{}", port), "/");
-    ws.text(true);
-    const std::string message(ECHO_BYTES, 'e');
-    beast::flat_buffer buffer;
-    auto once = [&] {
-        ws.write(boost::asio::buffer(message));
-        ws.read(buffer);
-        if (buffer.size() != message.size())
-            throw std::runtime_error("the echo differs");
-        buffer.consume(buffer.size());
-    };
     for (int i = 0; i < WARM_UP; ++i)
         once();
     std::vector<double> latencies;
@@ -191,62 +207,46 @@ Summary RunEchoFloor(int port)
         once();
         latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
     }
-    Summary summary = Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
-    beast::error_code ignored;
-    ws.close(beast::websocket::close_code::normal, ignored);
-    return summary;
+    return Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
 }
 
-// The same synchronous client speaking Engine.IO 4 and Socket.IO 5 itself to a server: the round
-// trip of one request with nothing of a client around it.
+// Write a text, read its echo, again.
+Summary RunEchoFloor(int port)
+{
+    BareClient client(port, "/");
+    const std::string message(ECHO_BYTES, 'e');
+    return InSequence([&] {
+        client.Write(message);
+        if (client.Read().size() != message.size())
+            throw std::runtime_error("the echo differs");
+    });
+}
+
+// The same client speaking Engine.IO 4 and Socket.IO 5 itself to a server: the round trip of one
+// request with nothing of a client around it.
 Summary RunSocketIoFloor(int port)
 {
-    namespace beast = boost::beast;
-    using tcp = boost::asio::ip::tcp;
-    boost::asio::io_context io;
-    tcp::resolver resolver(io);
-    beast::websocket::stream<tcp::socket> ws(io);
-    boost::asio::connect(ws.next_layer(), resolver.resolve("127.0.0.1", std::to_string(port)));
-    ws.next_layer().set_option(tcp::no_delay(true));
-    ws.handshake(fmt::format("127.0.0.1:{}", port), "/socket.io/?EIO=4&transport=websocket");
-    ws.text(true);
-    beast::flat_buffer buffer;
+    BareClient client(port, "/socket.io/?EIO=4&transport=websocket");
     // The next packet that starts with `prefix`; the server's pings are answered on the way.
     auto next = [&](std::string_view prefix) {
         for (;;) {
-            buffer.consume(buffer.size());
-            ws.read(buffer);
-            std::string packet = beast::buffers_to_string(buffer.data());
+            std::string packet = client.Read();
             if (packet == "2")
-                ws.write(boost::asio::buffer(std::string("3")));
-            else if (packet.rfind(prefix, 0) == 0)
+                client.Write("3");
+            else if (packet.starts_with(prefix))
                 return packet;
         }
     };
     next("0");
-    ws.write(boost::asio::buffer(std::string("40")));
+    client.Write("40");
     next("40");
     int id = 0;
-    auto once = [&] {
+    return InSequence([&] {
         const engine::Json envelope = {{"requestID", ++id}, {"method", "POST"}, {"headers", engine::Json::object()},
             {"fields", {{"action", "benchPing"}, {"id", "1"}}}};
-        ws.write(boost::asio::buffer(
-            "42" + engine::Dump(engine::Json::array({"httpRequest", engine::Dump(envelope)}))));
+        client.Write("42" + engine::Dump(engine::Json::array({"httpRequest", engine::Dump(envelope)})));
         next("42[\"httpResponse\"");
-    };
-    for (int i = 0; i < WARM_UP; ++i)
-        once();
-    std::vector<double> latencies;
-    auto start = Clock::now();
-    for (int i = 0; i < SEQUENTIAL; ++i) {
-        auto sent = Clock::now();
-        once();
-        latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
-    }
-    Summary summary = Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
-    beast::error_code ignored;
-    ws.close(beast::websocket::close_code::normal, ignored);
-    return summary;
+    });
 }
 
 Round RunRound(int index, const std::map<std::string, std::unique_ptr<e2e::DevServer>>& servers)
