@@ -41,7 +41,9 @@ namespace {
 // After work, the network thread keeps looking for more for this long before it goes to sleep: an
 // answer is mostly followed within microseconds by the next request, and the wake-up of a
 // sleeping thread would cost the round trip more than the request's own work. Idle, it sleeps.
-constexpr auto AWAKE_AFTER_WORK = std::chrono::microseconds(200);
+// HAZARD: every client's thread burns this long per event; a longer window (200 us) made the
+// timing tests of a fully loaded machine late.
+constexpr auto AWAKE_AFTER_WORK = std::chrono::microseconds(50);
 
 // io_context::run, except for the moment awake after each piece of work.
 void RunNetwork(boost::asio::io_context& io)
