@@ -1,5 +1,7 @@
 #include "models/profiles/UserHelpers.h"
 
+#include "base/Errors.h"
+#include "models/Constants.h"
 #include "models/Localization.h"
 #include "models/User.h"
 #include "models/profiles/GroupHelpers.h"
@@ -11,6 +13,14 @@ bool UserHelpers::IsMyUser(const IUserProfile& user)
 {
     std::shared_ptr<const User> me = Models::user();
     return me && user.userID() == me->userID();
+}
+
+const Picture& UserHelpers::RankIcon(const IUserProfile& user)
+{
+    auto catalogue = Constants::instance();
+    if (!catalogue)
+        throw KeyNotFoundException("no rules catalogue for the picture of a rank");
+    return catalogue->GetRankSprite(user.rank());
 }
 
 std::string UserHelpers::RankText(const IUserProfile& user)

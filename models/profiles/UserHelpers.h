@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "models/PictureRegistry.h"
+
 namespace vorlApp::models::profiles {
 
 class IUserProfile;
 
 // What every view of a player needs: is it the player, the rank's text, the group's text.
-// FIXME: RankIcon comes with the sprite registry, DisplayProfile and ShowProfileWindow with the
-// profile window.
+// FIXME: DisplayProfile and ShowProfileWindow come with the profile window.
 class UserHelpers {
 public:
     // The profile's userID is the player's own (false while no user model is loaded).
     static bool IsMyUser(const IUserProfile& user);
+    // The picture of the profile's rank in the rules catalogue; a KeyNotFoundException without a
+    // catalogue or for a rank without a picture.
+    static const Picture& RankIcon(const IUserProfile& user);
     // The text "rank_" followed by the rank in decimal.
     static std::string RankText(const IUserProfile& user);
     // The group's text (GroupHelpers::GroupText) when the player has a group, else the text
