@@ -5,7 +5,9 @@
 #include "models/Localization.h"
 #include "models/User.h"
 #include "models/profiles/GroupHelpers.h"
+#include "models/profiles/IProfileWindows.h"
 #include "models/profiles/IUserProfile.h"
+#include "models/profiles/IUserProfileable.h"
 
 namespace vorlApp::models::profiles {
 
@@ -34,6 +36,34 @@ std::string UserHelpers::GroupText(const IUserProfile& user)
     if (group)
         return GroupHelpers::GroupText(*group);
     return Localization::Get("profile.noGroup");
+}
+
+void UserHelpers::DisplayProfile(const IUserProfile& user)
+{
+    if (const auto* full = dynamic_cast<const IUserProfileable*>(&user)) {
+        ShowProfileWindow(*full);
+        return;
+    }
+    DisplayProfile(user.userID());
+}
+
+void UserHelpers::DisplayProfile(int userID)
+{
+    if (userID <= 0)
+        return;
+    std::shared_ptr<const User> me = Models::user();
+    if (me && me->userID() == userID) {
+        ShowProfileWindow(*me);
+        return;
+    }
+    if (IProfileWindows* windows = IProfileWindows::Instance())
+        windows->RequestUser(userID);
+}
+
+void UserHelpers::ShowProfileWindow(const IUserProfileable& user)
+{
+    if (IProfileWindows* windows = IProfileWindows::Instance())
+        windows->ShowProfileWindow(user);
 }
 
 } // namespace vorlApp::models::profiles

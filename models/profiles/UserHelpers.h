@@ -7,9 +7,9 @@
 namespace vorlApp::models::profiles {
 
 class IUserProfile;
+class IUserProfileable;
 
 // What every view of a player needs: is it the player, the rank's text, the group's text.
-// FIXME: DisplayProfile and ShowProfileWindow come with the profile window.
 class UserHelpers {
 public:
     // The profile's userID is the player's own (false while no user model is loaded).
@@ -22,6 +22,11 @@ public:
     // The group's text (GroupHelpers::GroupText) when the player has a group, else the text
     // "profile.noGroup".
     static std::string GroupText(const IUserProfile& user);
+    // Opens the profile window: a full profile at once; otherwise by id: nothing for 0 or below,
+    // the player's own model for the own id, "getUser" for any other.
+    static void DisplayProfile(const IUserProfile& user);
+    static void DisplayProfile(int userID);
+    static void ShowProfileWindow(const IUserProfileable& user);
 };
 
 } // namespace vorlApp::models::profiles
