@@ -164,7 +164,9 @@ void GameController::AddOrReplaceView(const transitions::ITransition& transition
     RequireStack("AddOrReplaceView");
     ViewStatePtr origin = _stateHistory.back();
     // A state of the class already on top replaces it: pushing a detail state twice never stacks two.
-    const bool replace = mode == Mode::REPLACE || typeid(*origin) == typeid(*target);
+    const IViewState& top = *origin;
+    const IViewState& next = *target;
+    const bool replace = mode == Mode::REPLACE || typeid(top) == typeid(next);
     if (customRestoreAction)
         origin->SetEnterAction(std::move(customRestoreAction));
     // Before anything changes: a snapshot that fails leaves the stack and the flag as they were.
