@@ -1,31 +1,43 @@
 // The pictures of the rules catalogue, attached once the sprite registry has loaded.
 
-#include <fmt/format.h>
+#include <string>
+#include <vector>
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "base/Debug.h"
 #include "base/Errors.h"
 #include "models/Constants.h"
 
 namespace vorlApp::models {
 namespace {
 
+// The art may picture more types than a catalogue lists (a newer art set, a smaller world): those
+// pictures are left out, named in one warning, and the rest of the catalogue gets its pictures.
 template<class Map>
-auto& Entry(Map& map, const std::string& key, const char* what)
+auto* Entry(Map& map, const std::string& key, const char* what, std::vector<std::string>& unused)
 {
     auto* found = map.Find(key);
     if (!found)
-        throw KeyNotFoundException(fmt::format("the sprite registry names the {} \"{}\", which the catalogue lacks", what, key));
-    return *found;
+        unused.push_back(fmt::format("{} \"{}\"", what, key));
+    return found;
 }
 
 } // namespace
 
 void Constants::AttachPictures(const IPictureRegistry& registry)
 {
+    std::vector<std::string> unused;
     for (const auto& [type, icon] : registry.Named("unitIconsNamed")) {
-        Entry(units, type, "unit").typeIcon = icon;
+        Unit* unit = Entry(units, type, "unit", unused);
         const std::string* pair = battleUnit2defenseUnit().Find(type);
-        if (!pair)
-            throw KeyNotFoundException(fmt::format("the unit type icon \"{}\" is not of a battle unit", type));
+        if (!unit || !pair) {
+            if (unit)
+                unused.push_back(fmt::format("type icon \"{}\" of no battle unit", type));
+            continue;
+        }
+        unit->typeIcon = icon;
         if (Unit* defense = units.Find(*pair))
             defense->typeIcon = icon;
     }
@@ -35,7 +47,10 @@ void Constants::AttachPictures(const IPictureRegistry& registry)
                 unit.typeIcon = found->typeIcon;
 
     for (const auto& [type, image] : registry.Named("buildingsNamed")) {
-        Building& building = Entry(buildings, type, "building");
+        Building* found = Entry(buildings, type, "building", unused);
+        if (!found)
+            continue;
+        Building& building = *found;
         building.image = image;
         if (building.resource.empty())
             continue;
@@ -49,7 +64,8 @@ void Constants::AttachPictures(const IPictureRegistry& registry)
         }
     }
     for (const auto& [type, icon] : registry.Named("buildingIconsNamed"))
-        Entry(buildings, type, "building").iconTransparent = icon;
+        if (Building* building = Entry(buildings, type, "building icon", unused))
+            building->iconTransparent = icon;
 
     rankIcons.clear();
     for (const auto& [rank, icon] : registry.Numbered("ranksNamed"))
@@ -60,7 +76,8 @@ void Constants::AttachPictures(const IPictureRegistry& registry)
             rankIcons.emplace(rank, registry.ById("ranksNamed", rank));
 
     for (const auto& [type, icon] : registry.Named("boosterIconsNamed"))
-        Entry(boosterItems, type, "booster").icon = icon;
+        if (BoosterItem* booster = Entry(boosterItems, type, "booster", unused))
+            booster->icon = icon;
 
     std::vector<Picture> status = registry.GroupMemberStatus();
     if (status.size() < 3)
@@ -75,6 +92,8 @@ void Constants::AttachPictures(const IPictureRegistry& registry)
         item.image = registry.ByName("skinImagesNamed", type);
         item.icon = registry.ByName("skinIconsNamed", type);
     }
+    if (!unused.empty())
+        core::Debug::LogWarning(fmt::format("pictures of types the rules catalogue lacks, left out: {}", fmt::join(unused, ", ")));
 }
 
 const Picture& Constants::GetRankSprite(int rank) const
