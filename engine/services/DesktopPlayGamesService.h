@@ -15,6 +15,9 @@ class MainThreadQueue;
 class DesktopPlayGamesService final : public IPlayGamesService {
 public:
     struct Script {
+        // Whether a services script set this up; without one, nobody is signed in and nothing is
+        // logged about it (the application says once that no services are set up).
+        bool scripted = false;
         bool signsIn = false;
         std::string playerId;
         std::string authCode;
