@@ -8,10 +8,10 @@ std::optional<FailedAttemptLog::Line> FailedAttemptLog::OnFailure(NetClock::time
     std::string_view error)
 {
     ++_failures;
-    if (_failures <= LOGGED_ATTEMPTS) {
+    if (_failures <= _loggedAttempts) {
         _lastLine = now;
         std::string text = fmt::format("socket.io: cannot connect to {} (attempt {}): {}", url, _failures, error);
-        if (_failures == LOGGED_ATTEMPTS)
+        if (_failures == _loggedAttempts)
             text += fmt::format("; further attempts are summed up every {} s", SUMMARY_INTERVAL.count());
         return Line{_failures == 1 ? LogLevel::Warning : LogLevel::Info, std::move(text)};
     }

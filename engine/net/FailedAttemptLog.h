@@ -16,8 +16,9 @@ namespace engine {
 // up the attempts since the last one. A successful connect starts the count again.
 class FailedAttemptLog {
 public:
-    static constexpr int LOGGED_ATTEMPTS = 3;
     static constexpr std::chrono::seconds SUMMARY_INTERVAL{60};
+
+    explicit FailedAttemptLog(int loggedAttempts) : _loggedAttempts(loggedAttempts) {}
 
     struct Line {
         LogLevel level;
@@ -31,6 +32,7 @@ public:
     int Failures() const { return _failures; }
 
 private:
+    int _loggedAttempts;
     int _failures = 0;
     int _unreported = 0;
     NetClock::time_point _lastLine{};

@@ -20,6 +20,7 @@ SocketIoSession::SocketIoSession(boost::asio::io_context& io, std::string baseUr
     , _listener(std::move(listener))
     , _backoff(_settings.reconnection, _settings.random)
     , _retryTimer(io)
+    , _failedAttempts(_settings.connectFailuresLogged)
 {
 }
 

@@ -20,15 +20,15 @@ public:
     static constexpr const char* CURRENCY_QUERY = "/me?fields=payment_mobile_pricepoints{user_currency}";
 
     struct Script {
-        // Whether a services script set this up; without one, the client does not initialise and
-        // nothing is logged about it.
-        bool scripted = false;
         bool initializes = false;
         bool loggedIn = false;
         // The token of the session and of a login; a login without one is cancelled.
         std::optional<AccessToken> token;
         bool refusesLogin = false;
         std::optional<std::string> currency;
+        // Whether a services script set this up; without one, the client does not initialise and
+        // nothing is logged about it.
+        bool scripted = false;
     };
 
     // Answers go through `queue` (the next frame); without one they are handed back at once.

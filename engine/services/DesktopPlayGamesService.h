@@ -15,12 +15,12 @@ class MainThreadQueue;
 class DesktopPlayGamesService final : public IPlayGamesService {
 public:
     struct Script {
-        // Whether a services script set this up; without one, nobody is signed in and nothing is
-        // logged about it (the application says once that no services are set up).
-        bool scripted = false;
         bool signsIn = false;
         std::string playerId;
         std::string authCode;
+        // Whether a services script set this up; without one, nobody is signed in and nothing is
+        // logged about it (the application says once that no services are set up).
+        bool scripted = false;
     };
 
     // Answers go through `queue` (the next frame); without one they are handed back at once.
