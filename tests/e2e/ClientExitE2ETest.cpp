@@ -36,6 +36,10 @@ using namespace std::chrono_literals;
 
 constexpr int NO_SESSION = 3;
 constexpr int USAGE = 2;
+// Running time of a run that must get the player's models, with room for a sanitizer build on a
+// loaded machine; one that cannot get them needs less.
+constexpr double GOOD_RUN_SECONDS = 8;
+constexpr double FAILED_RUN_SECONDS = 3;
 
 // A loopback port that is bound but not listening: a connect to it is refused.
 class ClosedPort {
@@ -119,7 +123,8 @@ TEST(ClientExitE2E, TheExitStatusSaysWhetherTheRunHadASession)
         std::ofstream(data / "vorl/.preferences.json.tmpAb12Cd") << "{";
         std::ofstream(data / "vorl/data/.deviceIdentifier.data.tmpXy34Zw") << "{";
 
-        const auto ended = ClientProcess::Run({RunArguments(server.BaseUrl(), data / "vorl", 4)});
+        const auto ended = ClientProcess::Run(
+            {RunArguments(server.BaseUrl(), data / "vorl", c.reason.empty() ? GOOD_RUN_SECONDS : FAILED_RUN_SECONDS)});
         EXPECT_EQ(ended.status, c.status) << ended.output;
         const auto errors = LinesWith(ended.output, " ERROR ");
         if (c.reason.empty()) {
@@ -141,7 +146,7 @@ TEST(ClientExitE2E, AnUnreachableServerIsAFailedRun)
 {
     ClosedPort port;
     testing_support::TempDir data;
-    const auto ended = ClientProcess::Run({RunArguments(port.BaseUrl(), data / "vorl", 4)});
+    const auto ended = ClientProcess::Run({RunArguments(port.BaseUrl(), data / "vorl", FAILED_RUN_SECONDS)});
     EXPECT_EQ(ended.status, NO_SESSION) << ended.output;
     EXPECT_EQ(LinesWith(ended.output, "no usable session with the server: the server could not be reached").size(), 1u)
         << ended.output;
@@ -152,7 +157,7 @@ TEST(ClientExitE2E, ASessionThatTheServerClosesIsAFailedRun)
 {
     DevServer server;
     testing_support::TempDir data;
-    ClientProcess client({RunArguments(server.BaseUrl(), data / "vorl", 6)});
+    ClientProcess client({RunArguments(server.BaseUrl(), data / "vorl", GOOD_RUN_SECONDS)});
     ASSERT_TRUE(WaitFor([&] { return client.Output().find("player Testplayer") != std::string::npos; })) << client.Output();
     server.Control({{"cmd", "drop"}, {"gentle", true}});
     const auto ended = client.Wait();
@@ -221,7 +226,7 @@ TEST(ClientExitE2E, OneClientPerDataFolder)
     EXPECT_EQ(ended.status, 0) << ended.output;
     EXPECT_NE(ended.output.find("vorl stopping on a signal"), std::string::npos) << ended.output;
     // Its end let the folder go.
-    const auto next = ClientProcess::Run({RunArguments(server.BaseUrl(), data / "vorl", 4)});
+    const auto next = ClientProcess::Run({RunArguments(server.BaseUrl(), data / "vorl", GOOD_RUN_SECONDS)});
     EXPECT_EQ(next.status, 0) << next.output;
 }
 
@@ -236,7 +241,7 @@ TEST(ClientExitE2E, AnUnreadableLoginRecordIsKeptAsideAndTheDeviceStartsAsANewOn
         std::ofstream(record) << content;
         ::chmod(record.c_str(), 0644);
 
-        const auto ended = ClientProcess::Run({RunArguments(server.BaseUrl(), data / "vorl", 4)});
+        const auto ended = ClientProcess::Run({RunArguments(server.BaseUrl(), data / "vorl", GOOD_RUN_SECONDS)});
         EXPECT_EQ(ended.status, 0) << ended.output;
         const auto errors = LinesWith(ended.output, " ERROR ");
         ASSERT_EQ(errors.size(), 1u) << ended.output;
@@ -285,7 +290,7 @@ TEST(ClientExitE2E, AFolderThatCannotBeWrittenIsOneErrorAndTheRunGoesOn)
     std::filesystem::create_directories(folder);
     if (!MakeUnwritable(folder))
         GTEST_SKIP() << "cannot make a folder unwritable here";
-    const auto ended = ClientProcess::Run({RunArguments(server.BaseUrl(), folder, 4)});
+    const auto ended = ClientProcess::Run({RunArguments(server.BaseUrl(), folder, GOOD_RUN_SECONDS)});
     MakeWritable(folder);
 
     EXPECT_EQ(ended.status, 0) << ended.output;

@@ -15,7 +15,7 @@
 
 #include <fmt/format.h>
 
-extern char** environ;
+#include "support/ChildEnvironment.h"
 
 namespace e2e {
 
@@ -35,18 +35,7 @@ ClientProcess::ClientProcess(Options options)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        bool replaced = false;
-        for (const auto& [name, value] : options.environment)
-            replaced = replaced || std::string_view(*e).starts_with(name + "=");
-        if (!replaced)
-            env.emplace_back(*e);
-    }
-    for (const auto& [name, value] : options.environment) {
-        if (value)
-            env.push_back(name + "=" + *value);
-    }
+    std::vector<std::string> env = testing_support::ChildEnvironment(options.environment);
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());
