@@ -56,9 +56,11 @@ std::optional<std::string> GetAccountHome()
     return std::string(found->pw_dir);
 }
 
-int UsageError(const std::string& why)
+enum class OptionsHint { Show, Omit };
+
+int UsageError(const std::string& why, OptionsHint hint)
 {
-    std::fprintf(stderr, "vorl: %s (vorl --help lists the options)\n", why.c_str());
+    std::fprintf(stderr, "vorl: %s%s\n", why.c_str(), hint == OptionsHint::Show ? " (vorl --help lists the options)" : "");
     return static_cast<int>(vorlApp::ExitStatus::Usage);
 }
 
@@ -106,7 +108,7 @@ int main(int argc, char** argv)
     const vorlApp::Environment environment{&GetEnv, &GetAccountHome};
     auto parsed = vorlApp::ParseOptions(args, environment);
     if (!parsed.error.empty())
-        return UsageError(parsed.error);
+        return UsageError(parsed.error, OptionsHint::Show);
     const vorlApp::Options& options = parsed.options;
     if (options.help) {
         std::fputs(vorlApp::UsageText().c_str(), stdout);
@@ -122,7 +124,7 @@ int main(int argc, char** argv)
 
     auto opened = vorlApp::DataFolder::Open(options.dataDir);
     if (!opened.folder)
-        return UsageError(opened.error);
+        return UsageError(opened.error, OptionsHint::Omit);
     const vorlApp::DataFolder& dataFolder = *opened.folder;
     engine::Log::Info(fmt::format("vorl {} starting; server {}, data {}", vorlApp::VERSION, options.server, options.dataDir));
     const bool readOnly = dataFolder.GetAccess() == vorlApp::DataFolder::Access::ReadOnly;
