@@ -166,7 +166,7 @@ std::string UsageText()
         "exit status:\n"
         "  0  the run went well (or was stopped by a signal, the window or the client)\n"
         "  1  the screenshot could not be written\n"
-        "  2  a bad command line or settings file, or a data folder that cannot be used\n"
+        "  2  a bad command line, a missing --settings file, or a data folder that cannot be used or is in use\n"
         "  3  the run ended after --quit-after without a usable session with the server\n",
         defaults.server, defaults.fps, defaults.eio);
 }

@@ -51,7 +51,8 @@ enum class ExitStatus : int {
     Ok = 0,
     // The screenshot asked for could not be written.
     ScreenshotFailed = 1,
-    // A bad command line or settings, or a data folder that cannot be used.
+    // A bad command line, a missing --settings file, or a data folder that cannot be used or is
+    // in use.
     Usage = 2,
     // The run ended without a usable session with the server.
     NoSession = 3,
