@@ -8,6 +8,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "base/Version.h"
+#include "engine/net/SocketIoEndpoint.h"
+
 namespace vorlApp {
 namespace {
 
@@ -18,13 +21,17 @@ std::string Get(const Environment& env, const char* name)
     return env.get(name).value_or("");
 }
 
+// The XDG base folder, else the one under the home folder; "" when neither is known. Relative
+// values are ignored, as the XDG rules say.
 std::string HomeBased(const Environment& env, const char* xdgVar, const char* fallback)
 {
     std::string base = Get(env, xdgVar);
     if (base.empty() || base.front() != '/') {
         std::string home = Get(env, "HOME");
-        if (home.empty())
-            home = "/tmp";
+        if ((home.empty() || home.front() != '/') && env.accountHome)
+            home = env.accountHome().value_or("");
+        if (home.empty() || home.front() != '/')
+            return {};
         base = home + "/" + fallback;
     }
     return base + "/vorl";
@@ -42,17 +49,27 @@ bool ParseLang(const std::string& code)
     return code == "de" || code == "en" || code == "es" || code == "fr" || code == "it";
 }
 
-// Reads the settings file; a missing file is normal, a broken one is reported and ignored.
-void ReadSettingsFile(const std::string& path, OptionsResult& result)
+// Reads the settings file; a missing default file is normal, a missing explicit one is an error,
+// a broken one is reported and ignored.
+void ReadSettingsFile(const std::string& path, bool explicitlyGiven, OptionsResult& result)
 {
-    std::ifstream in(path);
-    if (!in)
+    std::error_code error;
+    if (path.empty() || (!explicitlyGiven && !std::filesystem::exists(path, error)))
         return;
+    std::ifstream in(path);
+    if (!in || std::filesystem::is_directory(path, error)) {
+        result.error = fmt::format("--settings: cannot read \"{}\"", path);
+        return;
+    }
     std::stringstream text;
     text << in.rdbuf();
     auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        result.warnings.push_back(fmt::format("settings file {} is not a JSON object; ignored", path));
+    if (json.is_discarded()) {
+        result.warnings.push_back(fmt::format("settings file {} is not valid JSON; ignored", path));
+        return;
+    }
+    if (!json.is_object()) {
+        result.warnings.push_back(fmt::format("settings file {} holds JSON but not an object {{...}}; ignored", path));
         return;
     }
     Options& o = result.options;
@@ -68,6 +85,8 @@ void ReadSettingsFile(const std::string& path, OptionsResult& result)
     readString("server", o.server);
     readString("paymentServer", o.paymentServer);
     readString("dataDir", o.dataDir);
+    if (json.contains("dataDir") && o.dataDir.empty())
+        result.warnings.push_back("settings: \"dataDir\" is empty; ignored");
     // A relative path names a file beside the settings file.
     readString("services", o.servicesFile);
     if (!o.servicesFile.empty() && std::filesystem::path(o.servicesFile).is_relative())
@@ -126,36 +145,92 @@ std::string DefaultSettingsFile(const Environment& env)
 
 std::string UsageText()
 {
-    return "usage: vorl [options]\n"
-           "  --server URL         game server base address\n"
-           "  --data-dir DIR       persistent data folder (default: $XDG_DATA_HOME/vorl)\n"
-           "  --settings FILE      settings file (default: $XDG_CONFIG_HOME/vorl/settings.json)\n"
-           "  --headless           run without a window (the default without a display)\n"
-           "  --quit-after SECONDS quit cleanly after that much running time\n"
-           "  --screenshot FILE    write the frame shown at the end of the run as a PNG file\n"
-           "  --fps N              frames per second of a headless run, 0 = as fast as it goes (default 60)\n"
-           "  --size WxH           size of the window or headless frame in pixels (default 1280x720)\n"
-           "  --lang CODE          language: de, en, es, fr or it\n"
-           "  --eio 3|4            Engine.IO revision of the server (default 3)\n"
-           "  --services FILE      script of the desktop Play Games, Facebook and ad services\n"
-           "  --help               this text\n";
+    const Options defaults;
+    return fmt::format(
+        "usage: vorl [options]        (--name VALUE or --name=VALUE)\n"
+        "  --server URL         game server base address (default {})\n"
+        "  --data-dir DIR       persistent data folder, which holds the sign-in\n"
+        "                       (default $XDG_DATA_HOME/vorl, else ~/.local/share/vorl)\n"
+        "  --settings FILE      settings file (default $XDG_CONFIG_HOME/vorl/settings.json,\n"
+        "                       else ~/.config/vorl/settings.json; a missing default file is fine)\n"
+        "  --headless           run without a window (the default without a display)\n"
+        "  --quit-after SECONDS quit cleanly after that much running time (default: never)\n"
+        "  --screenshot FILE    write the frame shown at the end of the run as a PNG file\n"
+        "  --fps N              frames per second of a headless run, 0 = as fast as it goes (default {})\n"
+        "  --size WxH           size of the window or headless frame in pixels (default 1280x720)\n"
+        "  --lang CODE          language: de, en, es, fr or it (default: the stored or system language)\n"
+        "  --eio 3|4            Engine.IO revision of the server (default {})\n"
+        "  --services FILE      script of the desktop Play Games, Facebook and ad services (default: none)\n"
+        "  --version            the version\n"
+        "  --help               this text\n"
+        "exit status:\n"
+        "  0  the run went well (or was stopped by a signal, the window or the client)\n"
+        "  1  the screenshot could not be written\n"
+        "  2  a bad command line, a missing --settings file, or a data folder that cannot be used or is in use\n"
+        "  3  the run ended after --quit-after without a usable session with the server\n",
+        defaults.server, defaults.fps, defaults.eio);
 }
+
+std::string VersionText()
+{
+    return fmt::format("vorl {}", VERSION);
+}
+
+namespace {
+
+// One command-line option: "--name VALUE" and "--name=VALUE" both give name and value.
+struct Argument {
+    std::string name;
+    std::optional<std::string> inlineValue;
+};
+
+Argument SplitArgument(const std::string& arg)
+{
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos)
+        return {arg.substr(0, eq), arg.substr(eq + 1)};
+    return {arg, std::nullopt};
+}
+
+bool IsFlag(std::string_view name)
+{
+    return name == "--help" || name == "-h" || name == "--version" || name == "--headless";
+}
+
+} // namespace
 
 OptionsResult ParseOptions(const std::vector<std::string>& args, const Environment& env)
 {
     OptionsResult result;
     // The settings file is read first so that the command line overrides it.
     std::string settingsFile = DefaultSettingsFile(env);
-    for (std::size_t i = 0; i + 1 < args.size(); ++i) {
-        if (args[i] == "--settings")
-            settingsFile = args[i + 1];
+    bool settingsGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const Argument a = SplitArgument(args[i]);
+        if (a.name == "--settings" && (a.inlineValue || i + 1 < args.size())) {
+            settingsFile = a.inlineValue ? *a.inlineValue : args[++i];
+            settingsGiven = true;
+        } else if (!a.inlineValue && !IsFlag(a.name) && a.name.starts_with("--")) {
+            ++i;
+        }
     }
-    ReadSettingsFile(settingsFile, result);
+    if (settingsGiven && settingsFile.empty()) {
+        result.error = "--settings: the file name is empty";
+        return result;
+    }
+    ReadSettingsFile(settingsFile, settingsGiven, result);
+    if (!result.error.empty())
+        return result;
     Options& o = result.options;
 
+    bool dataDirGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
+        const Argument a = SplitArgument(args[i]);
+        const std::string& arg = a.name;
         auto value = [&](std::string& into) {
+            if (a.inlineValue) {
+                into = *a.inlineValue;
+                return true;
+            }
             if (i + 1 >= args.size()) {
                 result.error = fmt::format("{} needs a value", arg);
                 return false;
@@ -164,8 +239,14 @@ OptionsResult ParseOptions(const std::vector<std::string>& args, const Environme
             return true;
         };
         std::string v;
+        if (IsFlag(arg) && a.inlineValue) {
+            result.error = fmt::format("{} takes no value", arg);
+            break;
+        }
         if (arg == "--help" || arg == "-h") {
             o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
         } else if (arg == "--headless") {
             o.headless = true;
         } else if (arg == "--server") {
@@ -174,6 +255,11 @@ OptionsResult ParseOptions(const std::vector<std::string>& args, const Environme
         } else if (arg == "--data-dir") {
             if (!value(o.dataDir))
                 break;
+            if (o.dataDir.empty()) {
+                result.error = "--data-dir: the folder name is empty";
+                break;
+            }
+            dataDirGiven = true;
         } else if (arg == "--services") {
             if (!value(o.servicesFile))
                 break;
@@ -238,12 +324,23 @@ OptionsResult ParseOptions(const std::vector<std::string>& args, const Environme
             }
             o.eio = v == "3" ? 3 : 4;
         } else {
-            result.error = fmt::format("unknown argument \"{}\"", arg);
+            result.error = fmt::format("unknown argument \"{}\"", args[i]);
             break;
         }
     }
-    if (o.dataDir.empty())
+    if (!result.error.empty() || o.help || o.version)
+        return result;
+    if (!dataDirGiven && o.dataDir.empty()) {
         o.dataDir = DefaultDataDir(env);
+        if (o.dataDir.empty()) {
+            result.error = "no data folder: neither XDG_DATA_HOME nor a home folder is known; give --data-dir";
+            return result;
+        }
+    }
+    // The link refuses such an address only once it tries it; a person should hear at once.
+    const auto endpoint = engine::SocketIoEndpoint::FromBaseUrl(o.server, o.eio);
+    if (!endpoint.endpoint)
+        result.error = fmt::format("--server: {}", endpoint.error);
     return result;
 }
 

@@ -31,22 +31,42 @@ struct Options {
     // defaults; only from the settings file ("links").
     std::map<std::string, std::string> externalLinks;
     bool help = false;
+    bool version = false;
 };
 
 struct OptionsResult {
     Options options;
     std::vector<std::string> warnings; // problems that were survivable (a bad settings file)
-    std::string error;                 // a bad command line; the executable exits with a usage text
+    std::string error;                 // a bad command line; the executable exits with status 2
 };
 
 // Environment lookups are passed in so tests can replace them.
 struct Environment {
     std::optional<std::string> (*get)(const char* name) = nullptr;
+    // The home folder of the user's account entry (the password database), for when HOME is unset.
+    std::optional<std::string> (*accountHome)() = nullptr;
 };
 
+// The exit statuses of the executable.
+enum class ExitStatus : int {
+    Ok = 0,
+    // The screenshot asked for could not be written.
+    ScreenshotFailed = 1,
+    // A bad command line, a missing --settings file, or a data folder that cannot be used or is
+    // in use.
+    Usage = 2,
+    // The run ended without a usable session with the server.
+    NoSession = 3,
+};
+
+// "$XDG_DATA_HOME/vorl", else "$HOME/.local/share/vorl", else the same under the account's home;
+// "" when there is no home at all (never a folder shared by every user).
 std::string DefaultDataDir(const Environment& env);
+// The same way under XDG_CONFIG_HOME and ".config", ending in "vorl/settings.json".
 std::string DefaultSettingsFile(const Environment& env);
 std::string UsageText();
+// "vorl 0.1.0".
+std::string VersionText();
 
 OptionsResult ParseOptions(const std::vector<std::string>& args, const Environment& env);
 // The options as one line per setting, for the start-up report.

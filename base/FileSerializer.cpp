@@ -1,10 +1,12 @@
 #include "base/FileSerializer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <system_error>
 #include <vector>
 
+#include <fmt/chrono.h>
 #include <fmt/format.h>
 
 #include "base/Debug.h"
@@ -21,6 +23,7 @@ constexpr mode_t FILE_MODE = 0600;
 struct PathSlot {
     std::mutex mutex;
     std::filesystem::path path;
+    bool readOnly = false;
 };
 
 PathSlot& Slot()
@@ -64,6 +67,50 @@ void FileSerializer<>::SetStoragePath(std::filesystem::path folder)
     slot.path = std::move(folder);
 }
 
+void FileSerializer<>::SetReadOnly(bool readOnly)
+{
+    auto& slot = Slot();
+    std::lock_guard lock(slot.mutex);
+    slot.readOnly = readOnly;
+}
+
+bool FileSerializer<>::ReadOnly()
+{
+    auto& slot = Slot();
+    std::lock_guard lock(slot.mutex);
+    return slot.readOnly;
+}
+
+bool FileSerializer<>::Exists(std::string_view filename)
+{
+    std::error_code error;
+    return IsPlainFileName(filename)
+        && std::filesystem::symlink_status(StoragePath() / filename, error).type() != std::filesystem::file_type::not_found
+        && !error;
+}
+
+std::optional<std::string> FileSerializer<>::MoveAside(std::string_view filename, std::string_view why)
+{
+    if (!IsPlainFileName(filename) || ReadOnly())
+        return std::nullopt;
+    const auto& folder = StoragePath();
+    const std::string stem = fmt::format("{}.{}-{:%Y%m%dT%H%M%SZ}", filename, why,
+        std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    std::string name = stem;
+    std::error_code error;
+    for (int n = 2; std::filesystem::symlink_status(folder / name, error).type() != std::filesystem::file_type::not_found; ++n)
+        name = fmt::format("{}-{}", stem, n);
+    std::filesystem::rename(folder / filename, folder / name, error);
+    if (error) {
+        LogIoFailure("MoveAside", filename, "cannot rename", error);
+        return std::nullopt;
+    }
+    if (std::filesystem::symlink_status(folder / name, error).type() == std::filesystem::file_type::regular)
+        std::filesystem::permissions(folder / name, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+            error);
+    return name;
+}
+
 void FileSerializer<>::LogFailure(std::string_view operation, std::string_view filename, const std::exception& error)
 {
     if (auto* json = dynamic_cast<const nlohmann::json::exception*>(&error))
@@ -100,6 +147,8 @@ std::optional<engine::Json> FileSerializer<>::LoadJson(std::string_view filename
 
 bool FileSerializer<>::SaveJson(std::string_view filename, const engine::Json& value)
 {
+    if (ReadOnly())
+        return false;
     if (!IsPlainFileName(filename)) {
         engine::Log::Exception(fmt::format("Save({}) - not a plain file name", filename));
         return false;
@@ -122,6 +171,8 @@ bool FileSerializer<>::SaveJson(std::string_view filename, const engine::Json& v
 
 bool FileSerializer<>::SaveOneJson(std::string_view filename, std::string_view pattern, const engine::Json& value)
 {
+    if (ReadOnly())
+        return false;
     if (!IsPlainFileName(filename)) {
         engine::Log::Exception(fmt::format("SaveOne({}) - not a plain file name", filename));
         return false;

@@ -32,6 +32,18 @@ public:
     // Fixes the folder (the application at start, tests with a temporary folder); an empty path
     // makes the next use take it from the device services again.
     static void SetStoragePath(std::filesystem::path folder);
+    // For a data folder that cannot be written, which the application reports once at start:
+    // saves then write nothing and log nothing, and return false. Reading goes on as usual.
+    static void SetReadOnly(bool readOnly);
+    static bool ReadOnly();
+
+    // Whether anything (a file, a folder, ...) is there under the name.
+    static bool Exists(std::string_view filename);
+    // Renames what is there under the name to "<filename>.<why>-<UTC time>" (a number added when
+    // that is taken), so that a file that cannot be read is kept rather than overwritten; a
+    // regular file is made readable by the user alone. Returns the new name, or nothing (logged)
+    // when it could not be moved.
+    static std::optional<std::string> MoveAside(std::string_view filename, std::string_view why);
 
     // The JSON value of the file; nothing when the file does not exist, is empty or holds null
     // (all without a log line), or cannot be read or parsed (logged).

@@ -139,6 +139,32 @@ bool RedactPair(std::string_view text, std::size_t start, std::size_t end, std::
     return true;
 }
 
+// The user information of an address ("https://user:password@host/") is a credential: it runs
+// from after "://" to the last "@" before the end of the host part.
+std::string RedactUserInfo(std::string_view text)
+{
+    constexpr std::string_view MARK = "://";
+    constexpr std::string_view HOST_END = "/?#\"'<>\\";
+    std::string out;
+    std::size_t pos = 0;
+    for (std::size_t mark = text.find(MARK); mark != std::string_view::npos; mark = text.find(MARK, pos)) {
+        const std::size_t start = mark + MARK.size();
+        std::size_t end = start;
+        while (end < text.size() && !IsBlank(text[end]) && HOST_END.find(text[end]) == std::string_view::npos)
+            ++end;
+        const std::size_t at = text.substr(start, end - start).rfind('@');
+        out.append(text.substr(pos, start - pos));
+        if (at == std::string_view::npos) {
+            pos = start;
+        } else {
+            out.append(Redaction::REDACTED);
+            pos = start + at;
+        }
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
 } // namespace
 
 bool Redaction::IsSecretField(std::string_view name)
@@ -151,8 +177,10 @@ std::string_view Redaction::FieldValue(std::string_view name, std::string_view v
     return IsSecretField(name) ? REDACTED : value;
 }
 
-std::string Redaction::RedactText(std::string_view text)
+std::string Redaction::RedactText(std::string_view input)
 {
+    const std::string withoutUserInfo = input.find("://") == std::string_view::npos ? std::string() : RedactUserInfo(input);
+    const std::string_view text = withoutUserInfo.empty() ? input : std::string_view(withoutUserInfo);
     std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;

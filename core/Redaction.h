@@ -14,7 +14,8 @@ namespace vorlApp::core {
 //                          or "&"), or
 //   "name": value         (JSON members, also inside JSON texts nested in JSON strings, where the
 //                          quotes are escaped).
-// Names match exactly and only as whole names ("spin=1" keeps its value).
+// Names match exactly and only as whole names ("spin=1" keeps its value). The user information
+// of an address ("https://user:password@host/") is replaced as well.
 class Redaction {
 public:
     static constexpr std::array<std::string_view, 14> SECRET_FIELDS{

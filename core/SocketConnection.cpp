@@ -268,17 +268,30 @@ void SocketConnection::OnServerEvents(const std::string& packetPayload)
 void SocketConnection::OnConnect()
 {
     std::string socketID = fmt::format("/#{}", _manager->ConnectionId());
+    ++_opening.connects;
+    _opening.initAppWaiting = true;
     try {
         auto initApp = std::make_shared<actions::InitApp>(socketID);
-        // The request may outlive the link that sent it.
+        // The request may outlive the link that sent it, and a later connection's "initApp" may
+        // have gone out since.
+        initApp->SetOnFailure([this, life = std::weak_ptr<void>(_life), connect = _opening.connects](const std::string& failure) {
+            if (life.expired() || connect != _opening.connects)
+                return;
+            _opening.initAppWaiting = false;
+            _opening.initAppFailure = failure;
+        });
         initApp->Run([this, life = std::weak_ptr<void>(_life)](const actions::InitAppResult&) {
             if (life.expired())
                 return;
             _initAppCompleted = true;
+            _opening.initAppWaiting = false;
+            _opening.initAppFailure.clear();
             if (auto onFullyInit = std::exchange(_onFullyInit, nullptr))
                 onFullyInit();
         });
     } catch (const std::exception& e) {
+        _opening.initAppWaiting = false;
+        _opening.initAppFailure = fmt::format("\"initApp\" could not be sent: {}", e.what());
         Debug::LogException("initApp cannot be sent", e);
     }
 }
@@ -286,6 +299,8 @@ void SocketConnection::OnConnect()
 void SocketConnection::OnDisconnect(const std::string& reason)
 {
     _initAppCompleted = false;
+    _opening.initAppWaiting = false;
+    _opening.lastDrop = reason;
     Debug::LogWarning("the server link dropped: " + reason);
 }
 

@@ -30,6 +30,20 @@ class SocketConnection {
 public:
     using FullyInitDelegate = std::function<void()>;
 
+    // How the link's openings went, for the program around the client: a run that never got a
+    // session has to say why.
+    struct Opening {
+        // How often the socket opened.
+        int connects = 0;
+        // "initApp" went out on the current connection and neither succeeded nor failed yet.
+        bool initAppWaiting = false;
+        // How the last "initApp" failed, in words for a person; "" once one succeeded.
+        std::string initAppFailure;
+        // Why the link last dropped ("io server disconnect": the server closed the session); ""
+        // when it never did.
+        std::string lastDrop;
+    };
+
     // Creates the link over `client` (which connects by itself) and makes it the instance; a
     // previous link is closed first. onFullyInit runs once, at the first "initApp" that succeeds.
     static void Init(std::unique_ptr<engine::ISocketIoClient> client, FullyInitDelegate onFullyInit,
@@ -52,6 +66,8 @@ public:
     void OnChatGlobalChanged(bool isEnabled);
 
     engine::ISocketIoClient& Client() { return *_manager; }
+    const engine::ISocketIoClient& Client() const { return *_manager; }
+    const Opening& GetOpening() const { return _opening; }
     std::size_t WaitingCount() const { return _waitingRequests.size(); }
     std::int32_t LastRequestID() const { return _lastRequestID; }
 
@@ -89,6 +105,7 @@ private:
     std::map<std::int32_t, RequestInfo> _waitingRequests;
     std::int32_t _lastRequestID = 0;
     bool _initAppCompleted = false;
+    Opening _opening;
     bool _inGlobal = true;
     FullyInitDelegate _onFullyInit;
     models::ChangeSubscription _chatSetting;

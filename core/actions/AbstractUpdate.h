@@ -34,6 +34,8 @@ public:
     static const TypeMappings DEFAULT_MAPPINGS;
     static const std::shared_ptr<const Binder> DEFAULT_BINDER;
 
+    // The wire name ("getUser").
+    const std::string& Name() const { return _name; }
     const Binder& GetBinder() const override { return *_binder; }
     const FieldMap& GetFields() const override { return _fields; }
     const FieldMap& GetHeaders() const override { return _headers; }
@@ -142,12 +144,12 @@ public:
     void OnHttpError(const HttpSocketResponse* response) override
     {
         SetButtonsInteractable(true);
-        errorHandler.OnHttpError(response);
+        errorHandler.OnHttpError(Name(), response);
     }
     void OnJsonError(const std::exception& error) override
     {
         SetButtonsInteractable(true);
-        errorHandler.OnJsonError(error);
+        errorHandler.OnJsonError(Name(), error);
     }
     void OnAnswer(std::string_view raw, IAnswerFailures& failures) final
     {
@@ -178,6 +180,9 @@ protected:
 
     virtual void OnError(const T& result) { static_cast<void>(result); }
     virtual void OnSuccess(const T& result) { static_cast<void>(result); }
+    // The answer said the account is blocked or the client outdated: the success road stopped at
+    // that screen.
+    virtual void OnBlockedOrOutdated(const T& result) { static_cast<void>(result); }
 
 private:
     // The answer's models and events count only when it carries the wares model; the error
@@ -187,7 +192,7 @@ private:
         SetButtonsInteractable(true);
         if (response.wares)
             OnResponse(response);
-        errorHandler.OnError(response);
+        errorHandler.OnError(Name(), response);
         OnError(response.result);
         if (_errorDelegate)
             _errorDelegate(response.result);
@@ -195,8 +200,10 @@ private:
     }
     void HandleSuccess(Response<T>& response)
     {
-        if (HandleBlockedOrOutdated(response.result))
+        if (HandleBlockedOrOutdated(response.result)) {
+            OnBlockedOrOutdated(response.result);
             return;
+        }
         SetButtonsInteractable(true);
         OnResponse(response);
         OnSuccess(response.result);

@@ -1,9 +1,12 @@
 #include "core/actions/InitApp.h"
 
+#include <fmt/format.h>
+
 #include "base/Errors.h"
 #include "base/Version.h"
 #include "core/App.h"
 #include "core/DeviceIdentifier.h"
+#include "core/HttpSocketResponse.h"
 #include "core/UserInterface.h"
 #include "engine/platform/DeviceServices.h"
 #include "models/chat/Chat.h"
@@ -55,6 +58,43 @@ void InitApp::OnSuccess(const InitAppResult& result)
         app->deviceIdentifier->MaybeUpdate(result.token);
     if (result.hasActivePin)
         App::WhenUiReady([] { UserInterface::Instance().ShowFullscreen("enterPin"); });
+}
+
+InitApp& InitApp::SetOnFailure(FailureDelegate onFailure)
+{
+    _onFailure = std::move(onFailure);
+    return *this;
+}
+
+void InitApp::OnHttpError(const HttpSocketResponse* response)
+{
+    AbstractUpdate::OnHttpError(response);
+    Fail(response ? fmt::format("the server refused \"initApp\" with status {}", response->statusCode)
+                  : std::string("\"initApp\" was not answered in time"));
+}
+
+void InitApp::OnJsonError(const std::exception& error)
+{
+    AbstractUpdate::OnJsonError(error);
+    Fail(fmt::format("the answer to \"initApp\" could not be read: {}", error.what()));
+}
+
+void InitApp::OnError(const InitAppResult& result)
+{
+    Fail(result.msg.empty() ? std::string("the server refused \"initApp\"")
+                            : fmt::format("the server refused \"initApp\": {}", result.msg));
+}
+
+void InitApp::OnBlockedOrOutdated(const InitAppResult& result)
+{
+    Fail(result.isBlocked ? "the server reports this account as blocked"
+                          : fmt::format("the server asks for a newer client than {}", AppVersion()));
+}
+
+void InitApp::Fail(const std::string& failure) const
+{
+    if (_onFailure)
+        _onFailure(failure);
 }
 
 } // namespace vorlApp::core::actions

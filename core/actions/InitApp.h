@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/actions/AbstractUpdate.h"
@@ -39,13 +40,27 @@ public:
     // it.
     InitApp(const WebHost& host, const std::string& socketID);
 
+    // Told, after the usual error handling, how the request failed, in words for a person
+    // ("the server refused \"initApp\" with status 500"): the link keeps it, so that a run that
+    // never got a session can say why.
+    using FailureDelegate = std::function<void(const std::string& failure)>;
+    InitApp& SetOnFailure(FailureDelegate onFailure);
+
+    void OnHttpError(const HttpSocketResponse* response) override;
+    void OnJsonError(const std::exception& error) override;
+
 protected:
     // Stores the new token; with an active PIN, opens the PIN entry once the UI is ready.
     void OnSuccess(const InitAppResult& result) override;
+    void OnError(const InitAppResult& result) override;
+    void OnBlockedOrOutdated(const InitAppResult& result) override;
 
 private:
     // The fields after the device's identity, in wire order.
     void AddClientFields(const std::string& deviceName, const std::string& token, const std::string& socketID);
+    void Fail(const std::string& failure) const;
+
+    FailureDelegate _onFailure;
 };
 
 } // namespace vorlApp::core::actions

@@ -11,24 +11,24 @@
 
 namespace vorlApp::core::actions {
 
-void LogErrorHandler<>::LogHttpError(const HttpSocketResponse* response)
+void LogErrorHandler<>::LogHttpError(std::string_view action, const HttpSocketResponse* response)
 {
     if (response)
-        Debug::LogError(fmt::format("http error - status = {}", response->statusCode));
+        Debug::LogError(fmt::format("http error - status = {} (request \"{}\")", response->statusCode, action));
     else
-        Debug::LogError("http error - status = timeout");
+        Debug::LogError(fmt::format("http error - status = timeout (request \"{}\")", action));
 }
 
-void LogErrorHandler<>::LogJsonError(const std::exception& error)
+void LogErrorHandler<>::LogJsonError(std::string_view action, const std::exception& error)
 {
-    Debug::LogError(fmt::format("json error - {}", error.what()));
+    Debug::LogError(fmt::format("json error - {} (request \"{}\")", error.what(), action));
     if (App* app = App::instance())
         app->ShowInternalJsonError();
 }
 
-void LogErrorHandler<>::LogServerError(const Result& result)
+void LogErrorHandler<>::LogServerError(std::string_view action, const Result& result)
 {
-    Debug::LogError(fmt::format("error - {}", result.msg));
+    Debug::LogError(fmt::format("error - {} (request \"{}\")", result.msg, action));
     if (!models::Models::i18n())
         return;
     std::string message = result.msg.empty() ? models::Localization::Get("errServerGeneral") : result.msg;

@@ -1,5 +1,8 @@
 #include "core/storage/DeviceIdentifierStorage.h"
 
+#include <fmt/format.h>
+
+#include "base/Debug.h"
 #include "base/FileSerializer.h"
 #include "base/Version.h"
 #include "core/DeviceIdentifier.h"
@@ -9,7 +12,21 @@ namespace vorlApp::core {
 
 DeviceIdentifierStorage DeviceIdentifierStorage::Read()
 {
-    return FileSerializer<DeviceIdentifierStorage>().Load(FILE_NAME).value_or(DeviceIdentifierStorage{});
+    FileSerializer<DeviceIdentifierStorage> store;
+    if (auto record = store.Load(FILE_NAME))
+        return *record;
+    DeviceIdentifierStorage record;
+    if (!store.Exists(FILE_NAME))
+        return record;
+    if (auto aside = store.MoveAside(FILE_NAME, "unreadable")) {
+        Debug::LogError(fmt::format("the stored sign-in ({}) could not be read; it is kept as {} and this device "
+                                    "signs in as a new one", FILE_NAME, *aside));
+    } else {
+        record._writable = false;
+        Debug::LogError(fmt::format("the stored sign-in ({}) could not be read nor moved aside; it is left as it is, "
+                                    "this device signs in as a new one and its new sign-in is not kept", FILE_NAME));
+    }
+    return record;
 }
 
 bool DeviceIdentifierStorage::MaybeUpdate(const DeviceIdentifier& deviceIdentifier, std::string_view newToken)
@@ -26,7 +43,7 @@ bool DeviceIdentifierStorage::MaybeUpdate(const DeviceIdentifier& deviceIdentifi
     clientVersion = version;
     deviceModel = engine::DeviceServices::Instance().DeviceModel();
     // A failed write is logged by the store; the new values stay in memory for this run.
-    return FileSerializer<DeviceIdentifierStorage>().Save(FILE_NAME, *this);
+    return _writable && FileSerializer<DeviceIdentifierStorage>().Save(FILE_NAME, *this);
 }
 
 bool DeviceIdentifierStorage::IsSameDevice() const

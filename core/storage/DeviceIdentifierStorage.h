@@ -11,6 +11,11 @@ namespace vorlApp::core {
 // "token", "udidType", "udid", "clientVersion", "deviceModel". A missing or unreadable file gives
 // a record with all five empty.
 //
+// A record that is there but cannot be read (damaged, empty) may still be the only key to the
+// player's account, so it is never overwritten: it is moved aside as
+// "deviceIdentifier.data.unreadable-<time>" and one error says that the device starts as a new
+// one. When it cannot be moved, it stays as it is and this run writes no record.
+//
 // NOTE: the token is a secret. It lives only in this file (the store keeps it readable by the
 // user alone) and is never logged.
 class DeviceIdentifierStorage final : public DeviceIdentifierStorageInterface {
@@ -34,6 +39,10 @@ public:
     std::string udid;
     std::string clientVersion;
     std::string deviceModel;
+
+private:
+    // False when an unreadable record could not be moved aside: it must not be overwritten.
+    bool _writable = true;
 };
 
 void to_json(engine::Json& json, const DeviceIdentifierStorage& record);

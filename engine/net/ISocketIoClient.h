@@ -45,6 +45,9 @@ public:
     virtual std::string ConnectionId() const = 0;
     // Closes the link and stops reconnecting until Reconnect(). Emits made afterwards wait for it.
     virtual void Close() = 0;
+    // Why the last connection attempt failed or the address was refused; empty before any failure
+    // and for clients that cannot tell.
+    virtual std::string LastError() const { return {}; }
 };
 
 } // namespace engine

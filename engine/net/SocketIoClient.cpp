@@ -177,7 +177,7 @@ void SocketIoClient::Close()
     _network->Post([&network = *_network] { network.session->Close(); });
 }
 
-const std::string& SocketIoClient::LastError() const
+std::string SocketIoClient::LastError() const
 {
     return _main->lastError;
 }

@@ -39,8 +39,7 @@ public:
     std::string ConnectionId() const override;
     void Close() override;
 
-    // Why the last connection attempt failed or the address was refused; empty before any failure.
-    const std::string& LastError() const;
+    std::string LastError() const override;
 
 private:
     struct MainState;

@@ -20,6 +20,7 @@ SocketIoSession::SocketIoSession(boost::asio::io_context& io, std::string baseUr
     , _listener(std::move(listener))
     , _backoff(_settings.reconnection, _settings.random)
     , _retryTimer(io)
+    , _failedAttempts(_settings.connectFailuresLogged)
 {
 }
 
@@ -138,7 +139,7 @@ void SocketIoSession::Stop()
 void SocketIoSession::OnLinkOpen(SocketIoConnection& connection)
 {
     _state = State::Open;
-    _failedAttempts = 0;
+    _failedAttempts.Reset();
     _backoff.Reset();
     Log::Info(fmt::format("socket.io: connected to {} as {}", _endpoint->Url(), connection.Id()));
     // Emits made while the link was down go first, in the order they were made.
@@ -174,11 +175,8 @@ void SocketIoSession::OnLinkEnd(SocketIoConnection& connection, SocketIoConnecti
 
     switch (end) {
     case End::ConnectFailed:
-        ++_failedAttempts;
-        // The first failure in a row is worth a warning; the retries after it only repeat it.
-        Log::Write(_failedAttempts == 1 ? LogLevel::Warning : LogLevel::Info,
-            fmt::format("socket.io: cannot connect to {} (attempt {}): {}: {}", _endpoint->Url(), _failedAttempts,
-                reason, detail));
+        if (auto line = _failedAttempts.OnFailure(NetClock::now(), _endpoint->Url(), fmt::format("{}: {}", reason, detail)))
+            Log::Write(line->level, line->text);
         _listener.error(fmt::format("{}: {}", reason, detail));
         ScheduleReconnect();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/Backoff.h"
+#include "engine/net/FailedAttemptLog.h"
 #include "engine/net/NetClock.h"
 #include "engine/net/SocketIoConnection.h"
 #include "engine/net/SocketIoEndpoint.h"
@@ -72,7 +73,7 @@ private:
     // Connections closing gracefully, so that Stop() can cut them short.
     std::vector<std::weak_ptr<SocketIoConnection>> _closing;
     std::deque<std::string> _pendingEmits;
-    int _failedAttempts = 0;
+    FailedAttemptLog _failedAttempts;
 };
 
 } // namespace engine

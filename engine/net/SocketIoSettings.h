@@ -20,6 +20,9 @@ struct SocketIoSettings {
     // PEM certificates trusted in addition to the system's store, for private deployments and
     // tests; verification of the chain and the host name stays on.
     std::string extraTrustedCertificates;
+    // Failed connection attempts in a row that get a log line each; later ones are summed up now
+    // and then (FailedAttemptLog).
+    int connectFailuresLogged = 3;
 };
 
 } // namespace engine

@@ -65,23 +65,45 @@ std::error_code WriteFileAtomic(const std::filesystem::path& path, std::string_v
     return {};
 }
 
-std::size_t RemoveInterruptedWrites(const std::filesystem::path& path)
+namespace {
+
+// mkostemp's random part.
+constexpr std::size_t RANDOM_CHARS = 6;
+constexpr std::string_view TEMP_MARK = ".tmp";
+
+// "." + a file's name + ".tmp" + the random part, with `target` the name or, when empty, any.
+bool IsTemporaryFileOf(std::string_view name, std::string_view target)
 {
-    const std::string prefix = "." + path.filename().string() + ".tmp";
-    // mkostemp's random part.
-    constexpr std::size_t RANDOM_CHARS = 6;
+    if (name.size() < 1 + TEMP_MARK.size() + RANDOM_CHARS + (target.empty() ? 1 : target.size()) || name.front() != '.')
+        return false;
+    std::string_view base = name.substr(1, name.size() - 1 - TEMP_MARK.size() - RANDOM_CHARS);
+    return name.substr(1 + base.size(), TEMP_MARK.size()) == TEMP_MARK && (target.empty() || base == target);
+}
+
+std::size_t RemoveTemporaryFiles(const std::filesystem::path& folder, std::string_view target)
+{
     std::error_code error;
     std::size_t removed = 0;
-    const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (name.size() == prefix.size() + RANDOM_CHARS && name.starts_with(prefix)
-            && it->symlink_status().type() == std::filesystem::file_type::regular) {
+        if (IsTemporaryFileOf(name, target) && it->symlink_status().type() == std::filesystem::file_type::regular) {
             std::error_code ignored;
             removed += std::filesystem::remove(it->path(), ignored) ? 1 : 0;
         }
     }
     return removed;
+}
+
+} // namespace
+
+std::size_t RemoveInterruptedWrites(const std::filesystem::path& path)
+{
+    return RemoveTemporaryFiles(path.parent_path().empty() ? "." : path.parent_path(), path.filename().string());
+}
+
+std::size_t RemoveInterruptedWritesIn(const std::filesystem::path& folder)
+{
+    return RemoveTemporaryFiles(folder, {});
 }
 
 std::error_code WriteNewFile(const std::filesystem::path& path, std::string_view bytes, mode_t mode)

@@ -23,6 +23,9 @@ std::error_code WriteFileAtomic(const std::filesystem::path& path, std::string_v
 // writer killed before its rename); returns how many. Only for files that one writer owns: a
 // concurrent writer of the same path would lose its temporary file.
 std::size_t RemoveInterruptedWrites(const std::filesystem::path& path);
+// The same for every file of `folder` (not its subfolders): for a writer that owns the whole
+// folder, at start, when the temporary files of files that were never written are left too.
+std::size_t RemoveInterruptedWritesIn(const std::filesystem::path& folder);
 
 // The whole content of a file. A missing file is the error std::errc::no_such_file_or_directory,
 // so callers can tell "not there" from "could not read".

@@ -41,7 +41,7 @@ double FloatForFile(float value)
 
 } // namespace
 
-Preferences::Preferences(std::filesystem::path folder) : _file(std::move(folder) / FILE_NAME)
+Preferences::Preferences(std::filesystem::path folder, Access access) : _file(std::move(folder) / FILE_NAME), _access(access)
 {
     Load();
 }
@@ -99,7 +99,7 @@ void Preferences::Load()
 
 bool Preferences::Save()
 {
-    if (_file.empty())
+    if (_file.empty() || _access == Access::ReadOnly)
         return true;
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
     for (const auto& [key, value] : _values) {

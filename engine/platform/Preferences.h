@@ -16,15 +16,19 @@ namespace engine {
 // The file-backed form keeps one JSON object in "preferences.json" of the data folder, read once
 // when it is created and written whole by Save(). A damaged file is logged and read as empty, and
 // stays on disk untouched until the next Save(). Changes are saved by Save() or, if still unsaved,
-// when the object is destroyed. The in-memory form (default constructor) never touches the disk.
+// when the object is destroyed. The in-memory form (default constructor) never touches the disk;
+// the read-only form reads the file and keeps every change in memory (a data folder that cannot
+// be written, which the application reports once).
 //
 // Main thread only.
 class Preferences {
 public:
     static constexpr const char* FILE_NAME = "preferences.json";
 
+    enum class Access { ReadWrite, ReadOnly };
+
     Preferences() = default;
-    explicit Preferences(std::filesystem::path folder);
+    explicit Preferences(std::filesystem::path folder, Access access = Access::ReadWrite);
     ~Preferences();
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -45,8 +49,8 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    // Writes every value to the file (nothing for the in-memory form). Returns false when the file
-    // could not be written; the values stay in memory and the failure is logged.
+    // Writes every value to the file (nothing for the in-memory and read-only forms). Returns false
+    // when the file could not be written; the values stay in memory and the failure is logged.
     bool Save();
 
     // Where the values are kept; empty for the in-memory form.
@@ -61,6 +65,7 @@ private:
     void Put(std::string_view key, Value value);
 
     std::filesystem::path _file;
+    Access _access = Access::ReadWrite;
     std::map<std::string, Value, std::less<>> _values;
     bool _dirty = false;
 };

@@ -20,7 +20,8 @@ void DesktopFacebookService::Init(InitHandler onInitialized)
 {
     Deliver([state = _state, onInitialized = std::move(onInitialized)] {
         state->initialized = state->script.initializes;
-        Log::Info(state->initialized ? "facebook: the scripted client initialises" : "facebook: the scripted client does not initialise");
+        if (state->script.scripted)
+            Log::Info(state->initialized ? "facebook: the scripted client initialises" : "facebook: the scripted client does not initialise");
         if (onInitialized)
             onInitialized();
     });

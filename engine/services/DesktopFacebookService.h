@@ -26,6 +26,9 @@ public:
         std::optional<AccessToken> token;
         bool refusesLogin = false;
         std::optional<std::string> currency;
+        // Whether a services script set this up; without one, the client does not initialise and
+        // nothing is logged about it.
+        bool scripted = false;
     };
 
     // Answers go through `queue` (the next frame); without one they are handed back at once.

@@ -24,7 +24,8 @@ void DesktopPlayGamesService::Authenticate(AuthenticateHandler onDone)
     bool success = _state->script.signsIn;
     Deliver([state = _state, success, onDone = std::move(onDone)] {
         state->authenticated = state->authenticated || success;
-        Log::Info(success ? "play games: the scripted sign-in succeeds" : "play games: the scripted sign-in fails");
+        if (state->script.scripted)
+            Log::Info(success ? "play games: the scripted sign-in succeeds" : "play games: the scripted sign-in fails");
         if (onDone)
             onDone(success);
     });

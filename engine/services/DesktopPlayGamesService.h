@@ -18,6 +18,9 @@ public:
         bool signsIn = false;
         std::string playerId;
         std::string authCode;
+        // Whether a services script set this up; without one, nobody is signed in and nothing is
+        // logged about it (the application says once that no services are set up).
+        bool scripted = false;
     };
 
     // Answers go through `queue` (the next frame); without one they are handed back at once.

@@ -84,6 +84,8 @@ DesktopServicesScript DesktopServicesScript::Parse(const Json& json, std::vector
         warnings.push_back("services script: not a JSON object; ignored");
         return script;
     }
+    script.playGames.scripted = true;
+    script.facebook.scripted = true;
     if (const Json* section = Section(json, "playGames", warnings)) {
         Reader reader(*section, "playGames", warnings);
         reader.Read("signsIn", script.playGames.signsIn);

@@ -43,6 +43,47 @@ TEST_F(OptionsTest, DefaultsFollowXdg)
     EXPECT_EQ(Parse({}).options.dataDir, "/data/vorl");
 }
 
+std::optional<std::string> AccountHome()
+{
+    return "/home/account";
+}
+
+TEST_F(OptionsTest, WithoutHomeTheAccountsHomeOrNothing)
+{
+    env.erase("HOME");
+    EXPECT_EQ(vorlApp::ParseOptions({}, {&FakeGet, &AccountHome}).options.dataDir, "/home/account/.local/share/vorl");
+    // Never a folder that every user shares.
+    auto r = Parse({});
+    EXPECT_EQ(r.error, "no data folder: neither XDG_DATA_HOME nor a home folder is known; give --data-dir");
+    EXPECT_EQ(Parse({"--data-dir", "/d"}).error, "");
+    env["HOME"] = "relative";
+    EXPECT_NE(Parse({}).error, "");
+    env["XDG_DATA_HOME"] = "/data";
+    EXPECT_EQ(Parse({}).options.dataDir, "/data/vorl");
+}
+
+TEST_F(OptionsTest, ValuesAfterAnEqualsSign)
+{
+    auto r = Parse({"--server=http://127.0.0.1:9/a=b", "--quit-after=2", "--data-dir=/d", "--lang", "de"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.server, "http://127.0.0.1:9/a=b");
+    EXPECT_EQ(r.options.quitAfter, 2);
+    EXPECT_EQ(r.options.dataDir, "/d");
+    EXPECT_EQ(r.options.lang, "de");
+    std::ofstream(dir / "other.json") << R"({"lang":"it"})";
+    EXPECT_EQ(Parse({"--settings=" + (dir / "other.json").string()}).options.lang, "it");
+    EXPECT_TRUE(Parse({"--version"}).options.version);
+}
+
+TEST_F(OptionsTest, HelpNamesTheDefaultsAndTheExitStatuses)
+{
+    const std::string usage = vorlApp::UsageText();
+    for (const char* part : {"--server URL", "(default http://127.0.0.1:3000/)", "--version", "--name=VALUE",
+             "exit status:", "  2  a bad command line", "  3  the run ended after --quit-after without a usable session"})
+        EXPECT_NE(usage.find(part), std::string::npos) << part;
+    EXPECT_EQ(vorlApp::VersionText(), "vorl 0.1.0");
+}
+
 TEST_F(OptionsTest, CommandLineOverridesSettingsFile)
 {
     WriteSettings(R"({"server":"http://127.0.0.1:9/","lang":"de","headless":false,"quitAfter":3})");
@@ -87,6 +128,14 @@ TEST_F(OptionsTest, BadInputIsReported)
              {{"--size", "100x100"}, "--size: \"100x100\" is not WIDTHxHEIGHT from 320x240 to 7680x4320"},
              {{"--size", "800x600px"}, "--size: \"800x600px\" is not WIDTHxHEIGHT from 320x240 to 7680x4320"},
              {{"--bogus"}, "unknown argument \"--bogus\""},
+             {{"--bogus=1"}, "unknown argument \"--bogus=1\""},
+             {{"--headless=yes"}, "--headless takes no value"},
+             {{"--data-dir", ""}, "--data-dir: the folder name is empty"},
+             {{"--data-dir="}, "--data-dir: the folder name is empty"},
+             {{"--settings", "/nowhere/settings.json"}, "--settings: cannot read \"/nowhere/settings.json\""},
+             {{"--settings="}, "--settings: the file name is empty"},
+             {{"--server", "ws://example.org/"}, "--server: refusing an unencrypted connection to example.org: use https or wss"},
+             {{"--server", "http://u:p@127.0.0.1/"}, "--server: user information in the server address is not supported"},
          })
         EXPECT_EQ(Parse(c.args).error, c.error);
 }
@@ -97,6 +146,9 @@ TEST_F(OptionsTest, BrokenSettingsFileIsAWarningNotAFailure)
     auto r = Parse({});
     EXPECT_EQ(r.error, "");
     ASSERT_EQ(r.warnings.size(), 1u);
+    EXPECT_NE(r.warnings[0].find("is not valid JSON; ignored"), std::string::npos) << r.warnings[0];
+    WriteSettings("[1]");
+    EXPECT_NE(Parse({}).warnings.at(0).find("holds JSON but not an object {...}; ignored"), std::string::npos);
     WriteSettings(R"({"lang":"xx","quitAfter":"soon"})");
     EXPECT_EQ(Parse({}).warnings.size(), 2u);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -186,14 +187,27 @@ TEST_F(DeviceIdentifierTest, TheRecordIsPrivateAndItsTokenNeverLogged)
     ASSERT_FALSE(engine::WriteFileAtomic(folder / "deviceIdentifier.data", R"({"token":"s3cr3t-token)"));
     auto damaged = DeviceIdentifier::Get(NoSources());
     EXPECT_EQ(damaged.GetToken(), "");
-    ASSERT_EQ(log.lines.size(), 1u);
+    ASSERT_EQ(log.lines.size(), 2u);
     EXPECT_EQ(log.lines[0].second.rfind("Load(deviceIdentifier.data) - json parse_error", 0), 0u);
+    // The damaged record may be the only key to the account: it is kept aside, never overwritten.
+    EXPECT_EQ(log.lines[1].first, engine::LogLevel::Error);
+    EXPECT_EQ(log.lines[1].second.rfind("the stored sign-in (deviceIdentifier.data) could not be read; it is kept as "
+                                        "deviceIdentifier.data.unreadable-", 0), 0u) << log.lines[1].second;
+    EXPECT_FALSE(std::filesystem::exists(folder / "deviceIdentifier.data"));
     EXPECT_FALSE(log.Contains("s3cr3t"));
 
     ASSERT_FALSE(engine::WriteFileAtomic(folder / "deviceIdentifier.data", R"(["s3cr3t-token"])"));
     EXPECT_EQ(DeviceIdentifier::Get(NoSources()).Storage().GetToken(), "");
-    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.lines.size(), 4u);
     EXPECT_FALSE(log.Contains("s3cr3t"));
+    std::size_t aside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("deviceIdentifier.data.unreadable-")) {
+            ++aside;
+            EXPECT_EQ(entry.status().permissions(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        }
+    }
+    EXPECT_EQ(aside, 2u);
 }
 
 } // namespace

@@ -43,6 +43,24 @@ TEST(Redaction, OnlyWholeNamesAreSecret)
     EXPECT_EQ(Redaction::FieldValue("userID", "42"), "42");
 }
 
+TEST(Redaction, UserInformationInAnAddressIsACredential)
+{
+    struct Case {
+        std::string text;
+        std::string redacted;
+    };
+    for (const Case& c : {
+             Case{"server http://user:s3cret@127.0.0.1:3000/, data /d", "server http://<redacted>@127.0.0.1:3000/, data /d"},
+             Case{"wss://s3cret@example.org", "wss://<redacted>@example.org"},
+             Case{"{\"server\":\"https://a:b@h/x?y=1@2\"}", "{\"server\":\"https://<redacted>@h/x?y=1@2\"}"},
+             Case{"http://h/path@x mail@example.org", "http://h/path@x mail@example.org"},
+             Case{"a://x@ b://y@z", "a://<redacted>@ b://<redacted>@z"},
+         }) {
+        EXPECT_EQ(Redaction::RedactText(c.text), c.redacted);
+        EXPECT_EQ(Redaction::RedactText(c.redacted), c.redacted);
+    }
+}
+
 TEST(Redaction, TheLogFilterRedactsEveryLine)
 {
     testing_support::CapturedLog log;

@@ -181,10 +181,10 @@ TEST_P(RequestRoadE2E, EveryScriptedFaultEndsItsRequestOnce)
     };
     const std::vector<Case> cases{
         {"delay", {{"kind", "delay"}, {"ms", 300}}, 1, 0, ""},
-        {"withhold", {{"kind", "withhold"}}, 0, 0, "http error - status = timeout", true},
-        {"status 500", {{"kind", "status"}, {"status", 500}}, 0, 0, "http error - status = 500"},
+        {"withhold", {{"kind", "withhold"}}, 0, 0, "http error - status = timeout (request \"faulty\")", true},
+        {"status 500", {{"kind", "status"}, {"status", 500}}, 0, 0, "http error - status = 500 (request \"faulty\")"},
         {"server error", {{"kind", "status"}, {"status", 200}, {"body", {{"result", {{"status", "error"}, {"msg", "no"}}}}}}, 0, 1,
-            "error - no"},
+            "error - no (request \"faulty\")"},
         {"not gzip", {{"kind", "notGzip"}}, 0, 0, "json error - the answer body is not readable gzip"},
         {"not JSON", {{"kind", "notJson"}}, 0, 0, "json error - "},
         {"unknown event", {{"kind", "unknownEvent"}}, 0, 0, "json error - unknown \"$type\" \"unknownTestEvent\""},

@@ -1,5 +1,7 @@
 #include "support/NodeProcess.h"
 
+#include "support/ChildEnvironment.h"
+
 #include <fmt/format.h>
 
 #include <fcntl.h>
@@ -12,8 +14,6 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace testing_support {
 
@@ -37,16 +37,7 @@ NodeProcess::NodeProcess(Options options) : _name(std::move(options.name))
         argv.push_back(arg.data());
     argv.push_back(nullptr);
 
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        bool replaced = false;
-        for (const auto& [name, value] : options.environment)
-            replaced = replaced || std::string_view(*e).starts_with(name + "=");
-        if (!replaced)
-            env.emplace_back(*e);
-    }
-    for (const auto& [name, value] : options.environment)
-        env.push_back(name + "=" + value);
+    std::vector<std::string> env = ChildEnvironment({options.environment.begin(), options.environment.end()});
     std::vector<char*> envp;
     for (auto& e : env)
         envp.push_back(e.data());

@@ -6,6 +6,7 @@
 #include "engine/platform/Culture.h"
 
 #if VORL_TEST_HAS_BASE
+#include "base/FileSerializer.h"
 #include "base/PlayerCulture.h"
 #include "base/ServerClock.h"
 #endif
@@ -64,6 +65,7 @@ void ResetStatics()
     vorlApp::core::ServerClock::SetDelta(engine::TimeSpan{0});
     vorlApp::core::ServerClock::SetDeviceClock(nullptr);
     vorlApp::core::PlayerCulture::Set(nullptr);
+    vorlApp::core::FileSerializer<>::SetReadOnly(false);
 #endif
     engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
 }

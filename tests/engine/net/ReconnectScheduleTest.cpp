@@ -96,6 +96,8 @@ TEST(ReconnectSchedule, DelaysDoubleWithJitterUpToTheCapAndStartOverAfterAConnec
     const int port = enginetest::NodeEchoServer().Port();
     engine::SocketIoSettings settings;
     settings.engineIoRevision = 4;
+    // Each attempt's line gives its time.
+    settings.connectFailuresLogged = 100;
     auto client = std::make_unique<engine::SocketIoClient>(queue, fmt::format("http://127.0.0.1:{}/", port), settings);
 
     const std::pair<milliseconds, milliseconds> ranges[] = {
