@@ -10,6 +10,7 @@
 #include "engine/scene/Mathf.h"
 #include "engine/scene/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEventData.h"
@@ -258,21 +259,24 @@ void ListBox::ShowOptions()
         if (!row)
             continue;
         const int option = static_cast<int>(i) + _scrollIndexOffset;
-        // The row keeps its place when another object is drawn for it, so that it still finds
-        // the pointer.
-        Place(*row, y);
         engine::GameObject* drawn = row;
-        if (option == _hoverIndex && hoverOption) {
-            row->SetActive(false);
+        if (option == _hoverIndex && hoverOption)
             drawn = hoverOption.Get();
-        }
-        if (option == chosen && highlightedOption) {
-            drawn->SetActive(false);
+        if (option == chosen && highlightedOption)
             drawn = highlightedOption.Get();
+        // A row that another object is drawn for only turns invisible: it stays in its place on
+        // top and goes on catching the pointer, so a drag that began on it (the hover row comes
+        // the frame after the press) keeps reaching the list.
+        Place(*row, y);
+        Fill(*row, option);
+        row->SetActive(true);
+        if (auto* group = row->GetComponent<engine::CanvasGroup>())
+            group->SetAlpha(drawn == row ? 1.0f : 0.0f);
+        if (drawn != row) {
+            drawn->SetActive(true);
+            Place(*drawn, y);
+            Fill(*drawn, option);
         }
-        drawn->SetActive(true);
-        Place(*drawn, y);
-        Fill(*drawn, option);
     }
 }
 

@@ -53,7 +53,8 @@ public:
     std::vector<SpritePtr> optionSprites;
     // Set in the layout (the builder wires them). The closed view's children "Text" and "Image"
     // show the title; the template's rectangle is a row's, and rows are made from optionPrefab,
-    // whose root carries a ListBoxEventCatcher and the children "Text" and "Image". The layout
+    // whose root carries a ListBoxEventCatcher, a CanvasGroup (a row turns invisible
+    // while another is drawn for it) and the children "Text" and "Image". The layout
     // places the highlighted row one pitch below the template.
     engine::WeakRef<engine::GameObject> closedListBox;
     engine::WeakRef<engine::GameObject> openedListBox;

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/render/Bitmap.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -47,6 +47,8 @@ void ListBox::BuildOption(engine::GameObject& root, float height, std::string_vi
     WidgetParts::Rect(root).SetSizeDelta({200, height});
     WidgetParts::Picture(root, background);
     root.AddComponent<ListBoxEventCatcher>();
+    // The list box makes a row invisible while the highlighted or the hover row is drawn for it.
+    root.AddComponent<engine::CanvasGroup>();
     const float icon = height > 8 ? height - 8 : height;
     WidgetParts::Fixed("Image", root, {0, 0.5f}, {icon, icon}, {4, 0}).GetGameObject().AddComponent<engine::Image>().SetRaycastTarget(false);
     auto& label = WidgetParts::Stretched("Text", root);
