@@ -114,6 +114,16 @@ for (const [key, value] of Object.entries(i18n.texts || {})) {
 }
 seed('TextTableFuzz', ['Level &&level&& of &&max&&', 'level', '3', 'max', '&&level&&'].join('\0'));
 
+// Rich text: the tags of the labels, names a player could choose, and the texts of the catalogue.
+for (const sample of ['<b>bold</b> <i>it</i> <size=30>big</size> <color=#ff0000>red</color>',
+  '<color=#11223344><b>nested <i>deep</i></b></color>', '<size=300>X', '</b>stray</i>',
+  '<noparse><b>kept</b></noparse>', '<noparse></noparse></noparse>', 'caf\u00e9 \ud83d\ude00 <3']) {
+  seed('RichTextFuzz', sample);
+}
+for (const value of Object.values(i18n.texts || {}).slice(0, 40)) {
+  if (typeof value === 'string') seed('RichTextFuzz', value);
+}
+
 for (const [target, list] of Object.entries(seeds)) {
   const dir = path.join(out, target);
   fs.mkdirSync(dir, { recursive: true });
@@ -124,7 +134,7 @@ for (const [target, list] of Object.entries(seeds)) {
 const words = new Set(['"$type"', '"requestID"', '"statusCode"', '"headers"', '"response"', '"events"', '"result"',
   '"status"', '"msg"', '"version"', '"sid"', '"upgrades"', '"pingInterval"', '"pingTimeout"', '"maxPayload"',
   '"message"', '"etag"', '"expires"', '"x-server-in"', '"x-server-out"', '"texts"', '"type"', '"token"',
-  '&&', '\\u', '\\ud800', 'null', 'true', 'false', '1e400', '-0', '"_placeholder"', '"num"', '40', '42["', 'H4sI']);
+  '&&', '<b>', '</b>', '<noparse>', '</noparse>', '<size=', '<color=#', '\\u', '\\ud800', 'null', 'true', 'false', '1e400', '-0', '"_placeholder"', '"num"', '40', '42["', 'H4sI']);
 for (const event of events) words.add(JSON.stringify(event.$type));
 for (const entry of requests) words.add(JSON.stringify(entry.action));
 for (const name of Object.keys(models)) words.add(JSON.stringify(name));
