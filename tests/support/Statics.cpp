@@ -23,6 +23,7 @@
 #endif
 #if VORL_TEST_HAS_UI
 #include "ui/Dialog.h"
+#include "ui/ResourceHolder.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
 #endif
@@ -40,6 +41,7 @@ void ResetStatics()
 #endif
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();
+    scene::ui::ResourceHolder::ResetForTests();
     scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();
 #endif
