@@ -90,56 +90,46 @@ T& Logo::Picture(const engine::Prefab& prefab)
 void Logo::Visit(const profiles::IUserProfile& profile)
 {
     AvatarLogo& picture = Picture<AvatarLogo>(avatarLogoTemplate);
-    try {
-        picture.SetData(profile.image());
-    } catch (const std::exception& e) {
-        Unshowable(picture, e);
-    }
-    ResetButton();
-    engine::Button* tap = button.Get();
-    if (_profileLink && tap) {
-        auto user = std::dynamic_pointer_cast<const profiles::IUserProfile>(_profile);
-        LogoButton::Link(*tap, picture.frame.Get(), [user] {
-            if (user)
-                ProfileLinks::DisplayProfile(*user);
-        });
-    }
+    auto user = std::dynamic_pointer_cast<const profiles::IUserProfile>(_profile);
+    Show(picture, [&] { picture.SetData(profile.image()); }, picture.frame.Get(), [user] {
+        if (user)
+            ProfileLinks::DisplayProfile(*user);
+    });
 }
 
 void Logo::Visit(const profiles::IGroupProfile& profile)
 {
     SimpleLogo& picture = Picture<SimpleLogo>(simpleLogoTemplate);
-    try {
-        picture.SetData(profile.image());
-    } catch (const std::exception& e) {
-        Unshowable(picture, e);
-    }
-    ResetButton();
-    engine::Button* tap = button.Get();
-    if (_profileLink && tap) {
-        auto group = std::dynamic_pointer_cast<const profiles::IGroupProfile>(_profile);
-        LogoButton::Link(*tap, picture.backgroundImage.Get(), [group] {
-            if (group)
-                ProfileLinks::DisplayProfile(*group);
-        });
-    }
+    auto group = std::dynamic_pointer_cast<const profiles::IGroupProfile>(_profile);
+    Show(picture, [&] { picture.SetData(profile.image()); }, picture.backgroundImage.Get(), [group] {
+        if (group)
+            ProfileLinks::DisplayProfile(*group);
+    });
 }
 
 void Logo::Visit(const profiles::INpcProfile& profile)
 {
     NpcLogo& picture = Picture<NpcLogo>(npcLogoTemplate);
-    try {
-        picture.SetData(profile);
-    } catch (const std::exception& e) {
-        Unshowable(picture, e);
-    }
-    ResetButton();
+    Show(picture, [&] { picture.SetData(profile); }, nullptr, nullptr);
 }
 
 void Logo::Visit(const profiles::IAdminProfile&)
 {
     Picture<AdminLogo>(adminLogoTemplate);
     ResetButton();
+}
+
+void Logo::Show(engine::Component& picture, const std::function<void()>& draw, engine::Graphic* tint, std::function<void()> open)
+{
+    try {
+        draw();
+    } catch (const std::exception& e) {
+        Unshowable(picture, e);
+    }
+    ResetButton();
+    engine::Button* tap = button.Get();
+    if (_profileLink && open && tap)
+        LogoButton::Link(*tap, tint, std::move(open));
 }
 
 void Logo::Unshowable(engine::Component& picture, const std::exception& error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,6 +12,7 @@
 
 namespace engine {
 class Button;
+class Graphic;
 class RectTransform;
 } // namespace engine
 
@@ -66,6 +68,9 @@ private:
     // The picture of kind T, made from its template when there is none yet.
     template<class T>
     T& Picture(const engine::Prefab& prefab);
+    // Draws the picture (draw throws for data it cannot show), then gives the button a fresh tap
+    // action: open, with a tint on `tint`, when linked and open is set; else inert.
+    void Show(engine::Component& picture, const std::function<void()>& draw, engine::Graphic* tint, std::function<void()> open);
     // The picture's child hidden after data it cannot show.
     void Unshowable(engine::Component& picture, const std::exception& error);
 
