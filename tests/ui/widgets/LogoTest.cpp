@@ -10,7 +10,9 @@
 #include "models/profiles/NpcProfile.h"
 #include "models/profiles/UserProfile.h"
 #include "ui/Window.h"
+#include "models/User.h"
 #include "ui/widgets/AdminLogo.h"
+#include "ui/widgets/AvatarController.h"
 #include "ui/widgets/AvatarLogo.h"
 #include "ui/widgets/GroupLogo.h"
 #include "ui/widgets/Logo.h"
@@ -212,6 +214,31 @@ TEST_F(LogoWidgetTest, FixedKindLogosLinkTheirProfileAndHideWhatTheyCannotShow)
     EXPECT_EQ(Tap(), (std::vector<std::string>{"profile"}));
     user.SetData(User(0), true);
     EXPECT_TRUE(Tap().empty()) << "no player behind id 0";
+}
+
+TEST_F(LogoWidgetTest, TheOwnAvatarFollowsTheUserModelWhileEnabled)
+{
+    Logo& logo = Make();
+    auto& follower = logo.GetGameObject().AddComponent<scene::ui::AvatarController>();
+    follower.logo = &logo;
+    auto user = [](int version, std::string image) {
+        auto model = std::make_shared<vorlApp::models::User>();
+        model->version = version;
+        model->SetUserID(5);
+        model->SetImage(std::move(image));
+        vorlApp::models::Models::Apply({.user = model}, vorlApp::models::Models::ApplyOrder::Answer);
+    };
+    user(1, "3.1.5.0.42.30.12.0.7.2");
+    auto* avatar = logo.GetGameObject().GetComponentInChildren<AvatarLogo>();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(avatar->hat->GetSprite(), Art("avatarItems", 12));
+    EXPECT_EQ(Tap(), (std::vector<std::string>{"profile"}));
+
+    follower.SetEnabled(false);
+    user(2, "3.1.5.0.42.30.13.0.7.2");
+    EXPECT_EQ(avatar->hat->GetSprite(), Art("avatarItems", 12));
+    follower.SetEnabled(true);
+    EXPECT_EQ(avatar->hat->GetSprite(), Art("avatarItems", 13)) << "the model that came meanwhile";
 }
 
 } // namespace
