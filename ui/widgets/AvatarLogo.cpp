@@ -1,6 +1,7 @@
 #include "ui/widgets/AvatarLogo.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/ResourceHolder.h"
 #include "ui/widgets/WidgetParts.h"
@@ -29,6 +30,8 @@ void AvatarLogo::Draw(const std::vector<int>& values, const ResourceHolder& reso
 void AvatarLogo::Build(engine::GameObject& root)
 {
     WidgetParts::Rect(root).SetSizeDelta(SIZE);
+    // Items reach past the picture (a gun below the knees): the logo shows what lies inside it.
+    root.AddComponent<engine::RectMask2D>();
     auto layer = [&root](const char* name) -> engine::Image& {
         auto& rect = WidgetParts::Fixed(name, root, {0, 1}, {100, 100});
         auto& image = rect.GetGameObject().AddComponent<engine::Image>();
