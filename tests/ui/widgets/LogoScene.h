@@ -3,19 +3,22 @@
 #include "WidgetScene.h"
 
 #include "engine/art/SpriteLibrary.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/GameObject.h"
 #include "models/Constants.h"
 #include "models/Models.h"
 #include "ui/ResourceHolder.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace widgets_test {
 
-// The widget scene with a sprite registry of the art library's numbered pictures (1 to 15 and
-// the items below in every list) and a rules catalogue of a few avatar items. The registry starts disabled, as it is
+// The widget scene with a sprite registry of numbered pictures (1 to 15 and the items below in
+// every list) and a rules catalogue of a few avatar items. The registry starts disabled, as it is
 // before its scene has loaded; Load enables it.
 class LogoTest : public WidgetTest {
 protected:
@@ -53,21 +56,30 @@ protected:
         for (int n = 1; n <= 15; ++n)
             numbers.push_back(n);
         for (int n : numbers) {
-            for (auto [list, family] : {std::pair{&registry->avatarItems, "avatarItems/"}, {&registry->avatarBg, "avatarBg/"},
-                     {&registry->avatarFrame, "avatarFrame/"}, {&registry->logoGroupBackground, "logoGroupBackground/"},
-                     {&registry->logoGroupMiddle, "logoGroupMiddle/"}, {&registry->logoGroupForeground, "logoGroupForeground/"}})
-                list->push_back(engine::SpriteLibrary::Get(family + std::to_string(n)));
+            for (auto [list, family] : {std::pair{&registry->avatarItems, "avatarItems"}, {&registry->avatarBg, "avatarBg"},
+                     {&registry->avatarFrame, "avatarFrame"}, {&registry->logoGroupBackground, "logoGroupBackground"},
+                     {&registry->logoGroupMiddle, "logoGroupMiddle"}, {&registry->logoGroupForeground, "logoGroupForeground"}})
+                list->push_back(Art(family, n));
         }
     }
 
     void Load() { registry->GetGameObject().SetActive(true); }
 
-    static std::shared_ptr<const engine::Sprite> Art(const std::string& family, int n)
+    // The picture the registry holds as number n of a list, named as the art library names it
+    // ("avatarItems/12"): a small plain one, cheaper to make than the art.
+    std::shared_ptr<const engine::Sprite> Art(const std::string& family, int n)
     {
-        return engine::SpriteLibrary::Get(family + "/" + std::to_string(n));
+        const std::string name = family + "/" + std::to_string(n);
+        auto& sprite = _art[name];
+        if (!sprite)
+            sprite = engine::Sprite::Whole(name, std::make_shared<engine::Bitmap>(8, 8, engine::Color32(200, 90, 40, 255)));
+        return sprite;
     }
 
     scene::ui::ResourceHolder* registry = nullptr;
+
+private:
+    std::map<std::string, std::shared_ptr<const engine::Sprite>> _art;
 };
 
 } // namespace widgets_test
