@@ -26,6 +26,7 @@
 #include "ui/ResourceHolder.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
+#include "ui/widgets/ProfileLinks.h"
 #endif
 #if VORL_TEST_HAS_STORE
 #include "store/AdsHelper.h"
@@ -42,6 +43,7 @@ void ResetStatics()
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();
     scene::ui::ResourceHolder::ResetForTests();
+    scene::ui::ProfileLinks::SetDisplay(nullptr);
     scene::ui::Window::ResetForTests();
     scene::ui::UiController::ResetForTests();
 #endif

@@ -7,14 +7,19 @@ class IUserProfile;
 
 namespace scene::ui {
 
-// What a tap on a linked logo opens: the player's profile or the group's window. An id of 0 or
-// below opens nothing.
+class IProfileDisplay;
+
+// What a tap on a linked logo opens: the player's profile or the group's window, through the
+// installed display. An id of 0 or below opens nothing.
 //
-// FIXME: the profile window, the group window, the requests that fetch another player or group
-// and the window sound come with their subsystems; until then a tap asks the content window for
-// the pages "profile" and "group", which logs that it has none.
+// FIXME: the profile and group windows come with their subsystems, which install their display;
+// until then a tap asks the content window for the pages "profile" and "group", which it lacks.
+// The window sound joins the tap with the sound controller.
 class ProfileLinks {
 public:
+    // Not owned; null for none.
+    static void SetDisplay(IProfileDisplay* display);
+
     static void DisplayProfile(const vorlApp::models::profiles::IUserProfile& user);
     static void DisplayProfile(const vorlApp::models::profiles::IGroupProfile& group);
 };

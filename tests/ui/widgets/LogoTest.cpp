@@ -9,15 +9,16 @@
 #include "models/profiles/GroupProfile.h"
 #include "models/profiles/NpcProfile.h"
 #include "models/profiles/UserProfile.h"
-#include "ui/Window.h"
 #include "models/User.h"
 #include "ui/widgets/AdminLogo.h"
 #include "ui/widgets/AvatarController.h"
 #include "ui/widgets/AvatarLogo.h"
 #include "ui/widgets/GroupLogo.h"
+#include "ui/widgets/IProfileDisplay.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/LogoButton.h"
 #include "ui/widgets/NpcLogo.h"
+#include "ui/widgets/ProfileLinks.h"
 #include "ui/widgets/SimpleLogo.h"
 #include "ui/widgets/UserLogo.h"
 
@@ -32,7 +33,6 @@ namespace {
 using scene::ui::AvatarLogo;
 using scene::ui::Logo;
 using scene::ui::SimpleLogo;
-using scene::ui::Window;
 namespace profiles = vorlApp::models::profiles;
 
 std::shared_ptr<profiles::UserProfile> User(int id, std::string image = "3.1.5.0.42.30.12.0.7.2")
@@ -50,6 +50,20 @@ std::shared_ptr<profiles::GroupProfile> Group(int id, std::string image = "3.12.
     group->SetImage(std::move(image));
     return group;
 }
+
+// What the taps opened: "user 5", "group 7".
+class RecordingDisplay : public scene::ui::IProfileDisplay {
+public:
+    void DisplayProfile(const profiles::IUserProfile& user) override
+    {
+        opened.push_back("user " + std::to_string(user.userID()));
+    }
+    void DisplayProfile(const profiles::IGroupProfile& group) override
+    {
+        opened.push_back("group " + std::to_string(group.groupID()));
+    }
+    std::vector<std::string> opened;
+};
 
 class LogoWidgetTest : public widgets_test::LogoTest {
 protected:
@@ -75,14 +89,17 @@ protected:
         }
         return count;
     }
-    // A tap in the logo's middle: the tags of the windows it asked for.
+    // A tap in the logo's middle: what it opened.
     std::vector<std::string> Tap()
     {
-        const std::size_t before = Window::ShownTags().size();
+        scene::ui::ProfileLinks::SetDisplay(&display);
+        display.opened.clear();
         engine::InputInjector::Click({140, 140});
         Frames(1);
-        return {Window::ShownTags().begin() + static_cast<std::ptrdiff_t>(before), Window::ShownTags().end()};
+        return display.opened;
     }
+
+    RecordingDisplay display;
 };
 
 TEST_F(LogoWidgetTest, EachKindOfPictureIsMadeOnceAndOnlyTheCurrentOneIsShownAndOpened)
@@ -90,12 +107,12 @@ TEST_F(LogoWidgetTest, EachKindOfPictureIsMadeOnceAndOnlyTheCurrentOneIsShownAnd
     Logo& logo = Make();
     logo.SetData(Group(7), true);
     EXPECT_EQ(Pictures<SimpleLogo>(logo), std::pair(1, 1));
-    EXPECT_EQ(Tap(), (std::vector<std::string>{"group"}));
+    EXPECT_EQ(Tap(), (std::vector<std::string>{"group 7"}));
 
     logo.SetData(User(5), true);
     EXPECT_EQ(Pictures<SimpleLogo>(logo), std::pair(1, 0));
     EXPECT_EQ(Pictures<AvatarLogo>(logo), std::pair(1, 1));
-    EXPECT_EQ(Tap(), (std::vector<std::string>{"profile"})) << "the tap action was replaced, not added";
+    EXPECT_EQ(Tap(), (std::vector<std::string>{"user 5"})) << "the tap action was replaced, not added";
 
     logo.SetData(Group(7), true);
     EXPECT_EQ(Pictures<SimpleLogo>(logo), std::pair(1, 1));
@@ -166,7 +183,7 @@ TEST_F(LogoWidgetTest, ServerDataThePictureCannotShowIsLoggedAndThatPictureLeftO
     logo.SetData(Group(7, "3.12.7.9"), true);
     EXPECT_EQ(Pictures<SimpleLogo>(logo), std::pair(1, 1));
     EXPECT_EQ(logo.GetComponentInChildren<SimpleLogo>()->foregroundImage->GetSprite(), Art("logoGroupForeground", 7));
-    EXPECT_EQ(Tap(), (std::vector<std::string>{"group"}));
+    EXPECT_EQ(Tap(), (std::vector<std::string>{"group 7"}));
 }
 
 TEST_F(LogoWidgetTest, LayoutFaultsAreRaisedToTheCaller)
@@ -198,7 +215,7 @@ TEST_F(LogoWidgetTest, FixedKindLogosLinkTheirProfileAndHideWhatTheyCannotShow)
     Frames(1);
     group.SetData(Group(9), true);
     EXPECT_EQ(group.simpleLogo->middleImage->GetSprite(), Art("logoGroupMiddle", 12));
-    EXPECT_EQ(Tap(), (std::vector<std::string>{"group"}));
+    EXPECT_EQ(Tap(), (std::vector<std::string>{"group 9"}));
     group.SetData(Group(9, "nope"), false);
     EXPECT_FALSE(group.simpleLogo->GetGameObject().ActiveSelf());
     EXPECT_TRUE(log.Contains("cannot parse 'nope'"));
@@ -211,7 +228,7 @@ TEST_F(LogoWidgetTest, FixedKindLogosLinkTheirProfileAndHideWhatTheyCannotShow)
     EXPECT_EQ(user.avatarLogo->hat->GetSprite(), Art("avatarItems", 12));
     EXPECT_EQ(user.button->TargetGraphic(), user.avatarLogo->frame.Get());
     EXPECT_FLOAT_EQ(user.avatarLogo->GetTransform().LocalScale().x, 50 / AvatarLogo::SIZE.x);
-    EXPECT_EQ(Tap(), (std::vector<std::string>{"profile"}));
+    EXPECT_EQ(Tap(), (std::vector<std::string>{"user 5"}));
     user.SetData(User(0), true);
     EXPECT_TRUE(Tap().empty()) << "no player behind id 0";
 }
@@ -232,7 +249,7 @@ TEST_F(LogoWidgetTest, TheOwnAvatarFollowsTheUserModelWhileEnabled)
     auto* avatar = logo.GetGameObject().GetComponentInChildren<AvatarLogo>();
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->hat->GetSprite(), Art("avatarItems", 12));
-    EXPECT_EQ(Tap(), (std::vector<std::string>{"profile"}));
+    EXPECT_EQ(Tap(), (std::vector<std::string>{"user 5"}));
 
     follower.SetEnabled(false);
     user(2, "3.1.5.0.42.30.13.0.7.2");
