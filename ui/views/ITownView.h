@@ -14,6 +14,8 @@ public:
     virtual ViewStatePtr CreateDefaultState() = 0;
     // The town camera's opening flight of the first run; the camera decides whether one is due.
     virtual void PlayIntro() = 0;
+    // A new state of the town's defense view, or null while the town has none.
+    virtual ViewStatePtr CreateDefenseState() { return nullptr; }
 };
 
 } // namespace scene
