@@ -2,6 +2,7 @@
 
 #include "../widgets/WidgetScene.h"
 
+#include "engine/codec/Json.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "models/Localization.h"
@@ -56,6 +57,13 @@ protected:
         user->SetUserID(1001);
         user->coin = coin;
         Apply({.user = std::move(user)});
+    }
+
+    // A user with the info overlay's setting on or off.
+    void ApplyInfoSetting(bool on)
+    {
+        engine::Json json = {{"version", ++_userVersion}, {"userID", 1001}, {"settings", {{"info", on}}}};
+        Apply({.user = std::make_shared<vorlApp::models::User>(json.get<vorlApp::models::User>())});
     }
 
     // A map whose transports carry these wares.
