@@ -3,12 +3,19 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/hud/DisableDuringIntro.h"
+#include "ui/hud/badges/BadgeBuilder.h"
+#include "ui/hud/badges/DefenseBubble.h"
+#include "ui/hud/badges/MenuBubble.h"
+#include "ui/hud/badges/QuestBubble.h"
+#include "ui/hud/badges/TrainingBubble.h"
+#include "ui/hud/badges/UnitBubble.h"
 #include "ui/hud/MainHUD.h"
 #include "ui/hud/MainHudBottomLeftController.h"
 #include "ui/hud/MainHudBottomRightController.h"
@@ -103,11 +110,16 @@ void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent)
         {"training", &MainHudMiddleLeftController::OnTrainingClick},
     };
     float y = 2 * (BUTTON_SIZE.y + 8);
+    std::vector<engine::GameObject*> objects;
     for (auto [name, click] : buttons) {
-        IconButton(std::string("Button_") + name, corner, {{0, 0.5f}, {0, 0.5f}, BUTTON_SIZE, {56, y}},
-                   std::string("icon_") + name, [&controller, click] { (controller.*click)(); });
+        objects.push_back(&IconButton(std::string("Button_") + name, corner, {{0, 0.5f}, {0, 0.5f}, BUTTON_SIZE, {56, y}},
+                                      std::string("icon_") + name, [&controller, click] { (controller.*click)(); }));
         y -= BUTTON_SIZE.y + 8;
     }
+    BadgeBuilder::Build<UnitBubble>(*objects[0]);
+    BadgeBuilder::Build<DefenseBubble>(*objects[1]);
+    BadgeBuilder::Build<QuestBubble>(*objects[3]);
+    BadgeBuilder::Build<TrainingBubble>(*objects[4]);
     hud.middleLeft = &controller;
 }
 
@@ -127,8 +139,9 @@ void BuildBottomRight(MainHUD& hud, engine::GameObject& parent, HeadUpDisplayCon
 {
     auto& corner = widgets::Rect("BottomRight", parent, Place::Stretch());
     auto& controller = corner.AddComponent<MainHudBottomRightController>();
-    IconButton("MenuButton", corner, {{1, 0}, {1, 0}, BUTTON_SIZE, {-64, 64}}, "icon_settings",
-               [&controller] { controller.OnShowMainMenuClick(); });
+    auto& menu = IconButton("MenuButton", corner, {{1, 0}, {1, 0}, BUTTON_SIZE, {-64, 64}}, "icon_settings",
+                            [&controller] { controller.OnShowMainMenuClick(); });
+    BadgeBuilder::Build<MenuBubble>(menu);
     IconButton("ShopButton", corner, {{1, 0}, {1, 0}, BUTTON_SIZE, {-160, 64}}, "icon_shop",
                [&controller] { controller.OnOpenShopClick(); })
         .AddComponent<DisableDuringIntro>();
