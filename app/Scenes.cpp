@@ -40,13 +40,14 @@ void BuildLoadingScreen(const App::Settings& settings)
 
 void BuildGame(const App::Settings& settings)
 {
+    // The sound controller first: the views' cameras move its listener as they take their poses.
+    scene::sound::BuildSoundController();
     scene::GameController& sceneRoot = BuildSceneRoot(settings);
     scene::ui::UiRoot ui = scene::ui::BuildUiRoot();
     sceneRoot.pvpButton = ui.hud.pvpButton;
     sceneRoot.groupWarCountdown = ui.hud.groupWarCountdown;
     sceneRoot.groupWarStandings = ui.hud.groupWarStandings;
     sceneRoot.infoOverlay = ui.hud.infoOverlay;
-    scene::sound::BuildSoundController();
     scene::ui::BuildResourceHolder();
     AddGameBackdrop();
 }
