@@ -24,6 +24,9 @@
 #include "ui/hud/MainHudTopRightController.h"
 #include "ui/hud/ResourceCounter.h"
 #include "ui/hud/ResourceFlyer.h"
+#include "ui/hud/TransferWaresAni.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/ToggleMapButton.h"
@@ -175,6 +178,20 @@ void BuildMapToggle(engine::GameObject& hud)
     OnTap(toTown, [&townButton] { townButton.OnClick(); });
 }
 
+// Collected wares fly to the counters of the main HUD.
+void BuildTransferWares(engine::GameObject& hud)
+{
+    auto& flyer = TransferWaresAni::Build(hud);
+    auto target = [&hud](const char* path) {
+        return hud.GetTransform().Find(std::string("MainHUD/") + path)->GetGameObject().GetComponent<engine::RectTransform>();
+    };
+    flyer.moneyTarget = target("TopLeft/Money");
+    flyer.whiskyTarget = target("TopRight/whisky");
+    flyer.bubblyTarget = target("TopRight/bubbly");
+    flyer.schnapsTarget = target("TopRight/schnaps");
+    flyer.beerTarget = target("TopRight/beer");
+}
+
 MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
 {
     auto& object = widgets::Rect("MainHUD", parent, Place::Stretch());
@@ -218,6 +235,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     root.introUi = &Part("IntroHUD", object);
     BuildMapToggle(object);
     root.infoOverlay = &Part("InfoOverlay", object);
+    BuildTransferWares(object);
     return root;
 }
 

@@ -4,12 +4,12 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
-class Image;
 class Sprite;
-class Text;
-} // namespace engine
+}
 
 namespace scene::ui {
 
