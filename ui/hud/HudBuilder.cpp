@@ -25,6 +25,7 @@
 #include "ui/hud/ResourceCounter.h"
 #include "ui/hud/ResourceFlyer.h"
 #include "ui/hud/TransferWaresAni.h"
+#include "ui/hud/TownOwner.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
@@ -232,6 +233,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     root.battleDefence = &Part("BattleDefenseHUD", object);
     root.map = &Part("MapHUD", object);
     root.exitTown = &Part("ExitTownHUD", object);
+    TownOwner::Build(*root.exitTown.Get());
     root.introUi = &Part("IntroHUD", object);
     BuildMapToggle(object);
     root.infoOverlay = &Part("InfoOverlay", object);
