@@ -3,6 +3,7 @@
 #include "core/Utilities.h"
 #include "engine/platform/Culture.h"
 #include "engine/ui/Text.h"
+#include "models/User.h"
 #include "ui/hud/ResourceFlyer.h"
 
 namespace scene::ui {
@@ -52,8 +53,14 @@ void AResourceAnimator::FlyWareLosses(const vorlApp::models::types::Ware& wares,
     _prevWares = wares;
 }
 
-void AResourceAnimator::FlyCoinChange(int coin, ResourceFlyer* flyer)
+void AResourceAnimator::ShowCoins(engine::Text* text, ResourceFlyer* flyer)
 {
+    const auto user = vorlApp::models::User::instance();
+    if (!user)
+        return;
+    const int coin = user->coin;
+    if (text)
+        text->SetText(engine::Culture::Current().FormatNumber(coin, "N0"));
     if (_prevCoin != -1 && _prevCoin != coin)
         AnimateResourceFlyer(flyer, coin - _prevCoin);
     _prevCoin = coin;

@@ -41,8 +41,9 @@ protected:
     // Flies every listed resource that went down since the wares last shown; gains show nothing.
     // The first wares seen fly nothing.
     void FlyWareLosses(const vorlApp::models::types::Ware& wares, const WareFlyers& flyers);
-    // Flies any change of the coins since the count last shown, the first count seen excepted.
-    void FlyCoinChange(int coin, ResourceFlyer* flyer);
+    // The user's coins in "N0", any change since the count last shown flown (the first count
+    // seen excepted).
+    void ShowCoins(engine::Text* text, ResourceFlyer* flyer);
 
     int _prevCoin = -1;
     std::optional<vorlApp::models::types::Ware> _prevWares;

@@ -1,6 +1,5 @@
 #include "ui/hud/MainHudTopLeftController.h"
 
-#include "engine/platform/Culture.h"
 #include "engine/ui/Text.h"
 #include "models/Town.h"
 #include "models/User.h"
@@ -37,12 +36,7 @@ void MainHudTopLeftController::OnTownChanged()
 
 void MainHudTopLeftController::OnUserChanged()
 {
-    const auto user = User::instance();
-    if (!user)
-        return;
-    if (engine::Text* text = coins.Get())
-        text->SetText(engine::Culture::Current().FormatNumber(user->coin, "N0"));
-    FlyCoinChange(user->coin, coinsFlyer.Get());
+    ShowCoins(coins.Get(), coinsFlyer.Get());
 }
 
 void MainHudTopLeftController::AnimateCoins(int amount)

@@ -1,6 +1,5 @@
 #include "ui/hud/ResourceBar.h"
 
-#include "engine/platform/Culture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -50,12 +49,7 @@ void ResourceBar::OnTownChanged()
 
 void ResourceBar::OnUserChanged()
 {
-    const auto user = User::instance();
-    if (!user)
-        return;
-    if (engine::Text* text = coins.Get())
-        text->SetText(engine::Culture::Current().FormatNumber(user->coin, "N0"));
-    FlyCoinChange(user->coin, coinsFlyer.Get());
+    ShowCoins(coins.Get(), coinsFlyer.Get());
 }
 
 void ResourceBar::AnimateWares(const vorlApp::models::types::Ware& ware)
