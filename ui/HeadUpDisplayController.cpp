@@ -1,11 +1,28 @@
 #include "ui/HeadUpDisplayController.h"
 
 #include "engine/platform/Log.h"
+#include "engine/scene/GameObject.h"
+#include "models/Settings.h"
+#include "ui/Controllers.h"
+#include "ui/Window.h"
+#include "ui/hud/AInfoOverlay.h"
+#include "ui/hud/HudActions.h"
+#include "ui/hud/MainHUD.h"
+#include "ui/transitions/Transitions.h"
+#include "ui/views/ITownView.h"
 
 namespace scene::ui {
 namespace {
 
 HeadUpDisplayController* current = nullptr;
+
+constexpr HUDView FOLDS_INFO_OVERLAY = HUDView::PLAY | HUDView::START | HUDView::DEFENSE | HUDView::INTRO;
+
+void SetShown(engine::GameObject* hud, HUDView views, HUDView bit)
+{
+    if (hud)
+        hud->SetActive(HasAny(views, bit));
+}
 
 } // namespace
 
@@ -23,6 +40,74 @@ void HeadUpDisplayController::OnDestroy()
 {
     if (current == this)
         current = nullptr;
+}
+
+void HeadUpDisplayController::Show(HUDView viewsToShow)
+{
+    MainHUD* mainHud = main.Get();
+    SetShown(mainHud ? &mainHud->GetGameObject() : nullptr, viewsToShow, HUDView::MAIN);
+    SetShown(battlePlay.Get(), viewsToShow, HUDView::PLAY);
+    SetShown(battleStart.Get(), viewsToShow, HUDView::START);
+    SetShown(battleDefence.Get(), viewsToShow, HUDView::DEFENSE);
+    SetShown(map.Get(), viewsToShow, HUDView::MAP);
+    SetShown(exitTown.Get(), viewsToShow, HUDView::EXIT_TOWN);
+    SetShown(introUi.Get(), viewsToShow, HUDView::INTRO);
+    _views = viewsToShow;
+    AdjustInfoOverlay(viewsToShow);
+}
+
+void HeadUpDisplayController::Hide(HUDView viewsToHide)
+{
+    Show(_views & ~viewsToHide);
+}
+
+void HeadUpDisplayController::AdjustInfoOverlay(HUDView views)
+{
+    if (views == HUDView::NONE || !vorlApp::models::types::Settings::INFO_OVERLAY.IsEnabled())
+        return;
+    engine::GameObject* object = infoOverlay.Get();
+    if (!object)
+        return;
+    object->SetActive(!HasAny(views, HUDView::INTRO));
+    // FIXME: the collapsible panel comes with the group-war info; until then the overlay is only
+    // shown and hidden.
+    auto* panel = object->GetComponent<AInfoOverlay>();
+    if (!panel)
+        return;
+    if (_infoOverlayState == InfoOverlayState::UNSET)
+        _infoOverlayState = panel->IsOpen() ? InfoOverlayState::OPEN : InfoOverlayState::CLOSED;
+    if (!HasAny(views, FOLDS_INFO_OVERLAY)) {
+        if (!panel->IsOpen() && _infoOverlayState == InfoOverlayState::OPEN)
+            panel->ToggleOverlay();
+        _infoOverlayState = InfoOverlayState::UNSET;
+    } else if (panel->IsOpen()) {
+        panel->ToggleOverlay();
+    }
+}
+
+void HeadUpDisplayController::ShowBuildingMenu(const std::string& type)
+{
+    HudActions::Logged("building menu", [] { Window::Hide(Window::IsVisible()); });
+    // FIXME: the building menu's contents for the type come with the town's building menu.
+    engine::Log::Info("hud: building menu for " + type);
+    if (engine::GameObject* menu = buildingMenu.Get())
+        menu->SetActive(true);
+}
+
+void HeadUpDisplayController::HideBuildingMenu()
+{
+    if (engine::GameObject* menu = buildingMenu.Get())
+        menu->SetActive(false);
+}
+
+void HeadUpDisplayController::ShowDefense()
+{
+    HudActions::Logged("defense", [] {
+        ViewStatePtr defense = Controllers::town().CreateDefenseState();
+        if (!defense)
+            throw std::runtime_error("the town has no defense state");
+        transitions::Transitions::PanTo(std::move(defense));
+    });
 }
 
 void HeadUpDisplayController::ShowReviewPopup()

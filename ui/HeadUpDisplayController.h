@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
+#include "ui/hud/HudMasks.h"
 
 namespace engine {
 class GameObject;
@@ -10,11 +13,26 @@ class Selectable;
 
 namespace scene::ui {
 
-// The HUD layer of the game scene's UI root, with the items other parts of the scene follow.
-// FIXME: the HUD's own parts (resources, buttons, the review popup) come with the HUD; the review
-// popup is only logged and counted.
+class MainHUD;
+
+// The HUD layer of the game scene's UI root: the main HUD and the HUDs of battles, the map, a
+// visited town and the intro, each shown by its bit of HUDView, with the items other parts of the
+// scene follow. It folds the info overlay away while a battle, the defense or the intro is shown.
 class HeadUpDisplayController final : public engine::Component {
 public:
+    enum class InfoOverlayState { UNSET = 0, OPEN = 1, CLOSED = 2 };
+
+    engine::WeakRef<MainHUD> main;
+    engine::WeakRef<engine::GameObject> buildingMenu;
+    // FIXME: the battle, map, visited-town and intro HUDs come with their views; they are empty
+    // until then.
+    engine::WeakRef<engine::GameObject> battlePlay;
+    engine::WeakRef<engine::GameObject> battleStart;
+    engine::WeakRef<engine::GameObject> battleDefence;
+    engine::WeakRef<engine::GameObject> map;
+    engine::WeakRef<engine::GameObject> exitTown;
+    engine::WeakRef<engine::GameObject> introUi;
+
     engine::WeakRef<engine::Selectable> pvpButton;
     engine::WeakRef<engine::GameObject> groupWarCountdown;
     engine::WeakRef<engine::GameObject> groupWarStandings;
@@ -22,6 +40,18 @@ public:
 
     // The HUD of the loaded game scene, or null.
     static HeadUpDisplayController* Current();
+
+    // Shows exactly the HUDs whose bits are set.
+    void Show(HUDView viewsToShow);
+    void Hide(HUDView viewsToHide);
+    void HideAll() { Show(HUDView::NONE); }
+    HUDView views() const { return _views; }
+
+    // The building menu of a tapped building, the content window out of the way.
+    void ShowBuildingMenu(const std::string& type);
+    void HideBuildingMenu();
+    // Pans to the town's defense.
+    void ShowDefense();
 
     // Opens the rating prompt.
     void ShowReviewPopup();
@@ -32,6 +62,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    void AdjustInfoOverlay(HUDView views);
+
+    HUDView _views = HUDView::MAIN;
+    InfoOverlayState _infoOverlayState = InfoOverlayState::UNSET;
     int _reviewPopups = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Quaternion.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/Dialog.h"
@@ -18,50 +17,15 @@
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
+#include "ui/hud/HudBuilder.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/FullscreenWindowController.h"
-#include "ui/windows/MenuPage.h"
-#include "ui/windows/ToggleMapButton.h"
 #include "ui/windows/WindowBuilder.h"
 
 namespace scene::ui {
 namespace {
 
 using widgets::Place;
-
-HeadUpDisplayController& BuildHud(engine::GameObject& canvas)
-{
-    auto& hud = widgets::Rect("HUD", canvas, Place::Stretch());
-    auto& controller = hud.AddComponent<HeadUpDisplayController>();
-    auto& menu = widgets::Rect("MenuButton", hud, {{1, 1}, {1, 1}, {84, 84}, {-56, -56}});
-    widgets::AddImage(menu, "icon_settings").SetType(engine::Image::Type::Simple);
-    menu.AddComponent<engine::Button>().OnClick().AddListener([] { MenuPage::Open(); });
-
-    // The town shows the way to the map, the map the way back.
-    auto& toMap = widgets::Rect("ToggleMapButton", hud, {{0, 0}, {0, 0}, {96, 96}, {64, 64}});
-    widgets::AddImage(toMap, "icon_map").SetType(engine::Image::Type::Simple);
-    auto& toTown = widgets::Rect("ToggleTownButton", hud, {{0, 0}, {0, 0}, {96, 96}, {64, 64}});
-    widgets::AddImage(toTown, "icon_town").SetType(engine::Image::Type::Simple);
-    toTown.SetActive(false);
-    auto& mapButton = toMap.AddComponent<ToggleMapButton>();
-    auto& townButton = toTown.AddComponent<ToggleMapButton>();
-    mapButton.buttonAfterToggle = &townButton;
-    townButton.buttonAfterToggle = &mapButton;
-    toMap.AddComponent<engine::Button>().OnClick().AddListener([&mapButton] { mapButton.OnClick(); });
-    toTown.AddComponent<engine::Button>().OnClick().AddListener([&townButton] { townButton.OnClick(); });
-
-    // FIXME: the HUD's duel button and group-war items get their faces with the HUD.
-    auto& pvp = widgets::Rect("PvPButton", hud, {{0, 0}, {0, 0}, {96, 96}, {176, 64}});
-    widgets::AddImage(pvp, "icon_duel").SetType(engine::Image::Type::Simple);
-    controller.pvpButton = &pvp.AddComponent<engine::Button>();
-    for (auto [name, field] : {std::pair{"GroupWarCountdown", &controller.groupWarCountdown},
-             std::pair{"GroupWarStandings", &controller.groupWarStandings}, std::pair{"InfoOverlay", &controller.infoOverlay}}) {
-        auto& item = widgets::Rect(name, hud, Place::Stretch());
-        item.SetActive(false);
-        *field = &item;
-    }
-    return controller;
-}
 
 // Top right under the menu button, spinning while it shows.
 void BuildLoadingIndicator(engine::GameObject& overlay)
@@ -85,7 +49,7 @@ UiRoot BuildUiRoot()
     auto& canvas = widgets::ScreenCanvas("UI");
     auto& root = canvas.AddComponent<UiController>();
 
-    HeadUpDisplayController& hud = BuildHud(canvas);
+    HeadUpDisplayController& hud = HudBuilder::Build(canvas);
 
     auto& contentObject = widgets::Rect("Content", canvas, Place::Stretch());
     auto& content = contentObject.AddComponent<ContentController>();

@@ -92,10 +92,18 @@ void AbstractUpdate<>::SetButtonBase(engine::Selectable& button)
     _button = engine::WeakRef<engine::Selectable>(button);
 }
 
+void AbstractUpdate<>::SetUpgradeButtonBase(engine::Component& widget, void (*setInteractable)(engine::Component&, bool))
+{
+    _upgradeButton2 = engine::WeakRef<engine::Component>(widget);
+    _setUpgradeButtonInteractable = setInteractable;
+}
+
 void AbstractUpdate<>::SetButtonsInteractable(bool interactable)
 {
     if (engine::Selectable* button = _button.Get())
         button->SetInteractable(interactable);
+    if (engine::Component* widget = _upgradeButton2.Get())
+        _setUpgradeButtonInteractable(*widget, interactable);
 }
 
 void AbstractUpdate<>::RunBase()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,12 @@ namespace vorlApp::core::actions {
 
 template<class T = void>
 class AbstractUpdate;
+
+// A widget that wraps a button and locks like one (the upgrade button of the pages): a component
+// with SetInteractable(bool) that is no plain control itself.
+template<class C>
+concept LockableWidget = std::derived_from<C, engine::Component> && !std::derived_from<C, engine::Selectable> &&
+                         requires(C& widget, bool interactable) { widget.SetInteractable(interactable); };
 
 // What every request shares whatever its result type: the wire name, the method, the form fields
 // ("action" first), the headers, the "$type" binder for its answer and the button it locks.
@@ -62,6 +69,7 @@ protected:
     // The opening request goes out before the link is ready.
     void SetDeparture(Departure departure) { _departure = departure; }
     void SetButtonBase(engine::Selectable& button);
+    void SetUpgradeButtonBase(engine::Component& widget, void (*setInteractable)(engine::Component&, bool));
     void SetButtonsInteractable(bool interactable);
     // Locks the button and hands the request to the application.
     void RunBase();
@@ -82,6 +90,8 @@ private:
     FieldMap _fields;
     FieldMap _headers;
     engine::WeakRef<engine::Selectable> _button;
+    engine::WeakRef<engine::Component> _upgradeButton2;
+    void (*_setUpgradeButtonInteractable)(engine::Component&, bool) = nullptr;
     mutable std::optional<std::string> _identifier;
 };
 
@@ -121,6 +131,16 @@ public:
     AbstractUpdate& SetButton(engine::Selectable& button)
     {
         SetButtonBase(button);
+        return *this;
+    }
+    // The same for a widget that wraps a button (the upgrade button); a request may lock one of
+    // each.
+    template<LockableWidget W>
+    AbstractUpdate& SetButton(W& widget)
+    {
+        SetUpgradeButtonBase(widget, [](engine::Component& locked, bool interactable) {
+            static_cast<W&>(locked).SetInteractable(interactable);
+        });
         return *this;
     }
 

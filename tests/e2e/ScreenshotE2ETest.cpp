@@ -1,5 +1,6 @@
 // The client's executable, headless, against the stand-in: the loading screen gives way to the
-// game scene, and a server error answer puts the real dialog on the screenshot.
+// game scene, and a server error answer puts the real dialog on the screenshot; the HUD shows the
+// player's counters.
 
 #include <gtest/gtest.h>
 
@@ -145,6 +146,43 @@ TEST(ScreenshotE2E, AServerErrorAnswerShowsTheDialogOverTheGameScene)
     const Rgb dimmed = picture.At(100, 400);
     EXPECT_LT(dimmed.Brightness(), 200) << "the game behind the dialog is dimmed";
     EXPECT_GT(dimmed.Brightness(), 20) << "the game scene is drawn behind the dim";
+}
+
+// Light pixels of text inside the rectangle.
+int TextPixels(const Picture& picture, int left, int top, int right, int bottom)
+{
+    int light = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            light += picture.At(x, y).Brightness() > 650 ? 1 : 0;
+    return light;
+}
+
+TEST(ScreenshotE2E, TheHudShowsThePlayersMoneyEnergyAndCoins)
+{
+    e2e::DevServer server;
+    testing_support::TempDir dir;
+    const auto shot = dir.Path() / "shot.png";
+    const auto log = dir.Path() / "vorl.log";
+    Client client({"--headless", "--screenshot", shot.string(), "--quit-after", "15", "--server", server.BaseUrl(),
+                      "--data-dir", (dir.Path() / "data").string()},
+        log);
+    // Long enough for the sanitizer build on a loaded machine to reach the game scene.
+    ASSERT_EQ(client.Wait(90s), 0) << Read(log);
+    ASSERT_NE(Read(log).find("the game's UI is ready"), std::string::npos) << Read(log);
+
+    Picture picture(shot);
+    ASSERT_TRUE(picture) << IMG_GetError();
+    // Three dark plates along the top left, 156 pixels apart, each with its amount in light text
+    // right of the icon; the sky between them.
+    for (int plate = 0; plate < 3; ++plate) {
+        const int left = 16 + plate * 156;
+        SCOPED_TRACE(plate);
+        EXPECT_LT(picture.At(left + 140, 50).Brightness(), 250) << "the plate";
+        EXPECT_GT(TextPixels(picture, left + 42, 22, left + 144, 50), 60) << "its amount";
+        EXPECT_EQ(TextPixels(picture, left + 120, 22, left + 144, 50), 0) << "short enough for the plate";
+    }
+    EXPECT_GT(picture.At(169, 36).Brightness(), 400) << "a gap between the plates";
 }
 
 } // namespace

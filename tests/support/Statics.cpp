@@ -28,6 +28,7 @@
 #include "ui/Dialog.h"
 #include "ui/ResourceHolder.h"
 #include "ui/UiController.h"
+#include "ui/widgets/ProfileLinks.h"
 #endif
 #if VORL_TEST_HAS_STORE
 #include "store/AdsHelper.h"
@@ -44,6 +45,7 @@ void ResetStatics()
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();
     scene::ui::ResourceHolder::ResetForTests();
+    scene::ui::ProfileLinks::SetDisplay(nullptr);
     scene::ui::UiController::ResetForTests();
 #endif
 #if VORL_TEST_HAS_CORE

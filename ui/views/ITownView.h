@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "models/profiles/IUserProfileable.h"
 #include "ui/views/IViewState.h"
 
 namespace scene {
@@ -14,6 +17,10 @@ public:
     virtual ViewStatePtr CreateDefaultState() = 0;
     // The town camera's opening flight of the first run; the camera decides whether one is due.
     virtual void PlayIntro() = 0;
+    // A new state of the town's defense view, or null while the town has none.
+    virtual ViewStatePtr CreateDefenseState() { return nullptr; }
+    // The owner of the town shown, or null (the player's own town, or none loaded).
+    virtual std::shared_ptr<const vorlApp::models::profiles::IUserProfileable> GetOwner() const { return nullptr; }
 };
 
 } // namespace scene

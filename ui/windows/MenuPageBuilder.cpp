@@ -6,6 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "ui/Translator.h"
+#include "ui/hud/badges/AchievementBubble.h"
+#include "ui/hud/badges/BadgeBuilder.h"
+#include "ui/hud/badges/MenuQuestBubble.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/MenuPage.h"
 
@@ -44,6 +47,10 @@ MenuPage& BuildMenuPage(engine::GameObject& content)
         button.GetGameObject().GetChild(0).AddComponent<Translator>(entry.key);
         if (std::string_view(entry.name) == "LogoutButton")
             page.logoutButton = &button.GetGameObject();
+        if (std::string_view(entry.name) == "AchievementsButton")
+            BadgeBuilder::Build<AchievementBubble>(button.GetGameObject());
+        if (std::string_view(entry.name) == "QuestsButton")
+            BadgeBuilder::Build<MenuQuestBubble>(button.GetGameObject());
     }
     return page;
 }

@@ -17,6 +17,7 @@
 #include "models/Wares.h"
 #include "ui/Dialog.h"
 #include "ui/OverlayController.h"
+#include "ui/widgets/UpgradeButton2.h"
 
 namespace roadtest {
 namespace {
@@ -92,6 +93,27 @@ TEST_F(RequestRoadTest, StatusFrom200To399IsSuccessAndTheRestAreHttpErrors)
         EXPECT_EQ(log.Contains("http error - status = " + std::to_string(c.status)), !c.success);
     }
     EXPECT_TRUE(scene::ui::Dialog::History().empty()) << "HTTP errors show nothing";
+}
+
+TEST_F(RequestRoadTest, AnUpgradeButtonIsLockedBesideThePlainOneUntilTheAnswer)
+{
+    auto& upgrade = *engine::Object::Instantiate(scene::ui::UpgradeButton2::Template()).GetComponent<scene::ui::UpgradeButton2>();
+    for (int status : {200, 500}) {
+        SCOPED_TRACE(status);
+        auto request = std::make_shared<TestPost>();
+        request->SetButton(*button).SetButton(upgrade).Run();
+        EXPECT_FALSE(upgrade.Interactable());
+        EXPECT_FALSE(button->Interactable());
+        Answer(TakeRequests().at(0).requestID, status, Body());
+        EXPECT_TRUE(upgrade.Interactable());
+        EXPECT_TRUE(button->Interactable());
+    }
+    // A destroyed upgrade button is simply left out.
+    auto request = std::make_shared<TestPost>();
+    request->SetButton(upgrade);
+    engine::Object::DestroyImmediate(upgrade.GetGameObject());
+    request->Run();
+    Answer(TakeRequests().at(0).requestID, 200, Body());
 }
 
 TEST_F(RequestRoadTest, ServerClockOffsetIsTheServerTimePlusHalfTheNetworkTime)

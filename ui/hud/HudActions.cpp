@@ -1,0 +1,42 @@
+#include "ui/hud/HudActions.h"
+
+#include <exception>
+
+#include "engine/platform/Log.h"
+#include "ui/OverlayController.h"
+#include "ui/Window.h"
+
+namespace scene::ui {
+
+void HudActions::Logged(const char* what, const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::exception& e) {
+        engine::Log::Error(std::string("hud: ") + what + ": " + e.what());
+    }
+}
+
+void HudActions::ShowWindow(const std::string& tag)
+{
+    Logged("show window", [&tag] { Window::Show(tag); });
+}
+
+void HudActions::ShowOutpostSell(const std::string& wareType)
+{
+    // FIXME: the outpost page opens on its sell section once it exists; until then the tag is not
+    // found.
+    ShowWindow("outpost." + wareType);
+}
+
+void HudActions::ShowFullscreen(const std::string& tag)
+{
+    Logged("show fullscreen", [&tag] {
+        if (OverlayController* overlay = OverlayController::Current())
+            overlay->ShowFullscreen(tag);
+        else
+            engine::Log::Warning("hud: no overlay for " + tag);
+    });
+}
+
+} // namespace scene::ui

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/WeakRef.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace scene::ui {
+
+// A badge in the top-right corner of a button: the bubble picture with its count.
+class BadgeBuilder {
+public:
+    template<class T>
+    static T& Build(engine::GameObject& button)
+    {
+        Parts parts = BuildParts(button);
+        T& badge = parts.object.AddComponent<T>();
+        if constexpr (requires { badge.caption; })
+            badge.caption = &parts.caption;
+        if constexpr (requires { badge.bubble; })
+            badge.bubble = &parts.bubble;
+        if constexpr (requires { badge.warning; })
+            SetUnitPictures(badge.normal, badge.warning);
+        return badge;
+    }
+
+private:
+    struct Parts {
+        engine::GameObject& object;
+        engine::Image& bubble;
+        engine::Text& caption;
+    };
+    static Parts BuildParts(engine::GameObject& button);
+    static void SetUnitPictures(std::shared_ptr<const engine::Sprite>& normal, std::shared_ptr<const engine::Sprite>& warning);
+};
+
+} // namespace scene::ui
