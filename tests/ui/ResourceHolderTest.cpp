@@ -81,8 +81,19 @@ TEST_F(ResourceHolderTest, TheArtHasAPictureForEveryIdOfTheFixtureCatalogue)
         EXPECT_NE(holder.buildingIconsNamed[type], holder.emptySprite) << type;
     }
     for (const auto& type : keys("units")) {
-        for (auto* bundle : {&holder.unitsNamed, &holder.unitIconsNamed, &holder.unitIconsGreenNamed, &holder.unitIconsRedNamed})
+        for (auto* bundle : {&holder.unitsNamed, &holder.unitIconsGreenNamed, &holder.unitIconsRedNamed})
             EXPECT_NE((*bundle)[type], holder.emptySprite) << type;
+    }
+    // The type icons are filed under the battle types only: a defense unit shows its pair's.
+    for (const char* type : {"trooper", "engineer", "support", "assault", "recon", "specops"})
+        EXPECT_NE(holder.unitIconsNamed[type], holder.emptySprite) << type;
+    EXPECT_EQ(holder.unitIconsNamed.Count(), 6);
+    // Production buildings show their ware and its depot, storage buildings the depot.
+    for (const auto& [type, building] : con.at("buildings").items()) {
+        const std::string resource = building.value("resource", "");
+        if (!resource.empty()) {
+            EXPECT_NE(holder.resourcesNamed[resource + "Depot"], holder.emptySprite) << type;
+        }
     }
     for (const auto& type : keys("boosterItems"))
         EXPECT_NE(holder.boosterIconsNamed[type], holder.emptySprite) << type;
