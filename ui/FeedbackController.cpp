@@ -23,11 +23,23 @@ bool IsResultWindow(std::string_view tag)
            tag == FeedbackController::BATTLE_VICTORY || tag == FeedbackController::BATTLE_DEFEAT;
 }
 
-bool ResultWindowOpen()
+std::string_view OpenWindow()
 {
     OverlayController* overlay = OverlayController::Current();
-    return overlay && overlay->fullscreenWindow && overlay->fullscreenWindow->IsVisible() &&
-           IsResultWindow(overlay->fullscreenWindow->activeTag());
+    if (!overlay || !overlay->fullscreenWindow || !overlay->fullscreenWindow->IsVisible())
+        return {};
+    return overlay->fullscreenWindow->activeTag();
+}
+
+bool ResultWindowOpen()
+{
+    return IsResultWindow(OpenWindow());
+}
+
+// An open battle report blocks too: the next report would otherwise replace it unread.
+bool BlockingWindowOpen()
+{
+    return ResultWindowOpen() || OpenWindow() == FeedbackController::BATTLE_REPORT;
 }
 
 std::string_view TagOf(FeedbackController::FullscreenKind kind)
@@ -90,7 +102,7 @@ bool FeedbackController::IsFeedbackPaused() const
 
 void FeedbackController::Show()
 {
-    if (_nextInProgress || IsFeedbackPaused() || ResultWindowOpen() || _onScreen)
+    if (_nextInProgress || IsFeedbackPaused() || BlockingWindowOpen() || _onScreen)
         return;
     if (!_fullscreenQueue.empty()) {
         NextFullscreen();
@@ -136,13 +148,16 @@ void FeedbackController::NextFullscreen()
     ClearShowContainer();
     if (_fullscreenQueue.empty())
         return;
+    // A result window drops the waiting battle reports; a second result window waits its turn
+    // with its own event.
     auto result = std::find_if(_fullscreenQueue.begin(), _fullscreenQueue.end(), [](const FullscreenEntry& entry) {
         return entry.kind != FullscreenKind::BATTLE_REPORT;
     });
     FullscreenEntry entry;
     if (result != _fullscreenQueue.end()) {
         entry = std::move(*result);
-        _fullscreenQueue.clear();
+        _fullscreenQueue.erase(result);
+        std::erase_if(_fullscreenQueue, [](const FullscreenEntry& waiting) { return waiting.kind == FullscreenKind::BATTLE_REPORT; });
     } else {
         entry = std::move(_fullscreenQueue.front());
         _fullscreenQueue.pop_front();
