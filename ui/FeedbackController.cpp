@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/Debug.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "ui/GameController.h"
 #include "ui/OverlayController.h"
@@ -207,6 +208,7 @@ bool FeedbackController::ShowNextPopup()
         if (!next || !showContainer)
             continue;
         next->GetTransform().SetParent(&showContainer->GetTransform(), false);
+        engine::Log::Info("feedback: " + next->Name() + " on screen");
         next->SetActive(true);
         _onScreen = next;
         return true;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "ui/FeedbackController.h"
 #include "ui/Translator.h"
+#include "ui/feedback/AchievementFeedback.h"
 #include "ui/feedback/DurationItemExpiredFeedback.h"
 #include "ui/feedback/MessageFeedback.h"
 #include "ui/feedback/RankUpFeedback.h"
@@ -181,6 +182,23 @@ RazziaFeedback& BuildRazziaFeedback(engine::GameObject& parent)
     return popup;
 }
 
+AchievementFeedback& BuildAchievementFeedback(engine::GameObject& parent)
+{
+    auto& box = Box("AchievementFeedback", parent);
+    auto& popup = box.Parent()->AddComponent<AchievementFeedback>();
+    popup.icon = &IconIn(box, "Icon");
+    popup.header = &TextIn(box, "Header", HeaderPlace(true), 32, engine::FontStyle::Bold);
+    popup.description = &TextIn(box, "Description", {{0, 0}, {1, 1}, {-ICON - 80, -150}, {ICON / 2, 5}}, 26);
+    popup.points = &TextIn(box, "Points", {{0.5f, 0}, {0.5f, 0}, {200, 44}, {ICON / 2 - 110, 48}}, 26, engine::FontStyle::Bold);
+    auto& reward = widgets::Rect("Coins", box, {{0.5f, 0}, {0.5f, 0}, {200, 44}, {ICON / 2 + 110, 48}});
+    auto& coin = widgets::Rect("Icon", reward, {{0, 0.5f}, {0, 0.5f}, {40, 40}, {20, 0}});
+    widgets::AddImage(coin, "coin").SetType(engine::Image::Type::Simple);
+    popup.coinsIcon = &coin;
+    popup.coins = &TextIn(reward, "Text", {{0, 0}, {1, 1}, {-50, 0}, {25, 0}}, 26, engine::FontStyle::Bold);
+    popup.coins->SetAlignment(engine::TextAnchor::MiddleLeft);
+    return popup;
+}
+
 void RegisterPopups(FeedbackController& controller)
 {
     auto add = [&controller]<class T>(T& (*build)(engine::GameObject&)) {
@@ -193,6 +211,7 @@ void RegisterPopups(FeedbackController& controller)
     add(&BuildUserHofFeedback);
     add(&BuildRankUpFeedback);
     add(&BuildRazziaFeedback);
+    add(&BuildAchievementFeedback);
     controller.messageTemplate = [](engine::GameObject& parent, const std::string& message,
                                      FeedbackController::Callback callback) -> engine::GameObject& {
         MessageFeedback& popup = BuildMessageFeedback(parent);

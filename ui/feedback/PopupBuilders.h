@@ -6,6 +6,7 @@ class GameObject;
 
 namespace scene::ui {
 
+class AchievementFeedback;
 class DurationItemExpiredFeedback;
 class FeedbackController;
 class MessageFeedback;
@@ -33,6 +34,8 @@ UserHofFeedback& BuildUserHofFeedback(engine::GameObject& parent);
 RankUpFeedback& BuildRankUpFeedback(engine::GameObject& parent);
 // "Text".
 RazziaFeedback& BuildRazziaFeedback(engine::GameObject& parent);
+// "Icon", "Header", "Description", "Points" and "Coins" with its "Icon" and "Text".
+AchievementFeedback& BuildAchievementFeedback(engine::GameObject& parent);
 
 // Gives the queue the builders of every popup class and of the message popup.
 void RegisterPopups(FeedbackController& controller);

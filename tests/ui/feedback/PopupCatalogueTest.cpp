@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/serverEvent/AchievementEvent.h"
 #include "core/serverEvent/BattleStartEvent.h"
 #include "core/serverEvent/DurationItemExpiredEvent.h"
 #include "core/serverEvent/RankUpEvent.h"
@@ -36,8 +37,16 @@ protected:
         vorlApp::models::ServerModels offer;
         offer.con = std::make_shared<vorlApp::models::Constants>(engine::Json{{"version", 1},
             {"units", {{"sniper", {{"type", "sniper"}, {"clazz", "defense"}}}, {"recon", {{"type", "recon"}, {"clazz", "battle"}}}}},
-            {"skinItems", {{"default", {{"type", "default"}}}}}}.get<vorlApp::models::Constants>());
+            {"skinItems", {{"default", {{"type", "default"}}}}},
+            {"achievements", {{"2", {{"acvID", 2}, {"stages", {5, 10}}, {"scores", {10, 2500}}, {"coinRewards", {0, 1200}}}}}}}.get<vorlApp::models::Constants>());
         vorlApp::models::Models::Apply(std::move(offer), vorlApp::models::Models::ApplyOrder::Answer);
+        ApplyTexts({{"acv_2_title", "Pizza baker"}, {"acv_2_text", "Raise the pizzeria to level &&stageNum&&."},
+            {"acv.points.pl", "points"}, {"shop_items_duration_title_pvpProtection", "Protection"}, {"rank_12", "Major"},
+            {"rankUp.header", "You are now &&rank&&!"}, {"rankUp.message", "Well done, &&name&&."},
+            {"outpost.tradeWare.beer", "&&num&& beer"}, {"feedback.message.razzia", "A razzia took &&loss&&."},
+            {"hof.user.top", "Top ten! &&coins&& coins."}, {"attackWarning.text.warning", "&&username&&, attack!"},
+            {"durationItemExpired.header", "&&type&& ran out"}, {"durationItemExpired.message", "Ended &&dtEnd&&."},
+            {"units_sniper_name", "Sniper"}});
         holder = &scene::ui::BuildResourceHolder();
         Frames(1);
         Heard();
@@ -85,6 +94,16 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
         {"UnlockUnitFeedback", [] { events::UnlockUnitEvent e; e.unitType = "sniper"; e.Fire(); }, {{"Box/Title", "SNIPER"}},
             {"victory"}},
         {"UnlockChallengeFeedback", [] { events::UnlockChallengeEvent e; e.changeType = "whatever"; e.Fire(); }, {}, {"victory"}},
+        {"AchievementFeedback",
+            [] {
+                events::AchievementEvent e;
+                e.achievement.acvID = 2;
+                e.achievement.stage = 2;
+                e.Fire();
+            },
+            {{"Box/Header", "Pizza baker (2)"}, {"Box/Description", "Raise the pizzeria to level 10."},
+                {"Box/Points", "2,500 points"}, {"Box/Coins/Text", "1,200"}},
+            {"feedback"}},
         {"UnderAttackFeedback",
             [] {
                 events::BattleStartEvent e;
@@ -130,6 +149,16 @@ TEST_F(PopupCatalogueTest, PicturesComeFromTheRegistry)
     expired.Fire();
     Queue().Next();
     EXPECT_EQ(Picture("Box/Icon"), holder->durationIconsNamed["pvpProtection"].get());
+
+    events::AchievementEvent first;
+    first.achievement.acvID = 2;
+    first.achievement.stage = 1;
+    first.Fire();
+    Queue().Next();
+    EXPECT_EQ(Picture("Box/Icon"), holder->achievementsNamed[2].get());
+    EXPECT_FALSE(Shown("Box/Coins/Icon")) << "no coins for this stage";
+    EXPECT_FALSE(Shown("Box/Coins/Text"));
+    EXPECT_TRUE(Shown("Box/Points"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
 }
 
