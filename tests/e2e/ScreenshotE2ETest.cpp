@@ -147,4 +147,40 @@ TEST(ScreenshotE2E, AServerErrorAnswerShowsTheDialogOverTheGameScene)
     EXPECT_GT(dimmed.Brightness(), 20) << "the game scene is drawn behind the dim";
 }
 
+TEST(ScreenshotE2E, PushedEventsComeOnScreenOneAtATimeWithTheirSound)
+{
+    e2e::DevServer server;
+    testing_support::TempDir dir;
+    const auto shot = dir.Path() / "shot.png";
+    const auto log = dir.Path() / "vorl.log";
+    Client client({"--headless", "--screenshot", shot.string(), "--quit-after", "10", "--server", server.BaseUrl(),
+                      "--data-dir", (dir.Path() / "data").string()},
+        log);
+
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (server.RecordedRequests("initApp").empty() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(server.RecordedRequests("initApp").empty()) << Read(log);
+    std::this_thread::sleep_for(1s);
+    server.Control({{"cmd", "pushEvents"}, {"types", {"rankUpEvent", "achievementEvent"}}});
+
+    ASSERT_EQ(client.Wait(60s), 0) << Read(log);
+    const std::string output = Read(log);
+    const auto rankUp = output.find("feedback: RankUpFeedback on screen");
+    ASSERT_NE(rankUp, std::string::npos) << output;
+    EXPECT_NE(output.find("sound: feedback", rankUp), std::string::npos) << "its sound as it comes on screen\n" << output;
+    EXPECT_EQ(output.find("feedback: AchievementFeedback on screen"), std::string::npos)
+        << "the achievement waits for a tap on the rank-up\n" << output;
+
+    Picture picture(shot);
+    ASSERT_TRUE(picture) << IMG_GetError();
+    // The popup's paper over the upper half, the game dimmed below it.
+    const Rgb paper = picture.At(640, 305);
+    EXPECT_GT(paper.Brightness(), 600) << paper.r << "," << paper.g << "," << paper.b;
+    const Rgb header = picture.At(560, 60);
+    EXPECT_LT(header.Brightness(), paper.Brightness() - 100) << "the sky above the popup";
+    const Rgb dimmed = picture.At(640, 500);
+    EXPECT_LT(dimmed.Brightness(), 250) << dimmed.r << "," << dimmed.g << "," << dimmed.b;
+}
+
 } // namespace
