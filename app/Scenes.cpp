@@ -6,6 +6,8 @@
 #include "core/serverEvent/ShowAdEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "models/PictureRegistry.h"
+#include "models/profiles/IProfileWindows.h"
 #include "store/AdsHelper.h"
 #include "ui/ErrorController.h"
 #include "ui/GameController.h"
@@ -14,6 +16,8 @@
 #include "ui/LoadingScreenBuilder.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/ResourceHolderBuilder.h"
+#include "ui/ProfileWindows.h"
+#include "ui/ResourcePictures.h"
 #include "ui/UiRootBuilder.h"
 #include "ui/sound/SoundControllerBuilder.h"
 
@@ -36,13 +40,14 @@ void BuildLoadingScreen(const App::Settings& settings)
 
 void BuildGame(const App::Settings& settings)
 {
+    // The sound controller first: the views' cameras move its listener as they take their poses.
+    scene::sound::BuildSoundController();
     scene::GameController& sceneRoot = BuildSceneRoot(settings);
     scene::ui::UiRoot ui = scene::ui::BuildUiRoot();
     sceneRoot.pvpButton = ui.hud.pvpButton;
     sceneRoot.groupWarCountdown = ui.hud.groupWarCountdown;
     sceneRoot.groupWarStandings = ui.hud.groupWarStandings;
     sceneRoot.infoOverlay = ui.hud.infoOverlay;
-    scene::sound::BuildSoundController();
     scene::ui::BuildResourceHolder();
     AddGameBackdrop();
 }
@@ -54,6 +59,8 @@ void RegisterScenes(engine::SceneManager& scenes, App::Settings settings)
     // What the core reaches of the layers above it, before anything of the client runs.
     core::UserInterface::SetInstance(std::make_shared<scene::ui::GameUi>());
     core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
+    models::PictureRegistry::SetInstance(std::make_shared<scene::ui::ResourcePictures>());
+    models::profiles::IProfileWindows::SetInstance(std::make_shared<scene::ui::ProfileWindows>());
 
     scenes.Register(App::LOADING_SCENE, [settings](engine::Scene&) { BuildLoadingScreen(settings); });
     scenes.Register(App::GAME_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildGame(settings); });

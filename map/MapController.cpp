@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/Errors.h"
 #include "map/MapCameraController.h"
 
 namespace vorlApp::map {
@@ -26,10 +25,7 @@ void MapController::DefaultState::DoLeave(scene::IViewState&)
 
 scene::ACameraController& MapController::GetCamera()
 {
-    MapCameraController* controller = camera.Get();
-    if (!controller)
-        throw InvalidOperationException("no camera controller set for " + Describe());
-    return *controller;
+    return RequireCamera(camera.Get());
 }
 
 scene::ViewStatePtr MapController::CreateDefaultState()

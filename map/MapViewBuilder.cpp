@@ -17,14 +17,13 @@
 namespace vorlApp::map {
 namespace {
 
-engine::GameObject& AddPlane(engine::GameObject& parent, const char* name, engine::Vector2 size, engine::Color color)
+void AddShape(engine::GameObject& parent, const char* name, const std::shared_ptr<engine::Mesh>& mesh,
+              engine::Color color)
 {
-    auto& plane = engine::GameObject::Create(name, &parent);
-    auto mesh = engine::MeshBuilder::Plane(size, 10, 10);
-    plane.AddComponent<engine::MeshFilter>(mesh);
-    plane.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>(name, color));
-    plane.AddComponent<engine::MeshCollider>(mesh);
-    return plane;
+    auto& shape = engine::GameObject::Create(name, &parent);
+    shape.AddComponent<engine::MeshFilter>(mesh);
+    shape.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>(name, color));
+    shape.AddComponent<engine::MeshCollider>(mesh);
 }
 
 } // namespace
@@ -37,15 +36,15 @@ MapController& BuildMapView(engine::GameObject& parent)
     auto& camera = scene::BuildCameraRig<MapCameraController>(object, "MapCamera");
     camera.GetTransform().SetPosition({0, 30, -22});
     camera.GetTransform().SetEulerAngles({55, 0, 0});
-    camera.camera->SetBackgroundColor({0.1f, 0.22f, 0.38f, 1});
+    camera.camera->SetBackgroundColor({0.16f, 0.38f, 0.62f, 1});
     map.camera = &camera;
 
     auto& sun = engine::GameObject::Create("Sun", &object);
     sun.GetTransform().SetEulerAngles({60, 20, 0});
     sun.AddComponent<engine::Light>(engine::LightType::Directional, 0.8f);
-    AddPlane(object, "Sea", {120, 120}, {0.16f, 0.38f, 0.62f, 1});
-    auto& island = AddPlane(object, "Island", {24, 16}, {0.78f, 0.7f, 0.45f, 1});
-    island.GetTransform().SetPosition({0, 0.05f, 0});
+    // The sea is the camera's background: a sea plane under the island would sort over parts of
+    // it, as the world is drawn far to near without a depth buffer.
+    AddShape(object, "Island", engine::MeshBuilder::Plane({24, 16}, 12, 8), {0.78f, 0.7f, 0.45f, 1});
     return map;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
 #include "models/ChangeEventSource.h"
+#include "models/PictureRegistry.h"
 #include "models/constants/Achievement.h"
 #include "models/constants/AvatarItem.h"
 #include "models/constants/BoosterItem.h"
@@ -78,6 +80,10 @@ public:
     std::vector<int> challengeRankPoints;
     std::vector<engine::OrderedMap<std::string, int>> challengeAwards;
     std::vector<PaymentItem> paymentItems;
+    // Attached once the sprite registry has loaded: the rank pictures by rank, and the member,
+    // officer and leader pictures of groups.
+    std::map<int, Picture> rankIcons;
+    std::vector<Picture> groupMemberStatusIcons;
 
     Models::Types type() const override { return Models::Types::con; }
 
@@ -89,6 +95,14 @@ public:
     // The fixed pairs of battle and defense unit types, in battle order.
     static const engine::OrderedMap<std::string, std::string>& battleUnit2defenseUnit();
     static const engine::OrderedMap<std::string, std::string>& defenseUnit2battleUnit();
+
+    // Gives the records their pictures from the loaded registry, in a fixed order: unit type icons,
+    // building pictures and effect icons, building icons, ranks, boosters, member status, premium,
+    // duration and skin items. A name of the unit icons, buildings, building icons or boosters the
+    // catalogue lacks is a data error: a KeyNotFoundException ends the attaching at that step.
+    void AttachPictures(const IPictureRegistry& registry);
+    // The picture of a rank; a KeyNotFoundException for a rank without one.
+    const Picture& GetRankSprite(int rank) const;
 
     // "constants-" + the client version + ".data".
     static std::string FileName();

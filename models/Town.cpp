@@ -80,6 +80,11 @@ std::string Town::Building::GetPrimaryEffect() const
     return Localization::Get(BuildingKey(type, "effect"), {"value", value});
 }
 
+Picture Town::Building::GetProductionIcon() const
+{
+    return GetCon().primaryEffectIcon;
+}
+
 std::string Town::Building::GetPrimaryEffectGain() const
 {
     float gain = nextPrimaryEffect - primaryEffect;

@@ -52,6 +52,8 @@ public:
         std::string GetDescription() const;
         std::string GetPrimaryEffect() const;
         std::string GetPrimaryEffectGain() const;
+        // The rules entry's effect picture (none until the sprite registry has loaded).
+        Picture GetProductionIcon() const;
     };
 
     // One running job: an upgrade ("building") or a recruitment ("unitBattle", "unitDefense").

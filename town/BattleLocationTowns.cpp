@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/Errors.h"
 
 namespace vorlApp::town {
 
@@ -11,10 +10,7 @@ const scene::CameraStatePtr BattleLocationCameraController::STATE_DEFAULT = std:
 
 scene::ACameraController& ABattleLocationTown::GetCamera()
 {
-    scene::ACameraController* camera = cameraController.Get();
-    if (!camera)
-        throw InvalidOperationException("no camera controller set for " + Describe());
-    return *camera;
+    return RequireCamera(cameraController.Get());
 }
 
 void ABattleLocationTown::DoInit()

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "base/Errors.h"
 #include "town/TownCameraController.h"
 
 namespace vorlApp::town {
@@ -27,10 +26,7 @@ void TownController::DefaultState::DoLeave(scene::IViewState&)
 
 scene::ACameraController& TownController::GetCamera()
 {
-    TownCameraController* camera = cameraController.Get();
-    if (!camera)
-        throw InvalidOperationException("no camera controller set for " + Describe());
-    return *camera;
+    return RequireCamera(cameraController.Get());
 }
 
 scene::ViewStatePtr TownController::CreateDefaultState()

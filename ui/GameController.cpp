@@ -110,8 +110,14 @@ void GameController::Awake()
             OnInfoOverlayChanged(Settings::INFO_OVERLAY.IsEnabled());
         });
     });
+}
 
-    Guarded("Awake: the button tints", [] {
+void GameController::Start()
+{
+    // The scene's builder makes the UI after the root: its HUD items were not wired yet when the
+    // models present at creation were first shown, and its buttons did not exist.
+    Guarded("RefreshGroupWarInfo", [this] { RefreshGroupWarInfo(); });
+    Guarded("Start: the button tints", [] {
         engine::SceneManager& scenes = engine::Runtime::Current().Scenes();
         for (engine::Scene* loaded : {&scenes.GetActiveScene(), &scenes.PersistentScene()})
             for (engine::GameObject* root : loaded->GetRootGameObjects())
@@ -158,7 +164,9 @@ void GameController::AddOrReplaceView(const transitions::ITransition& transition
     RequireStack("AddOrReplaceView");
     ViewStatePtr origin = _stateHistory.back();
     // A state of the class already on top replaces it: pushing a detail state twice never stacks two.
-    const bool replace = mode == Mode::REPLACE || typeid(*origin) == typeid(*target);
+    const IViewState& top = *origin;
+    const IViewState& next = *target;
+    const bool replace = mode == Mode::REPLACE || typeid(top) == typeid(next);
     if (customRestoreAction)
         origin->SetEnterAction(std::move(customRestoreAction));
     // Before anything changes: a snapshot that fails leaves the stack and the flag as they were.
@@ -361,19 +369,20 @@ void GameController::OnUserChanged()
 
 void GameController::OnTownChanged()
 {
-    if (!ui::UiController::IsInitialized())
-        return;
-    if (queueTownHints)
-        queueTownHints();
-    ui::FeedbackController::ShowInOverlay();
+    ShowHints(queueTownHints);
 }
 
 void GameController::OnMapChanged()
 {
+    ShowHints(queueMapHints);
+}
+
+void GameController::ShowHints(const std::function<void()>& queueHints)
+{
     if (!ui::UiController::IsInitialized())
         return;
-    if (queueMapHints)
-        queueMapHints();
+    if (queueHints)
+        queueHints();
     ui::FeedbackController::ShowInOverlay();
 }
 

@@ -116,6 +116,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
@@ -131,6 +132,8 @@ private:
     void OnUserChanged();
     void OnTownChanged();
     void OnMapChanged();
+    // When the UI is ready: queues the hints, then shows the feedback queue.
+    void ShowHints(const std::function<void()>& queueHints);
     void RefreshGroupWarInfo();
     void OnInfoOverlayChanged(bool isEnabled);
 

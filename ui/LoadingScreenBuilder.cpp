@@ -1,8 +1,6 @@
 #include "ui/LoadingScreenBuilder.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -32,12 +30,7 @@ engine::GameObject& ErrorPanel(engine::GameObject& overlay, const char* name, co
 
 LoadingScreen BuildLoadingScreen()
 {
-    auto& screen = engine::GameObject::Create("LoadingScreen");
-    // Wired before it wakes, wherever it is built.
-    screen.SetActive(false);
-    screen.AddComponent<engine::RectTransform>();
-    screen.AddComponent<engine::Canvas>();
-    screen.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1280, 720});
+    auto& screen = widgets::ScreenCanvas("LoadingScreen");
     auto& controller = screen.AddComponent<LoadingScreenController>();
 
     auto& title = widgets::Rect("Title", screen, {{0, 1}, {1, 1}, {0, 120}, {0, -130}});

@@ -10,7 +10,7 @@
 #include "base/Debug.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace scene::ui {

@@ -6,6 +6,7 @@
 #include "engine/event/Event.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/WeakRef.h"
+#include "models/Constants.h"
 
 namespace scene::ui {
 namespace {
@@ -69,6 +70,24 @@ void ResourceHolder::OnEnable()
     // Handlers that arrive while the waiting ones run are called at once.
     engine::Event<ResourceHolder&> waiting = std::exchange(TheRegistry().waiting, engine::Event<ResourceHolder&>{"ResourceHolder.LoadResourceEvent"});
     waiting.Emit(*this);
+    _catalogue = vorlApp::models::Constants::Changed.Add([this] { AttachToCatalogue(); });
+}
+
+void ResourceHolder::OnDisable()
+{
+    _catalogue.Reset();
+}
+
+void ResourceHolder::AttachToCatalogue()
+{
+    auto catalogue = vorlApp::models::Constants::MutableInstance();
+    if (!catalogue)
+        return;
+    try {
+        catalogue->AttachPictures(_pictures);
+    } catch (const std::exception& e) {
+        vorlApp::core::Debug::LogException(e, "the pictures of the rules catalogue");
+    }
 }
 
 ResourceBundle<int> ResourceHolder::IdBundle(const Sprites& sprites, const std::string& array) const

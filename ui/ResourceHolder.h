@@ -7,7 +7,9 @@
 
 #include "engine/event/Subscription.h"
 #include "engine/scene/Component.h"
+#include "models/ChangeSubscription.h"
 #include "ui/ResourceBundle.h"
+#include "ui/ResourcePictures.h"
 
 namespace scene::ui {
 
@@ -63,7 +65,10 @@ public:
 
 protected:
     void Awake() override;
+    // Builds the bundles, runs the waiting handlers and gives the rules catalogue its pictures,
+    // and every later catalogue too.
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -71,7 +76,11 @@ private:
     ResourceBundle<int> IdBundle(const Sprites& sprites, const std::string& array) const;
     ResourceBundle<std::string> TypeBundle(const Sprites& sprites, const std::string& array) const;
 
+    void AttachToCatalogue();
+
     bool _loaded = false;
+    ResourcePictures _pictures;
+    vorlApp::models::ChangeSubscription _catalogue;
 };
 
 } // namespace scene::ui

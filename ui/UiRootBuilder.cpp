@@ -7,8 +7,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Quaternion.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/Dialog.h"
@@ -85,12 +83,7 @@ void BuildLoadingIndicator(engine::GameObject& overlay)
 
 UiRoot BuildUiRoot()
 {
-    auto& canvas = engine::GameObject::Create("UI");
-    // Wired before it wakes, wherever it is built.
-    canvas.SetActive(false);
-    canvas.AddComponent<engine::RectTransform>();
-    canvas.AddComponent<engine::Canvas>();
-    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1280, 720});
+    auto& canvas = widgets::ScreenCanvas("UI");
     auto& root = canvas.AddComponent<UiController>();
 
     HeadUpDisplayController& hud = BuildHud(canvas);

@@ -79,3 +79,12 @@ void to_json(engine::Json& json, const Achievement& achievement)
 }
 
 } // namespace vorlApp::models::constants
+
+namespace vorlApp::models::constants {
+
+engine::Subscription Achievement::GetIcon(std::function<void(const Picture&)> callback) const
+{
+    return PictureRegistry::PictureById("achievementsNamed", acvID, std::move(callback));
+}
+
+} // namespace vorlApp::models::constants

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/codec/Json.h"
+#include "models/PictureRegistry.h"
 
 namespace vorlApp::models::constants {
 
@@ -31,6 +33,8 @@ struct Achievement {
     int GetScore(int stage) const;
     // The score grouped, a blank, and the text "acv.points.sg" for 1 or "acv.points.pl".
     std::string GetScoreText(int stage) const;
+    // The achievement's picture, once the sprite registry has loaded (at once when it has).
+    [[nodiscard]] engine::Subscription GetIcon(std::function<void(const Picture&)> callback) const;
 };
 
 void from_json(const engine::Json& json, Achievement& achievement);

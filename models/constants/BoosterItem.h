@@ -4,6 +4,7 @@
 
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
+#include "models/PictureRegistry.h"
 
 namespace vorlApp::models::constants {
 
@@ -14,6 +15,8 @@ struct BoosterItem {
     int charges = 0;
     int coin = 0;
     engine::OrderedMap<std::string, double> effects;
+    // Once the sprite registry has loaded.
+    Picture icon;
 
     // The texts "booster_" + type + "_title" and "booster_" + type + "_description".
     std::string title() const;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/codec/Json.h"
+#include "models/PictureRegistry.h"
 
 namespace vorlApp::models::constants {
 
@@ -14,6 +15,13 @@ struct Building {
     std::string clazz;
     // The ware the building produces or stores ("money" or a trade ware); empty for the others.
     std::string resource;
+    // Attached once the sprite registry has loaded: the building's picture, its effect pictures
+    // (a production building's ware and its depot, a storage building's depot, another building's
+    // own) and its icon.
+    Picture image;
+    Picture primaryEffectIcon;
+    Picture secondaryEffectIcon;
+    Picture iconTransparent;
 };
 
 void from_json(const engine::Json& json, Building& building);

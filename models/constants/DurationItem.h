@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/codec/Json.h"
+#include "models/PictureRegistry.h"
 
 namespace vorlApp::models::constants {
 
@@ -13,6 +14,8 @@ struct DurationItem {
     int duration = 0;
     int coin = 0;
     int sort = 0;
+    // Once the sprite registry has loaded.
+    Picture icon;
 };
 
 void from_json(const engine::Json& json, DurationItem& record);

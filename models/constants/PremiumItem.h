@@ -4,6 +4,7 @@
 
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
+#include "models/PictureRegistry.h"
 
 namespace vorlApp::models::constants {
 
@@ -14,6 +15,8 @@ struct PremiumItem {
     // Effect name -> value; "time.units" of "timeUnits" is a percentage added to recruiting times.
     engine::OrderedMap<std::string, double> effects;
     int sort = 0;
+    // Once the sprite registry has loaded.
+    Picture icon;
 };
 
 void from_json(const engine::Json& json, PremiumItem& record);

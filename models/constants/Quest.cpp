@@ -50,3 +50,12 @@ void to_json(engine::Json& json, const Quest& quest)
 }
 
 } // namespace vorlApp::models::constants
+
+namespace vorlApp::models::constants {
+
+engine::Subscription Quest::GetIcon(std::function<void(const Picture&)> callback) const
+{
+    return PictureRegistry::PictureById("questsNamed", iconID, std::move(callback));
+}
+
+} // namespace vorlApp::models::constants

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/codec/Json.h"
+#include "models/PictureRegistry.h"
 
 namespace vorlApp::models::constants {
 
@@ -23,6 +25,8 @@ struct Quest {
 
     // The text "quest." + questID.
     std::string GetTitle() const;
+    // The quest's picture (by iconID), once the sprite registry has loaded (at once when it has).
+    [[nodiscard]] engine::Subscription GetIcon(std::function<void(const Picture&)> callback) const;
 };
 
 void from_json(const engine::Json& json, Quest::QuestReward& reward);

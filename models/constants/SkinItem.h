@@ -4,6 +4,7 @@
 
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
+#include "models/PictureRegistry.h"
 
 namespace vorlApp::models::constants {
 
@@ -16,6 +17,9 @@ struct SkinItem {
     engine::OrderedMap<std::string, double> effects;
     // Display order.
     int sort = 0;
+    // Once the sprite registry has loaded.
+    Picture image;
+    Picture icon;
 };
 
 void from_json(const engine::Json& json, SkinItem& record);

@@ -55,3 +55,12 @@ void to_json(engine::Json& json, const Unit& unit)
 }
 
 } // namespace vorlApp::models::constants
+
+namespace vorlApp::models::constants {
+
+engine::Subscription Unit::GetSkinnedImage(const std::string&, std::function<void(const Picture&)> callback) const
+{
+    return PictureRegistry::PictureByName("unitsNamed", type, std::move(callback));
+}
+
+} // namespace vorlApp::models::constants

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/codec/Json.h"
 #include "engine/codec/OrderedMap.h"
 #include "models/types/Ware.h"
+#include "models/PictureRegistry.h"
 
 namespace vorlApp::models::constants {
 
@@ -22,6 +24,8 @@ struct Unit {
     types::Ware costs;
     // Power against each opposing unit type.
     engine::OrderedMap<std::string, int> power;
+    // The type's icon (a defense unit shows its battle pair's), once the sprite registry has loaded.
+    Picture typeIcon;
 
     // The text "units_" + type + "_name".
     std::string GetTitle() const;
@@ -30,6 +34,8 @@ struct Unit {
     // Recruiting time in seconds: `duration`, changed by the effect "time.units" (a percentage)
     // of the premium item "timeUnits" while the player owns it.
     double GetDuration() const;
+    // The unit's picture, once the sprite registry has loaded; the skin does not change it.
+    [[nodiscard]] engine::Subscription GetSkinnedImage(const std::string& skin, std::function<void(const Picture&)> callback) const;
 };
 
 void from_json(const engine::Json& json, Unit& unit);

@@ -4,6 +4,7 @@
 #include "models/User.h"
 #include "models/UserLinks.h"
 #include "models/profiles/IGroupProfileable.h"
+#include "models/profiles/IProfileWindows.h"
 
 #include <fmt/format.h>
 
@@ -43,6 +44,25 @@ std::string GroupHelpers::GroupText(const IGroupProfile& group)
 {
     std::string tag = group.tag();
     return fmt::format("{} {}", tag.empty() ? std::string() : fmt::format("[{}]", tag), group.name());
+}
+
+void GroupHelpers::DisplayProfile(const IGroupProfile& group)
+{
+    DisplayProfile(group.groupID());
+}
+
+void GroupHelpers::DisplayProfile(int groupID)
+{
+    if (groupID <= 0)
+        return;
+    IProfileWindows* windows = IProfileWindows::Instance();
+    if (!windows)
+        return;
+    std::shared_ptr<const User> me = Models::user();
+    if (me && me->hasGroup() && groupID == UserLinks::GroupID())
+        windows->ShowOwnGroup();
+    else
+        windows->RequestGroup(groupID);
 }
 
 } // namespace vorlApp::models::profiles

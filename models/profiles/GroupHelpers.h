@@ -9,7 +9,6 @@ class IGroupProfileable;
 
 // What every view of a group needs: is it the player's own group, may the player edit it, and
 // its text.
-// FIXME: DisplayProfile comes with the group window.
 class GroupHelpers {
 public:
     // The player has a group and it is this one (false while no user model is loaded).
@@ -24,6 +23,10 @@ public:
     static bool CanEditGroup(const IGroupProfile& group);
     // "[tag] name"; without a tag " name" (with the blank).
     static std::string GroupText(const IGroupProfile& group);
+    // Opens the group window: nothing for an id of 0 or below, the own group without a request,
+    // "getGroup" for any other.
+    static void DisplayProfile(const IGroupProfile& group);
+    static void DisplayProfile(int groupID);
 };
 
 } // namespace vorlApp::models::profiles

@@ -11,6 +11,8 @@
 #endif
 #if VORL_TEST_HAS_MODELS
 #include "models/Models.h"
+#include "models/PictureRegistry.h"
+#include "models/profiles/IProfileWindows.h"
 #include "models/Settings.h"
 #include "models/UserRequests.h"
 #endif
@@ -54,6 +56,8 @@ void ResetStatics()
 #endif
 #if VORL_TEST_HAS_MODELS
     vorlApp::models::UserRequests::SetSender(nullptr);
+    vorlApp::models::PictureRegistry::SetInstance(nullptr);
+    vorlApp::models::profiles::IProfileWindows::SetInstance(nullptr);
     vorlApp::models::Models::ResetForTests();
     // The settings follow the user model again, whose listeners the hub's reset dropped.
     vorlApp::models::types::Settings::ResetForTests();

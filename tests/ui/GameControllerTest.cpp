@@ -2,21 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeindex>
 #include <vector>
 
 #include "base/Errors.h"
+#include "engine/codec/Json.h"
+#include "models/All.h"
+#include "models/Group.h"
+#include "models/Models.h"
+#include "models/User.h"
 #include "engine/scene/SceneTestSupport.h"
+#include "engine/ui/Button.h"
 #include "support/Statics.h"
 #include "ui/Controllers.h"
+#include "ui/UiController.h"
 #include "ui/transitions/Transitions.h"
 #include "ui/views/ViewFixture.h"
 
 namespace {
 
 using scene::GameController;
+using vorlApp::models::Models;
 using scene::ViewStatePtr;
 using scene::transitions::Transitions;
 using viewtest::Pose;
@@ -185,6 +195,97 @@ TEST_F(GameControllerTest, ARefusedFadeLeavesTheStackInAgreementWithTheScreen)
     EXPECT_EQ(Stack(), (Labels{"MapDefault", "TownDefault", "Region"}));
     EXPECT_TRUE(map.IsActive());
     EXPECT_FALSE(town.IsActive());
+}
+
+// A model of the fixture world with changes, at a version above the fixture's.
+template<class T>
+std::shared_ptr<T> Model(const char* file, int version, engine::Json changes = engine::Json::object())
+{
+    std::ifstream in(std::string(VORL_SOURCE_DIR) + "/tools/devserver/fixtures/" + file);
+    engine::Json json = engine::Json::parse(in);
+    json.merge_patch(changes);
+    json["version"] = version;
+    return std::make_shared<T>(json.get<T>());
+}
+
+TEST_F(GameControllerTest, TheGroupWarItemsFollowTheGroupAndTheNextWar)
+{
+    auto& countdown = engine::GameObject::Create("GroupWarCountdown");
+    auto& standings = engine::GameObject::Create("GroupWarStandings");
+    root->groupWarCountdown = &countdown;
+    root->groupWarStandings = &standings;
+    const engine::Json noWar = {{"nextGroupWar", nullptr}};
+    const engine::Json unregistered = {{"groupWarRegistration", nullptr}};
+    const engine::Json atWar = {{"groupWarRegistration", nullptr}, {"groupWar", {{"sectors", engine::Json::array()}}}};
+    const struct {
+        const char* name;
+        engine::Json all;
+        std::optional<engine::Json> group;
+        bool countdown;
+        bool standings;
+    } cases[] = {
+        {"no group, a war announced", engine::Json::object(), std::nullopt, false, false},
+        {"registered", noWar, engine::Json::object(), true, false},
+        {"a war announced", engine::Json::object(), unregistered, true, false},
+        {"neither", noWar, unregistered, false, false},
+        {"at war", noWar, atWar, false, true},
+    };
+    int version = 10;
+    for (const auto& c : cases) {
+        vorlApp::models::ServerModels offer;
+        offer.user = Model<vorlApp::models::User>("user.json", ++version);
+        offer.all = Model<vorlApp::models::All>("all.json", version, c.all);
+        offer.group = c.group ? Model<vorlApp::models::Group>("group.json", version, *c.group)
+                              : Model<vorlApp::models::Group>("group.json", version, {{"groupID", 0}});
+        Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
+        EXPECT_EQ(countdown.ActiveSelf(), c.countdown) << c.name;
+        EXPECT_EQ(standings.ActiveSelf(), c.standings) << c.name;
+    }
+}
+
+TEST_F(GameControllerTest, GroupWarItemsWiredAfterTheRootAreShownWhenItStarts)
+{
+    vorlApp::models::ServerModels offer;
+    offer.user = Model<vorlApp::models::User>("user.json", 2);
+    offer.group = Model<vorlApp::models::Group>("group.json", 2);
+    Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
+    auto& countdown = engine::GameObject::Create("GroupWarCountdown");
+    countdown.SetActive(false);
+    root->groupWarCountdown = &countdown;
+
+    Frames(1);
+    EXPECT_TRUE(countdown.ActiveSelf());
+}
+
+TEST_F(GameControllerTest, TheTownIntroIsAskedForAtUserChangesOnceTheUiIsReady)
+{
+    vorlApp::models::ServerModels offer;
+    offer.user = Model<vorlApp::models::User>("user.json", 2);
+    Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
+    EXPECT_TRUE(journal.empty());
+    engine::GameObject::Create("UI").AddComponent<scene::ui::UiController>();
+    Frames(1);
+    ASSERT_TRUE(scene::ui::UiController::IsInitialized());
+    EXPECT_TRUE(journal.empty());
+    offer.user = Model<vorlApp::models::User>("user.json", 3);
+    Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
+    EXPECT_EQ(journal, (Labels{"Town.intro"}));
+}
+
+TEST_F(GameControllerTest, ButtonsOfTheSceneDoNotLightUpUnderThePointer)
+{
+    // Made after the root, as the UI's builder does, and below an inactive object.
+    auto& hidden = engine::GameObject::Create("HiddenPanel");
+    hidden.SetActive(false);
+    auto& tinted = engine::GameObject::Create("Tinted", &hidden).AddComponent<engine::Button>();
+    auto& plain = engine::GameObject::Create("Plain").AddComponent<engine::Button>();
+    plain.SetTransition(engine::Selectable::Transition::None);
+    const engine::Color plainHighlight = plain.Colors().highlightedColor;
+    ASSERT_NE(tinted.Colors().highlightedColor, tinted.Colors().normalColor);
+
+    Frames(1);
+    EXPECT_EQ(tinted.Colors().highlightedColor, tinted.Colors().normalColor);
+    EXPECT_EQ(plain.Colors().highlightedColor, plainHighlight);
 }
 
 TEST_F(GameControllerTest, TheControllersNameWhatIsMissing)

@@ -1,5 +1,6 @@
 #include "ui/views/AView.h"
 
+#include "base/Errors.h"
 #include "engine/scene/GameObject.h"
 
 namespace scene {
@@ -21,6 +22,13 @@ bool AView::IsActive() const
 void AView::SetActive(bool active)
 {
     GetGameObject().SetActive(active);
+}
+
+ACameraController& AView::RequireCamera(ACameraController* camera) const
+{
+    if (!camera)
+        throw vorlApp::InvalidOperationException("no camera controller set for " + Describe());
+    return *camera;
 }
 
 } // namespace scene

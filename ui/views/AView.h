@@ -16,6 +16,9 @@ public:
 
 protected:
     virtual void DoInit() = 0;
+    // The view's camera controller as its builder set it up, or an invalid-operation error naming
+    // the view.
+    ACameraController& RequireCamera(ACameraController* camera) const;
 
 private:
     bool _initialized = false;

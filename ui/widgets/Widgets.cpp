@@ -3,11 +3,23 @@
 #include "engine/art/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace scene::ui::widgets {
+
+engine::GameObject& ScreenCanvas(std::string name)
+{
+    auto& canvas = engine::GameObject::Create(std::move(name));
+    canvas.SetActive(false);
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    canvas.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1280, 720});
+    return canvas;
+}
 
 engine::GameObject& Rect(std::string name, engine::GameObject& parent, const Place& place)
 {

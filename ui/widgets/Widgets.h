@@ -30,6 +30,10 @@ struct Place {
     static Place Center(engine::Vector2 size, engine::Vector2 position = {0, 0}) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, size, position}; }
 };
 
+// A root screen canvas at the 1280x720 reference size, inactive until its builder has wired it
+// (wherever it is built, nothing on it wakes before).
+engine::GameObject& ScreenCanvas(std::string name);
+
 // The pieces the builders of pages, windows and layers make their objects of.
 engine::GameObject& Rect(std::string name, engine::GameObject& parent, const Place& place);
 engine::Image& AddImage(engine::GameObject& object, std::string_view sprite, engine::Color color = engine::Color::WHITE);

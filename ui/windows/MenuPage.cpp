@@ -3,6 +3,8 @@
 #include "core/App.h"
 #include "engine/platform/Culture.h"
 #include "models/Localization.h"
+#include "models/User.h"
+#include "models/profiles/UserHelpers.h"
 #include "ui/GameController.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
@@ -51,8 +53,8 @@ void MenuPage::OnContentButtonClick(const std::string& contentTag)
 void MenuPage::OnShowProfileClick()
 {
     sound::Sound::BUTTON.Play();
-    // FIXME: the profile opener comes with the player's profile; the profile window with it.
-    OpenFullscreen("profile");
+    if (auto user = vorlApp::models::User::instance())
+        vorlApp::models::profiles::UserHelpers::DisplayProfile(*user);
 }
 
 void MenuPage::OnShowAchievementsClick()

@@ -13,15 +13,15 @@ namespace scene::ui {
 
 MenuPage& BuildMenuPage(engine::GameObject& content)
 {
-    auto& object = widgets::Rect("MenuPage", content, widgets::Place::Center({640, 360}));
+    auto& object = widgets::Rect("MenuPage", content, widgets::Place::Center({640, 400}));
     object.SetTag(MenuPage::TAG);
     object.SetActive(false);
     auto& page = object.AddComponent<MenuPage>();
 
     auto& grid = widgets::Rect("Buttons", object, widgets::Place::Stretch(20));
     auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
-    layout.SetCellSize({280, 72});
-    layout.SetSpacing({24, 20});
+    layout.SetCellSize({280, 64});
+    layout.SetSpacing({24, 16});
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
 
     struct Entry {

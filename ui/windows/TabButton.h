@@ -8,7 +8,7 @@
 
 namespace engine {
 class Image;
-class Sprite;
+struct Sprite;
 } // namespace engine
 
 namespace scene::ui {

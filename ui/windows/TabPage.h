@@ -6,7 +6,7 @@
 #include "ui/windows/Page.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace scene::ui {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Scenes.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -58,6 +59,23 @@ TEST_F(SceneRootTest, TheGameSceneShowsTheTownOverTheMapAndEveryViewHasItsCamera
     EXPECT_EQ(engine::Camera::Main(), root.views[0]->GetCamera().camera.Get());
     EXPECT_TRUE(root.ToggleMap());
     EXPECT_EQ(engine::Camera::Main(), root.views[1]->GetCamera().camera.Get());
+}
+
+TEST_F(SceneRootTest, AGameSceneStartedWithoutTheLoadingScreenBringsTheApplication)
+{
+    vorlApp::App::Settings settings;
+    settings.BASE_URL = "http://127.0.0.1:1/";
+    settings.socketFactory = [this](const std::string&) {
+        auto fake = std::make_unique<FakeSocket>();
+        socket = fake.get();
+        return fake;
+    };
+    vorlApp::RegisterScenes(runtime.Scenes(), std::move(settings));
+    runtime.Scenes().LoadScene(vorlApp::App::GAME_SCENE);
+    Frames(2);
+    ASSERT_NE(vorlApp::App::instance(), nullptr);
+    EXPECT_EQ(&vorlApp::App::instance()->GetGameObject(), &GameController::Require().GetGameObject());
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"MapController.DefaultState", "TownController.DefaultState"}));
 }
 
 } // namespace

@@ -1,0 +1,71 @@
+#include "RoadTest.h"
+
+#include <string>
+#include <vector>
+
+#include "models/profiles/GroupHelpers.h"
+#include "models/profiles/UserHelpers.h"
+
+namespace roadtest {
+namespace {
+
+using vorlApp::models::profiles::GroupHelpers;
+using vorlApp::models::profiles::UserHelpers;
+
+class ProfileOpenersTest : public RoadTest {
+protected:
+    void SetUp() override
+    {
+        StartApp();
+        ConnectAndInit(Body({{"status", "ok"}, {"hasActivePin", false}, {"token", "t"}},
+            {{"user", Model(1, {{"userID", 1001}, {"groupID", 77}, {"numUnreadNews", 0}, {"numUnreadBattles", 0}})},
+                {"town", Model(1)}, {"group", Model(1, {{"groupID", 77}})}}));
+        TakeRequests();
+    }
+
+    std::size_t NotFound(const char* tag) const
+    {
+        std::size_t count = 0;
+        for (const auto& [level, line] : log.lines)
+            if (line.find(std::string("fullscreen window tag not found (tag = ") + tag + ")") != std::string::npos)
+                ++count;
+        return count;
+    }
+};
+
+TEST_F(ProfileOpenersTest, PlayersOpenByIdWithARequestOnlyForOthers)
+{
+    UserHelpers::DisplayProfile(0);
+    UserHelpers::DisplayProfile(-5);
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_EQ(NotFound("profile"), 0u);
+
+    UserHelpers::DisplayProfile(1001);
+    EXPECT_TRUE(TakeRequests().empty()) << "the own profile is the user model";
+    EXPECT_EQ(NotFound("profile"), 1u) << "the profile window comes later; asking for it is logged";
+
+    UserHelpers::DisplayProfile(4242);
+    auto sent = TakeRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Field("action"), "getUser");
+    EXPECT_EQ(sent[0].Field("userID"), "4242");
+    Answer(sent[0].requestID, 200, Body({{"status", "ok"}, {"user", {{"$type", "userProfile"}, {"userID", 4242}}}}));
+    EXPECT_EQ(NotFound("profile"), 2u) << "the answer's player opens the profile window";
+}
+
+TEST_F(ProfileOpenersTest, GroupsOpenTheOwnGroupWithoutARequest)
+{
+    GroupHelpers::DisplayProfile(0);
+    GroupHelpers::DisplayProfile(77);
+    EXPECT_TRUE(TakeRequests().empty());
+    EXPECT_EQ(NotFound("group"), 1u);
+
+    GroupHelpers::DisplayProfile(12);
+    auto sent = TakeRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].Field("action"), "getGroup");
+    EXPECT_EQ(sent[0].Field("groupID"), "12");
+}
+
+} // namespace
+} // namespace roadtest
