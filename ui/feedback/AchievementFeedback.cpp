@@ -10,7 +10,6 @@
 #include "engine/ui/Text.h"
 #include "models/Constants.h"
 #include "models/Models.h"
-#include "ui/ResourceHolder.h"
 #include "ui/sound/Sound.h"
 
 namespace scene::ui {
@@ -39,9 +38,9 @@ void AchievementFeedback::SetData(const vorlApp::models::types::Achievement& ach
             description->SetText(known->GetDescription(stage));
         if (points)
             points->SetText(known->GetScoreText(stage - 1));
-        _iconLoaded = ResourceHolder::LoadResourceEvent.Add([this, id = achievement.acvID](ResourceHolder& holder) {
+        _iconLoaded = known->GetIcon([this](const vorlApp::models::Picture& picture) {
             if (icon)
-                icon->SetSprite(holder.achievementsNamed[id]);
+                icon->SetSprite(picture);
         });
     } else {
         vorlApp::core::Debug::LogError("achievement " + std::to_string(achievement.acvID) + " is not in the catalogue");

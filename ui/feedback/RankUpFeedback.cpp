@@ -1,14 +1,16 @@
 #include "ui/feedback/RankUpFeedback.h"
 
+#include <exception>
 #include <string>
 
+#include "base/Debug.h"
 #include "core/serverEvent/RankUpEvent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "models/Constants.h"
 #include "models/Localization.h"
 #include "models/Models.h"
 #include "models/User.h"
-#include "ui/ResourceHolder.h"
 #include "ui/sound/Sound.h"
 #include "ui/widgets/StringExtensions.h"
 
@@ -26,10 +28,13 @@ AbstractFeedback& RankUpFeedback::InitFromEvent(const vorlApp::core::serverEvent
 
 void RankUpFeedback::SetData(int newRank)
 {
-    _iconLoaded = ResourceHolder::LoadResourceEvent.Add([this, newRank](ResourceHolder& holder) {
-        if (rankIcon)
-            rankIcon->SetSprite(holder.ranksNamed[newRank]);
-    });
+    try {
+        auto con = vorlApp::models::Models::con();
+        if (rankIcon && con)
+            rankIcon->SetSprite(con->GetRankSprite(newRank));
+    } catch (const std::exception& e) {
+        vorlApp::core::Debug::LogException(e, "no picture of rank " + std::to_string(newRank));
+    }
     if (header)
         header->SetText(Localization::Get("rankUp.header", {"rank", Localization::Get("rank_" + std::to_string(newRank))}));
     auto user = vorlApp::models::Models::user();

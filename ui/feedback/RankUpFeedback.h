@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/event/Subscription.h"
 #include "engine/scene/WeakRef.h"
 #include "ui/feedback/AbstractFeedback.h"
 
@@ -23,10 +22,8 @@ public:
     engine::WeakRef<engine::Text> text;
 
     AbstractFeedback& InitFromEvent(const vorlApp::core::serverEvent::IServerEvent& e) override;
+    // A rank without a picture is logged and shown without one.
     void SetData(int newRank);
-
-private:
-    engine::Subscription _iconLoaded;
 };
 
 } // namespace scene::ui

@@ -10,7 +10,6 @@
 #include "models/Constants.h"
 #include "models/Models.h"
 #include "models/User.h"
-#include "ui/ResourceHolder.h"
 #include "ui/sound/Sound.h"
 
 namespace scene::ui {
@@ -39,21 +38,17 @@ void UnlockUnitFeedback::SetData(const vorlApp::models::constants::Unit& unit)
 {
     if (titleText)
         titleText->SetText(engine::Culture::Current().ToUpper(unit.GetTitle()));
+    for (engine::Image* image : {iconImage.Get(), mirroredIcon.Get()})
+        if (image && unit.typeIcon)
+            image->SetSprite(unit.typeIcon);
     auto con = Models::con();
     auto user = Models::user();
     std::string skin = user ? user->currentSkin() : "default";
-    bool skinKnown = con && con->skinItems.Contains(skin);
-    if (!skinKnown)
+    if (!con || !con->skinItems.Contains(skin)) {
         Debug::LogError("skin '" + skin + "' of the player is not in the catalogue");
-    _picturesLoaded = ResourceHolder::LoadResourceEvent.Add([this, type = unit.type, skinKnown](ResourceHolder& holder) {
-        const ResourceHolder::Sprite& icon = holder.unitIconsNamed[type];
-        for (engine::Image* image : {iconImage.Get(), mirroredIcon.Get()})
-            if (image)
-                image->SetSprite(icon);
-        if (!skinKnown)
-            return;
-        // The art pictures a unit alike in every skin.
-        const ResourceHolder::Sprite& picture = holder.unitsNamed[type];
+        return;
+    }
+    _picturesLoaded = unit.GetSkinnedImage(con->skinItems.Find(skin)->type, [this](const vorlApp::models::Picture& picture) {
         for (engine::Image* image : {unitImage.Get(), mirroredImage.Get()})
             if (image)
                 image->SetSprite(picture);

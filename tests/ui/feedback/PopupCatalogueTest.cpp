@@ -1,5 +1,6 @@
 #include "ui/feedback/PopupBuilders.h"
 
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -16,8 +17,10 @@
 #include "engine/platform/Culture.h"
 #include "engine/ui/Image.h"
 #include "models/Constants.h"
+#include "models/PictureRegistry.h"
 #include "ui/ResourceHolder.h"
 #include "ui/ResourceHolderBuilder.h"
+#include "ui/ResourcePictures.h"
 #include "ui/feedback/AbstractFeedback.h"
 #include "ui/feedback/RazziaFeedback.h"
 #include "ui/feedback/FeedbackFixture.h"
@@ -34,11 +37,13 @@ class PopupCatalogueTest : public uitest::FeedbackTest {
 protected:
     PopupCatalogueTest()
     {
+        vorlApp::models::PictureRegistry::SetInstance(std::make_shared<scene::ui::ResourcePictures>());
+        std::ifstream file(std::string(VORL_SOURCE_DIR) + "/tools/devserver/fixtures/con.json");
+        engine::Json con = engine::Json::parse(file);
+        con["achievements"]["2"]["scores"] = {10, 2500, 3000};
+        con["achievements"]["2"]["coinRewards"] = {0, 1200, 1500};
         vorlApp::models::ServerModels offer;
-        offer.con = std::make_shared<vorlApp::models::Constants>(engine::Json{{"version", 1},
-            {"units", {{"sniper", {{"type", "sniper"}, {"clazz", "defense"}}}, {"recon", {{"type", "recon"}, {"clazz", "battle"}}}}},
-            {"skinItems", {{"default", {{"type", "default"}}}}},
-            {"achievements", {{"2", {{"acvID", 2}, {"stages", {5, 10}}, {"scores", {10, 2500}}, {"coinRewards", {0, 1200}}}}}}}.get<vorlApp::models::Constants>());
+        offer.con = std::make_shared<vorlApp::models::Constants>(con.get<vorlApp::models::Constants>());
         vorlApp::models::Models::Apply(std::move(offer), vorlApp::models::Models::ApplyOrder::Answer);
         ApplyTexts({{"acv_2_title", "Pizza baker"}, {"acv_2_text", "Raise the pizzeria to level &&stageNum&&."},
             {"acv.points.pl", "points"}, {"shop_items_duration_title_pvpProtection", "Protection"}, {"rank_12", "Major"},
@@ -128,17 +133,17 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
 TEST_F(PopupCatalogueTest, PicturesComeFromTheRegistry)
 {
     events::RankUpEvent rankUp;
-    rankUp.newRank = 12;
+    rankUp.newRank = 5;
     rankUp.Fire();
     Queue().Show();
-    EXPECT_EQ(Picture("Box/Icon"), holder->ranksNamed[12].get());
+    EXPECT_EQ(Picture("Box/Icon"), holder->ranksNamed[5].get());
     EXPECT_NE(Picture("Box/Icon"), nullptr);
 
     events::UnlockUnitEvent unlocked;
-    unlocked.unitType = "recon";
+    unlocked.unitType = "sniper";
     unlocked.Fire();
     Queue().Next();
-    EXPECT_NE(Picture("Box/Icon"), nullptr);
+    EXPECT_EQ(Picture("Box/Icon"), holder->unitIconsNamed["recon"].get()) << "a defense unit shows its battle pair's icon";
     EXPECT_EQ(Picture("Box/Icon"), Picture("Box/MirroredIcon"));
     EXPECT_NE(Picture("Box/Unit"), nullptr);
     EXPECT_EQ(Picture("Box/Unit"), Picture("Box/MirroredUnit"));
@@ -160,6 +165,13 @@ TEST_F(PopupCatalogueTest, PicturesComeFromTheRegistry)
     EXPECT_FALSE(Shown("Box/Coins/Text"));
     EXPECT_TRUE(Shown("Box/Points"));
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+
+    rankUp.newRank = 40;
+    rankUp.Fire();
+    Queue().Next();
+    EXPECT_EQ(OnScreen(), "RankUpFeedback");
+    EXPECT_EQ(Picture("Box/Icon"), nullptr) << "a rank without a picture";
+    EXPECT_TRUE(log.Contains("rank 40"));
 }
 
 TEST_F(PopupCatalogueTest, OnlyTheBadgeOfThePlaceIsSwitchedOn)
