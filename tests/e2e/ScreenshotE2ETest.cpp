@@ -108,21 +108,41 @@ private:
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> _surface;
 };
 
+// The client headless against the server for that many seconds, its screenshot and log in dir.
+struct HeadlessRun {
+    HeadlessRun(const e2e::DevServer& server, const testing_support::TempDir& dir, int seconds)
+        : shot(dir.Path() / "shot.png"), log(dir.Path() / "vorl.log"),
+          client({"--headless", "--screenshot", shot.string(), "--quit-after", std::to_string(seconds), "--server",
+                     server.BaseUrl(), "--data-dir", (dir.Path() / "data").string()},
+              log)
+    {
+    }
+
+    // Whether the client asked for "initApp" within 20 seconds.
+    bool WaitUntilIn(e2e::DevServer& server) const
+    {
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (server.RecordedRequests("initApp").empty() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+        return !server.RecordedRequests("initApp").empty();
+    }
+
+    std::filesystem::path shot;
+    std::filesystem::path log;
+    Client client;
+};
+
 TEST(ScreenshotE2E, AServerErrorAnswerShowsTheDialogOverTheGameScene)
 {
     e2e::DevServer server;
     testing_support::TempDir dir;
-    const auto shot = dir.Path() / "shot.png";
-    const auto log = dir.Path() / "vorl.log";
-    Client client({"--headless", "--screenshot", shot.string(), "--quit-after", "12", "--server", server.BaseUrl(),
-                      "--data-dir", (dir.Path() / "data").string()},
-        log);
+    HeadlessRun run(server, dir, 12);
+    const auto& shot = run.shot;
+    const auto& log = run.log;
+    auto& client = run.client;
 
     // Once the client is in, the next "initApp" (after the link is cut) fails on the server.
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (server.RecordedRequests("initApp").empty() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_FALSE(server.RecordedRequests("initApp").empty()) << Read(log);
+    ASSERT_TRUE(run.WaitUntilIn(server)) << Read(log);
     std::this_thread::sleep_for(500ms);
     server.Control({{"cmd", "fault"}, {"action", "initApp"}, {"kind", "status"}, {"status", 200},
         {"body", {{"result", {{"status", "error"}, {"msg", "Scripted failure"}}}}}});
@@ -151,18 +171,18 @@ TEST(ScreenshotE2E, PushedEventsComeOnScreenOneAtATimeWithTheirSound)
 {
     e2e::DevServer server;
     testing_support::TempDir dir;
-    const auto shot = dir.Path() / "shot.png";
-    const auto log = dir.Path() / "vorl.log";
-    Client client({"--headless", "--screenshot", shot.string(), "--quit-after", "10", "--server", server.BaseUrl(),
-                      "--data-dir", (dir.Path() / "data").string()},
-        log);
+    HeadlessRun run(server, dir, 15);
+    const auto& shot = run.shot;
+    const auto& log = run.log;
+    auto& client = run.client;
 
+    ASSERT_TRUE(run.WaitUntilIn(server)) << Read(log);
+    // The feedback queue hears events once the game's UI is ready.
     const auto end = std::chrono::steady_clock::now() + 20s;
-    while (server.RecordedRequests("initApp").empty() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_FALSE(server.RecordedRequests("initApp").empty()) << Read(log);
-    std::this_thread::sleep_for(1s);
-    server.Control({{"cmd", "pushEvents"}, {"types", {"rankUpEvent", "achievementEvent"}}});
+    while (Read(log).find("the game's UI is ready") == std::string::npos && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(100ms);
+    const engine::Json pushed = server.Control({{"cmd", "pushEvents"}, {"types", {"rankUpEvent", "achievementEvent"}}});
+    ASSERT_FALSE(pushed["pushed"].empty()) << Read(log);
 
     ASSERT_EQ(client.Wait(60s), 0) << Read(log);
     const std::string output = Read(log);
