@@ -11,6 +11,7 @@
 #include "ui/Translator.h"
 #include "ui/feedback/AchievementFeedback.h"
 #include "ui/feedback/DurationItemExpiredFeedback.h"
+#include "ui/feedback/GroupHofFeedback.h"
 #include "ui/feedback/MessageFeedback.h"
 #include "ui/feedback/RankUpFeedback.h"
 #include "ui/feedback/RazziaFeedback.h"
@@ -138,12 +139,16 @@ UnlockUnitFeedback& BuildUnlockUnitFeedback(engine::GameObject& parent)
     return popup;
 }
 
-UserHofFeedback& BuildUserHofFeedback(engine::GameObject& parent)
+namespace {
+
+// "Message", "Amount" with its coin, and the place badges.
+template<class T>
+T& BuildHofFeedback(const char* name, engine::GameObject& parent)
 {
-    auto& box = Box("UserHofFeedback", parent);
-    auto& popup = box.Parent()->AddComponent<UserHofFeedback>();
-    auto badge = [&box](const char* name, const char* caption) -> engine::GameObject& {
-        auto& object = widgets::Rect(name, box, {{0, 0.5f}, {0, 0.5f}, {ICON, ICON}, {30 + ICON / 2, 0}});
+    auto& box = Box(name, parent);
+    auto& popup = box.Parent()->AddComponent<T>();
+    auto badge = [&box](const char* badgeName, const char* caption) -> engine::GameObject& {
+        auto& object = widgets::Rect(badgeName, box, {{0, 0.5f}, {0, 0.5f}, {ICON, ICON}, {30 + ICON / 2, 0}});
         widgets::AddImage(object, "icon_medal").SetType(engine::Image::Type::Simple);
         auto& place = widgets::Label(object, caption, 34, engine::TextAnchor::MiddleCenter, INK);
         place.SetFontStyle(engine::FontStyle::Bold);
@@ -161,6 +166,18 @@ UserHofFeedback& BuildUserHofFeedback(engine::GameObject& parent)
     popup.amount = &TextIn(amount, "Text", {{0, 0}, {1, 1}, {-54, 0}, {27, 0}}, 30, engine::FontStyle::Bold);
     popup.amount->SetAlignment(engine::TextAnchor::MiddleLeft);
     return popup;
+}
+
+} // namespace
+
+UserHofFeedback& BuildUserHofFeedback(engine::GameObject& parent)
+{
+    return BuildHofFeedback<UserHofFeedback>("UserHofFeedback", parent);
+}
+
+GroupHofFeedback& BuildGroupHofFeedback(engine::GameObject& parent)
+{
+    return BuildHofFeedback<GroupHofFeedback>("GroupHofFeedback", parent);
 }
 
 RankUpFeedback& BuildRankUpFeedback(engine::GameObject& parent)
@@ -212,6 +229,7 @@ void RegisterPopups(FeedbackController& controller)
     add(&BuildRankUpFeedback);
     add(&BuildRazziaFeedback);
     add(&BuildAchievementFeedback);
+    add(&BuildGroupHofFeedback);
     controller.messageTemplate = [](engine::GameObject& parent, const std::string& message,
                                      FeedbackController::Callback callback) -> engine::GameObject& {
         MessageFeedback& popup = BuildMessageFeedback(parent);

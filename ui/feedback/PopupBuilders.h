@@ -9,6 +9,7 @@ namespace scene::ui {
 class AchievementFeedback;
 class DurationItemExpiredFeedback;
 class FeedbackController;
+class GroupHofFeedback;
 class MessageFeedback;
 class RankUpFeedback;
 class RazziaFeedback;
@@ -30,6 +31,8 @@ UnlockChallengeFeedback& BuildUnlockChallengeFeedback(engine::GameObject& parent
 UnlockUnitFeedback& BuildUnlockUnitFeedback(engine::GameObject& parent);
 // "Message", "Amount" with its coin, the place badges "First", "Second", "Third", "TopTen" (hidden).
 UserHofFeedback& BuildUserHofFeedback(engine::GameObject& parent);
+// The same for the group.
+GroupHofFeedback& BuildGroupHofFeedback(engine::GameObject& parent);
 // "Icon", "Header", "Text".
 RankUpFeedback& BuildRankUpFeedback(engine::GameObject& parent);
 // "Text".

@@ -9,6 +9,7 @@
 #include "core/serverEvent/AchievementEvent.h"
 #include "core/serverEvent/BattleStartEvent.h"
 #include "core/serverEvent/DurationItemExpiredEvent.h"
+#include "core/serverEvent/GroupHofEvent.h"
 #include "core/serverEvent/RankUpEvent.h"
 #include "core/serverEvent/TransportRazziaEvent.h"
 #include "core/serverEvent/UnlockChallengeEvent.h"
@@ -88,6 +89,8 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
             {{"Box/Text", "A razzia took <color=#C35F5F><b>40 beer</b></color>."}}, {"feedback"}},
         {"UserHofFeedback", [] { events::UserHofEvent e; e.place = 7; e.coins = 1500; e.messageID = "hof.user.top"; e.Fire(); },
             {{"Box/Message", "Top ten! 1500 coins."}, {"Box/Amount/Text", "1,500"}}, {"victory"}},
+        {"GroupHofFeedback", [] { events::GroupHofEvent e; e.place = 2; e.coins = 25000; e.messageID = "hof.user.top"; e.Fire(); },
+            {{"Box/Message", "Top ten! 25000 coins."}, {"Box/Amount/Text", "25,000"}}, {"victory"}},
         {"DurationItemExpiredFeedback",
             [] {
                 events::DurationItemExpiredEvent e;
