@@ -1,6 +1,8 @@
 #include "ui/OverlayController.h"
 
 #include "base/Errors.h"
+#include "ui/FeedbackController.h"
+#include "ui/UiController.h"
 #include "ui/sound/Sound.h"
 
 namespace scene::ui {
@@ -22,6 +24,10 @@ OverlayController* OverlayController::Current()
 void OverlayController::Awake()
 {
     TheCurrent() = this;
+    _uiInitialized = UiController::InitializedEvent.Add([this] {
+        if (FeedbackController* queue = feedback.Get())
+            queue->RegisterEvents();
+    });
 }
 
 void OverlayController::OnDestroy()

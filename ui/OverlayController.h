@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/event/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
 #include "ui/windows/FullscreenWindowController.h"
@@ -44,6 +45,9 @@ protected:
 
 private:
     FullscreenWindowController& Layer() const;
+
+    // The feedback queue hears the server's events from the moment the UI is ready.
+    engine::Subscription _uiInitialized;
 };
 
 } // namespace scene::ui

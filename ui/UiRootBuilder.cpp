@@ -12,6 +12,7 @@
 #include "ui/ContentController.h"
 #include "ui/DialogBuilder.h"
 #include "ui/FeedbackController.h"
+#include "ui/feedback/FeedbackBuilder.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/OverlayController.h"
@@ -60,7 +61,7 @@ UiRoot BuildUiRoot()
     auto& fullscreen = widgets::Rect("Fullscreen", overlayObject, Place::Stretch());
     fullscreen.SetActive(false);
     overlay.fullscreenWindow = &fullscreen.AddComponent<FullscreenWindowController>();
-    overlay.feedback = &widgets::Rect("Feedback", overlayObject, Place::Stretch()).AddComponent<FeedbackController>();
+    overlay.feedback = &BuildFeedback(overlayObject);
     overlay.dialog = &BuildDialog(overlayObject);
     BuildLoadingIndicator(overlayObject);
 

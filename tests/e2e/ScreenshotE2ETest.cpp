@@ -109,21 +109,41 @@ private:
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> _surface;
 };
 
+// The client headless against the server for that many seconds, its screenshot and log in dir.
+struct HeadlessRun {
+    HeadlessRun(const e2e::DevServer& server, const testing_support::TempDir& dir, int seconds)
+        : shot(dir.Path() / "shot.png"), log(dir.Path() / "vorl.log"),
+          client({"--headless", "--screenshot", shot.string(), "--quit-after", std::to_string(seconds), "--server",
+                     server.BaseUrl(), "--data-dir", (dir.Path() / "data").string()},
+              log)
+    {
+    }
+
+    // Whether the client asked for "initApp" within 20 seconds.
+    bool WaitUntilIn(e2e::DevServer& server) const
+    {
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        while (server.RecordedRequests("initApp").empty() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(50ms);
+        return !server.RecordedRequests("initApp").empty();
+    }
+
+    std::filesystem::path shot;
+    std::filesystem::path log;
+    Client client;
+};
+
 TEST(ScreenshotE2E, AServerErrorAnswerShowsTheDialogOverTheGameScene)
 {
     e2e::DevServer server;
     testing_support::TempDir dir;
-    const auto shot = dir.Path() / "shot.png";
-    const auto log = dir.Path() / "vorl.log";
-    Client client({"--headless", "--screenshot", shot.string(), "--quit-after", "12", "--server", server.BaseUrl(),
-                      "--data-dir", (dir.Path() / "data").string()},
-        log);
+    HeadlessRun run(server, dir, 12);
+    const auto& shot = run.shot;
+    const auto& log = run.log;
+    auto& client = run.client;
 
     // Once the client is in, the next "initApp" (after the link is cut) fails on the server.
-    const auto end = std::chrono::steady_clock::now() + 20s;
-    while (server.RecordedRequests("initApp").empty() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(50ms);
-    ASSERT_FALSE(server.RecordedRequests("initApp").empty()) << Read(log);
+    ASSERT_TRUE(run.WaitUntilIn(server)) << Read(log);
     std::this_thread::sleep_for(500ms);
     server.Control({{"cmd", "fault"}, {"action", "initApp"}, {"kind", "status"}, {"status", 200},
         {"body", {{"result", {{"status", "error"}, {"msg", "Scripted failure"}}}}}});
@@ -183,6 +203,42 @@ TEST(ScreenshotE2E, TheHudShowsThePlayersMoneyEnergyAndCoins)
         EXPECT_EQ(TextPixels(picture, left + 120, 22, left + 144, 50), 0) << "short enough for the plate";
     }
     EXPECT_GT(picture.At(169, 36).Brightness(), 400) << "a gap between the plates";
+}
+
+TEST(ScreenshotE2E, PushedEventsComeOnScreenOneAtATimeWithTheirSound)
+{
+    e2e::DevServer server;
+    testing_support::TempDir dir;
+    HeadlessRun run(server, dir, 15);
+    const auto& shot = run.shot;
+    const auto& log = run.log;
+    auto& client = run.client;
+
+    ASSERT_TRUE(run.WaitUntilIn(server)) << Read(log);
+    // The feedback queue hears events once the game's UI is ready.
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (Read(log).find("the game's UI is ready") == std::string::npos && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(100ms);
+    const engine::Json pushed = server.Control({{"cmd", "pushEvents"}, {"types", {"rankUpEvent", "achievementEvent"}}});
+    ASSERT_FALSE(pushed["pushed"].empty()) << Read(log);
+
+    ASSERT_EQ(client.Wait(60s), 0) << Read(log);
+    const std::string output = Read(log);
+    const auto rankUp = output.find("feedback: RankUpFeedback on screen");
+    ASSERT_NE(rankUp, std::string::npos) << output;
+    EXPECT_NE(output.find("sound: feedback", rankUp), std::string::npos) << "its sound as it comes on screen\n" << output;
+    EXPECT_EQ(output.find("feedback: AchievementFeedback on screen"), std::string::npos)
+        << "the achievement waits for a tap on the rank-up\n" << output;
+
+    Picture picture(shot);
+    ASSERT_TRUE(picture) << IMG_GetError();
+    // The popup's paper over the upper half, the game dimmed below it.
+    const Rgb paper = picture.At(640, 305);
+    EXPECT_GT(paper.Brightness(), 600) << paper.r << "," << paper.g << "," << paper.b;
+    const Rgb header = picture.At(560, 60);
+    EXPECT_LT(header.Brightness(), paper.Brightness() - 100) << "the sky above the popup";
+    const Rgb dimmed = picture.At(640, 500);
+    EXPECT_LT(dimmed.Brightness(), 250) << dimmed.r << "," << dimmed.g << "," << dimmed.b;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "base/Debug.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "models/Group.h"
 #include "models/Settings.h"
@@ -163,6 +164,7 @@ void SoundController::PlayEffect(std::string_view name)
     if (!source)
         return;
     source->Play();
+    engine::Log::Info("sound: " + source->GetGameObject().Name());
     EffectStarted.Emit(source->GetGameObject().Name());
 }
 
