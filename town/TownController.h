@@ -160,7 +160,13 @@ public:
     void ResetTownVisit();
     void UpdateOwner(std::shared_ptr<const models::profiles::IProfile> profile);
     // The owner of the last visited town; kept after the visit ends.
-    const std::shared_ptr<const models::profiles::IProfile>& GetOwner() const { return _owner; }
+    // The visited owner, of any kind (a computer opponent included).
+    const std::shared_ptr<const models::profiles::IProfile>& Owner() const { return _owner; }
+    // The visited owner as the owner plate shows it: none for a computer opponent.
+    std::shared_ptr<const models::profiles::IUserProfileable> GetOwner() const override
+    {
+        return std::dynamic_pointer_cast<const models::profiles::IUserProfileable>(_owner);
+    }
     bool InVisitMode() const { return _visitMode; }
 
     void DecorateTown(const std::shared_ptr<const models::profiles::IUserProfileable>& profile);

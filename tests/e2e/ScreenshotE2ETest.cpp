@@ -194,7 +194,7 @@ TEST(ScreenshotE2E, TheHudShowsThePlayersMoneyEnergyAndCoins)
     Picture picture(shot);
     ASSERT_TRUE(picture) << IMG_GetError();
     // Three dark plates along the top left, 156 pixels apart, each with its amount in light text
-    // right of the icon; the sky between them.
+    // right of the icon; the town, lighter, between them.
     for (int plate = 0; plate < 3; ++plate) {
         const int left = 16 + plate * 156;
         SCOPED_TRACE(plate);
@@ -202,7 +202,7 @@ TEST(ScreenshotE2E, TheHudShowsThePlayersMoneyEnergyAndCoins)
         EXPECT_GT(TextPixels(picture, left + 42, 22, left + 144, 50), 60) << "its amount";
         EXPECT_EQ(TextPixels(picture, left + 120, 22, left + 144, 50), 0) << "short enough for the plate";
     }
-    EXPECT_GT(picture.At(169, 36).Brightness(), 400) << "a gap between the plates";
+    EXPECT_GT(picture.At(169, 36).Brightness(), picture.At(156, 50).Brightness() + 100) << "a gap between the plates";
 }
 
 TEST(ScreenshotE2E, PushedEventsComeOnScreenOneAtATimeWithTheirSound)
@@ -238,7 +238,8 @@ TEST(ScreenshotE2E, PushedEventsComeOnScreenOneAtATimeWithTheirSound)
     const Rgb header = picture.At(560, 60);
     EXPECT_LT(header.Brightness(), paper.Brightness() - 100) << "the sky above the popup";
     const Rgb dimmed = picture.At(640, 500);
-    EXPECT_LT(dimmed.Brightness(), 250) << dimmed.r << "," << dimmed.g << "," << dimmed.b;
+    // Whatever of the town lies there (grass, a path, a roof), the dim leaves it well under half the paper.
+    EXPECT_LT(dimmed.Brightness(), paper.Brightness() / 2) << dimmed.r << "," << dimmed.g << "," << dimmed.b;
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST_F(BattleLocationTest, TheOwnTownStagesDuelsInTheOpponentsTownAndDefenseInIt
 
     setup.OnEnter(home);
     EXPECT_TRUE(town->InVisitMode());
-    EXPECT_EQ(town->GetOwner(), opponent);
+    EXPECT_EQ(town->Owner(), opponent);
     views.calls.clear();
     // The attack is sent: the replay follows in the same town without undoing the setup.
     setup.OnLeave(replay);

@@ -200,7 +200,7 @@ TEST_F(TownViewTest, AVisitShowsTheVisitedTownAndItsEndRestoresTheOwnOneFromTheM
     ExpectColor(town.GroupColor(), Rgb(43, 123, 73));
     EXPECT_TRUE(engine::LayerMask::Contains(town.cameraController->camera->CullingMask(), layer));
     // The owner plate and the profile page read the visited owner after the visit too.
-    EXPECT_EQ(town.GetOwner()->name(), "Neighbour");
+    EXPECT_EQ(town.Owner()->name(), "Neighbour");
 }
 
 TEST_F(TownViewTest, AVisitToATownWithoutAColouredLogoOrAFullProfileStillCompletes)
