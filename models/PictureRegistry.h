@@ -10,7 +10,7 @@
 #include "engine/event/Subscription.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace vorlApp::models {
