@@ -1,12 +1,16 @@
 #include "core/HttpSocketResponse.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "core/Utilities.h"
 #include "engine/codec/Base64.h"
 #include "engine/codec/CodecError.h"
+#include "engine/codec/JsonTokenReader.h"
 
 namespace vorlApp::core {
 namespace {
@@ -95,8 +99,82 @@ engine::Expected<std::string> HttpSocketResponse::GetDecompressedResponse() cons
     return Utilities::Unzip(response);
 }
 
+namespace {
+
+// The envelope as the server writes it, read straight from the text: integer "requestID" and
+// "statusCode", "headers" of texts, "response" in base64, each member once. Nothing for anything
+// else (null members, other kinds, a repeated name, a fault), which the parse of the envelope
+// settles as it always has; so the body is never copied through a JSON value on the way.
+std::optional<HttpSocketResponse> ReadPlainEnvelope(std::string_view text)
+{
+    using Token = engine::JsonTokenReader::Token;
+    engine::JsonTokenReader reader(text);
+    if (reader.Next() != Token::BeginObject)
+        return std::nullopt;
+    HttpSocketResponse out;
+    unsigned seen = 0;
+    auto readInt32 = [&reader](Token value, std::int32_t& target) {
+        if (value == Token::Unsigned && reader.Unsigned() <= std::uint64_t(std::numeric_limits<std::int32_t>::max()))
+            target = std::int32_t(reader.Unsigned());
+        else if (value == Token::Integer && std::in_range<std::int32_t>(reader.Integer()))
+            target = std::int32_t(reader.Integer());
+        else
+            return false;
+        return true;
+    };
+    for (Token token = reader.Next(); token != Token::EndObject; token = reader.Next()) {
+        if (token != Token::Key)
+            return std::nullopt;
+        const std::string_view key = reader.Text();
+        unsigned bit = key == "requestID" ? 1u : key == "statusCode" ? 2u : key == "headers" ? 4u : key == "response" ? 8u : 0u;
+        if (bit & seen)
+            return std::nullopt;
+        seen |= bit;
+        const Token value = reader.Next();
+        bool read = true;
+        switch (bit) {
+        case 1:
+            read = readInt32(value, out.requestID);
+            break;
+        case 2:
+            read = readInt32(value, out.statusCode);
+            break;
+        case 4:
+            read = value == Token::BeginObject;
+            for (Token header = read ? reader.Next() : Token::EndObject; read && header != Token::EndObject; header = reader.Next()) {
+                read = header == Token::Key;
+                if (!read)
+                    break;
+                std::string name(reader.Text());
+                read = reader.Next() == Token::String && out.headers.emplace(std::move(name), std::string(reader.Text())).second;
+            }
+            break;
+        case 8: {
+            if (value != Token::String)
+                return std::nullopt;
+            auto bytes = engine::Base64Decode(reader.Text());
+            if (!bytes)
+                return std::nullopt;
+            out.response = std::move(*bytes);
+            break;
+        }
+        default:
+            read = reader.SkipValue(value);
+        }
+        if (!read)
+            return std::nullopt;
+    }
+    if (reader.Next() != Token::End)
+        return std::nullopt;
+    return out;
+}
+
+} // namespace
+
 engine::Expected<HttpSocketResponse> HttpSocketResponse::Parse(std::string_view text)
 {
+    if (auto plain = ReadPlainEnvelope(text))
+        return std::move(*plain);
     auto json = engine::ParseJson(text);
     if (!json)
         return engine::Unexpected(json.Error());

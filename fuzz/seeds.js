@@ -79,6 +79,19 @@ for (const [name, model] of Object.entries({ ...models, i18n })) {
 }
 seed('JsonFuzz', '{"a":1,"a":2,"b":[true,false,null,-1.5e3,"\\u00e9\\ud83d\\ude00"]}');
 
+// The readers that go straight from the text, each beside the reading it stands for: the envelope,
+// the token reader (every JSON seed), the snapshots of an answer body, and base64.
+for (const list of [seeds.AnswerEnvelopeFuzz, seeds.CacheEntryFuzz]) for (const content of list) seed('EnvelopeFuzz', content);
+seed('EnvelopeFuzz', '{"requestID":7,"requestID":"x","statusCode":200,"headers":{"a":"1","a":"2"},"response":"Zm9v"}');
+for (const content of seeds.JsonFuzz) seed('JsonTokenReaderFuzz', content);
+seed('JsonTokenReaderFuzz', '[1e400, 18446744073709551616, -9223372036854775809, "\\ud800"]');
+seed('SnapshotTokensFuzz', JSON.stringify(models.con));
+seed('SnapshotTokensFuzz', JSON.stringify(i18n));
+for (const body of bodies.slice(-2)) seed('SnapshotTokensFuzz', JSON.stringify(body));
+seed('SnapshotTokensFuzz', '{"con":{"version":3,"units":{}},"i18n":null,"con":{"version":4},"result":{"status":"ok"}}');
+for (const name of ['user', 'wares', 'all']) seed('Base64Fuzz', gzip(JSON.stringify(models[name])).toString('base64'));
+for (const text of ['', 'Zg==', 'Zm8=', 'Zm9v', 'Zm9v\nYmFy', 'Zm9v!', 'Z===', '////++++']) seed('Base64Fuzz', text);
+
 // The files of the JSON store.
 seed('FileStoreFuzz', JSON.stringify({ token: 'tok', udidType: 'OWN_ANDROID_ID', udid: 'u1', clientVersion: '1.0', deviceModel: 'ThinkPad' }));
 seed('FileStoreFuzz', JSON.stringify({ ...i18n, type: 64 }));

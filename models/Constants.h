@@ -113,6 +113,7 @@ public:
 
 private:
     friend void from_json(const engine::Json& json, Constants& model);
+    friend bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Constants& model);
 
     // Runs at the end of every decoding.
     void OnDeserialized();
@@ -125,6 +126,9 @@ private:
 // with a warning, and the hub ignores it. A member of the wrong kind is read as absent, and an
 // entry of a map or list that does not convert is left out, both with a warning.
 void from_json(const engine::Json& json, Constants& model);
+// from_json straight from the text (engine/codec/JsonFromTokens.h), for the large answers; false
+// only at a fault of the text, after which the model is to be thrown away.
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Constants& model);
 // The catalogue as JSON with the model bit as "type", as the cache file holds it.
 void to_json(engine::Json& json, const Constants& model);
 

@@ -48,8 +48,11 @@ void Constants::AttachPictures(const IPictureRegistry& registry)
             building.primaryEffectIcon = registry.ByName("resourcesNamed", building.type);
         }
     }
+    // The art also has icons of building types this catalogue may not hold (the town shows them
+    // on its buildings); those are no fault of either.
     for (const auto& [type, icon] : registry.Named("buildingIconsNamed"))
-        Entry(buildings, type, "building").iconTransparent = icon;
+        if (Building* building = buildings.Find(type))
+            building->iconTransparent = icon;
 
     rankIcons.clear();
     for (const auto& [rank, icon] : registry.Numbered("ranksNamed"))

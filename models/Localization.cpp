@@ -2,10 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <utility>
+
 #include "base/Debug.h"
 #include "base/FileSerializer.h"
 #include "base/PlayerCulture.h"
 #include "base/Version.h"
+#include "engine/codec/JsonFromTokens.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
 #include "models/SnapshotJson.h"
@@ -147,6 +151,59 @@ void from_json(const engine::Json& json, Localization& model)
     else if (skipped > 0)
         engine::Log::Warning(
             fmt::format("{}: {} entries of \"texts\" are no text and are left out", MODEL_NAME, skipped));
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Localization& model)
+{
+    using Token = engine::JsonTokenReader::Token;
+    const std::size_t start = reader.TokenStart();
+    // Anything but an object, and an object that names a member twice (its last value counts),
+    // is read as the parsed value.
+    auto readParsed = [&](std::optional<engine::Json> parsed) {
+        if (parsed)
+            from_json(*parsed, model);
+        return parsed.has_value();
+    };
+    if (first != Token::BeginObject)
+        return readParsed(engine::ReadJsonValue(reader, first));
+    model = Localization();
+    engine::Json version = engine::Json::object();
+    bool textsSeen = false;
+    std::string said;
+    for (Token token = reader.Next(); token != Token::EndObject; token = reader.Next()) {
+        if (token != Token::Key)
+            return false;
+        const bool isVersion = reader.Text() == "version";
+        const bool isTexts = reader.Text() == "texts";
+        const Token value = reader.Next();
+        bool repeated = false;
+        if (isVersion) {
+            repeated = version.contains("version");
+            auto parsed = engine::ReadJsonValue(reader, value);
+            if (!parsed)
+                return false;
+            version["version"] = std::move(*parsed);
+        } else if (isTexts) {
+            repeated = std::exchange(textsSeen, true);
+            if (value != Token::Null) {
+                const std::size_t skipped = engine::ReadOrderedMapFromTokens(reader, value, model.texts);
+                if (value != Token::BeginObject)
+                    said = fmt::format("{}: \"texts\" is not an object; read as none", MODEL_NAME);
+                else if (skipped > 0)
+                    said = fmt::format("{}: {} entries of \"texts\" are no text and are left out", MODEL_NAME, skipped);
+            }
+        } else if (!reader.SkipValue(value)) {
+            return false;
+        }
+        if (repeated)
+            return reader.SkipRest() && readParsed(engine::ParseReadValue(reader, start));
+    }
+    if (reader.Failed())
+        return false;
+    model.version = ReadSnapshotVersion(version, MODEL_NAME);
+    if (!said.empty())
+        engine::Log::Warning(said);
+    return true;
 }
 
 void to_json(engine::Json& json, const Localization& model)

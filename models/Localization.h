@@ -93,6 +93,9 @@ public:
 // with a warning; "texts" that is no object is read as empty, and a text that is no JSON text is
 // left out, both with a warning.
 void from_json(const engine::Json& json, Localization& model);
+// from_json straight from the text (engine/codec/JsonFromTokens.h), for the large answers; false
+// only at a fault of the text, after which the model is to be thrown away.
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Localization& model);
 // The table as JSON with the model bit as "type", as the cache file holds it.
 void to_json(engine::Json& json, const Localization& model);
 

@@ -1,45 +1,47 @@
 #include "town/TownViewBuilder.h"
 
-#include <memory>
-#include <string>
-
-#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshBuilder.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "models/Constants.h"
+#include "models/Models.h"
 #include "town/BattleLocationTowns.h"
 #include "town/TownCameraController.h"
 #include "town/TownController.h"
+#include "town/scene/IntroFlight.h"
+#include "town/scene/LocationScene.h"
+#include "town/scene/TownLayout.h"
+#include "town/scene/TownScene.h"
 #include "ui/views/CameraRig.h"
+
+#include <string>
+#include <vector>
 
 namespace vorlApp::town {
 namespace {
 
-void AddGround(engine::GameObject& parent, engine::Color color)
-{
-    auto& sun = engine::GameObject::Create("Sun", &parent);
-    sun.GetTransform().SetEulerAngles({50, -30, 0});
-    sun.AddComponent<engine::Light>(engine::LightType::Directional, 0.8f);
-
-    auto& ground = engine::GameObject::Create("Ground", &parent);
-    auto mesh = engine::MeshBuilder::Plane({60, 60}, 12, 12);
-    ground.AddComponent<engine::MeshFilter>(mesh);
-    ground.AddComponent<engine::MeshRenderer>(std::make_shared<engine::Material>("Ground", color));
-    ground.AddComponent<engine::MeshCollider>(mesh);
-}
-
-template<class T>
-T& BuildLocation(engine::GameObject& parent, const std::string& name)
+template<class View, class Camera>
+View& BuildLocation(engine::GameObject& parent, const std::string& name, BattleLocation location)
 {
     auto& object = engine::GameObject::Create(name, &parent);
     object.SetActive(false);
-    T& town = object.AddComponent<T>();
-    town.cameraController = &scene::BuildCameraRig<BattleLocationCameraController>(object, name + "Camera");
-    return town;
+    View& view = object.AddComponent<View>();
+    auto& camera = scene::BuildCameraRig<Camera>(object, name + "Camera");
+    camera.camera->SetBackgroundColor(LocationScene::SkyOf(location));
+    view.cameraController = &camera;
+    LocationScene::Build(object, location, view);
+    return view;
+}
+
+TownCatalogue CatalogueNow()
+{
+    TownCatalogue catalogue;
+    if (auto con = models::Models::con()) {
+        for (const auto& [type, building] : con->buildings)
+            catalogue.buildingTypes.push_back(type);
+        for (const auto& [id, decoration] : con->townDecorations)
+            catalogue.decorationIds.push_back(decoration.id);
+    }
+    return catalogue;
 }
 
 } // namespace
@@ -49,23 +51,35 @@ TownController& BuildTownView(engine::GameObject& parent)
     auto& object = engine::GameObject::Create("Town", &parent);
     TownController& town = object.AddComponent<TownController>();
     auto& camera = scene::BuildCameraRig<TownCameraController>(object, "TownCamera");
-    camera.GetTransform().SetPosition({0, 14, -18});
-    camera.GetTransform().SetEulerAngles({28, 0, 0});
-    camera.camera->SetBackgroundColor({0.55f, 0.75f, 0.92f, 1});
+    camera.GetTransform().SetPosition(art::TownLayout::ToWorld(art::TownLayout::RIG_POSITION));
+    camera.GetTransform().SetRotation(art::TownLayout::Rotation() * engine::Quaternion::Euler(art::TownLayout::RIG_PITCH, 0, 0));
+    camera.camera->SetBackgroundColor({0.59f, 0.77f, 0.91f, 1});
+    camera.town = &town;
+    IntroFlight::AddTo(camera);
     town.cameraController = &camera;
-    AddGround(object, {0.42f, 0.62f, 0.3f, 1});
+
+    TownSceneContents scene = TownScene::Build(object, CatalogueNow(), &camera.GetGameObject(), camera.camera.Get());
+    camera.surface = scene.surface;
+    town.buildingList = scene.buildings;
+    town.townDecorations = scene.decorations;
+    town.wall = scene.wall;
+    town.wallRuin = scene.wallRuin;
+    town.groupPatch = scene.groupPatch;
+    town.birds = scene.birds;
+    town.walkingPedestrians = scene.walkingPedestrians;
+    town.groupColorMeshRenderers = scene.groupColorMeshRenderers;
     return town;
 }
 
 BattleLocationTowns BuildBattleLocationTowns(engine::GameObject& parent)
 {
     return {
-        BuildLocation<NpcTownController>(parent, "NpcTown"),
-        BuildLocation<ChallengeTownController>(parent, "ChallengeTown"),
-        BuildLocation<GroupWarTownController>(parent, "GroupWarTown"),
-        BuildLocation<TransportTownController>(parent, "TransportTown"),
-        BuildLocation<OutpostTownController>(parent, "OutpostTown"),
-        BuildLocation<HalloweenTownController>(parent, "HalloweenTown"),
+        BuildLocation<NpcTownController, NpcTownCameraController>(parent, "NpcTown", BattleLocation::Npc),
+        BuildLocation<ChallengeTownController, ChallengeTownCameraController>(parent, "ChallengeTown", BattleLocation::Challenge),
+        BuildLocation<GroupWarTownController, GroupWarTownCameraController>(parent, "GroupWarTown", BattleLocation::GroupWar),
+        BuildLocation<TransportTownController, TransportTownCameraController>(parent, "TransportTown", BattleLocation::Transport),
+        BuildLocation<OutpostTownController, OutpostTownCameraController>(parent, "OutpostTown", BattleLocation::Outpost),
+        BuildLocation<HalloweenTownController, HalloweenTownCameraController>(parent, "HalloweenTown", BattleLocation::Halloween),
     };
 }
 

@@ -16,7 +16,7 @@ class TransportTownController;
 
 // The player's town under parent: the view object "Town" (active: the town is on screen when
 // the game scene starts) with its camera rig "TownCamera" and its ground.
-// FIXME: the ground stands in for the town's buildings, wall, decorations and paths.
+// Its contents: the town scene (TownScene), its parts wired into the view and the camera.
 TownController& BuildTownView(engine::GameObject& parent);
 
 struct BattleLocationTowns {
@@ -28,7 +28,8 @@ struct BattleLocationTowns {
     HalloweenTownController& halloween;
 };
 
-// The six battle-location towns under parent, each an inactive view object with its camera rig.
+// The six battle-location towns under parent, each an inactive view object with its camera rig
+// and its small scene.
 BattleLocationTowns BuildBattleLocationTowns(engine::GameObject& parent);
 
 } // namespace vorlApp::town

@@ -32,13 +32,19 @@ const engine::Json& DecodeResponseModels(const engine::Json& body, const Binder&
 // The body text as JSON; throws engine::CodecError naming the fault (never quoting the text).
 engine::Json ParseResponseBody(std::string_view raw);
 
+// The body text as JSON without the large snapshots, the rules catalogue ("con") and the texts
+// ("i18n"), which are read straight from the text into `into` (from_tokens) instead of being
+// built as JSON first. Otherwise as ParseResponseBody, which it falls back on for a body that is
+// no object, has a fault or names a member twice; DecodeResponseModels then reads the rest.
+engine::Json ReadResponseBody(std::string_view raw, ResponseModels& into);
+
 // Parses and decodes a whole body with the binder current for polymorphic members.
 template<class T>
 Response<T> DecodeResponse(std::string_view raw, const Binder& binder)
 {
-    engine::Json body = ParseResponseBody(raw);
     Binder::Scope scope(binder);
     Response<T> response;
+    const engine::Json body = ReadResponseBody(raw, response);
     const engine::Json& result = DecodeResponseModels(body, binder, response);
     from_json(result, response.result);
     return response;

@@ -14,6 +14,20 @@ namespace {
 constexpr int AUTO_HEADER = 15 + 32;
 constexpr int GZIP_HEADER = 15 + 16;
 constexpr std::size_t MIN_BUFFER = 16384;
+// No deflate stream inflates to more than about 1032 times its size.
+constexpr std::size_t MAX_RATIO = 1032;
+
+// How large the inflated data says it is: a gzip stream ends with the length of its last member
+// (modulo 2^32). A hint only, for the first buffer; it is checked by nothing but the inflating.
+std::size_t SizeHint(std::string_view compressed)
+{
+    if (compressed.size() < 18 || static_cast<unsigned char>(compressed[0]) != 0x1F
+        || static_cast<unsigned char>(compressed[1]) != 0x8B)
+        return std::max(compressed.size(), MIN_BUFFER);
+    const auto* tail = reinterpret_cast<const unsigned char*>(compressed.data() + compressed.size() - 4);
+    const std::size_t stated = tail[0] | (tail[1] << 8) | (tail[2] << 16) | (std::size_t(tail[3]) << 24);
+    return std::min(stated + 1, compressed.size() * MAX_RATIO);
+}
 // zlib counts in 32-bit units; longer inputs are fed in slices.
 constexpr std::size_t MAX_SLICE = std::numeric_limits<uInt>::max();
 
@@ -40,11 +54,18 @@ Expected<std::string> GzipInflate(std::string_view compressed, std::size_t maxOu
 {
     if (compressed.empty())
         return Unexpected("gzip: no data");
-    Inflater inflater;
+    // One stream per thread, reset for every text: setting a stream up costs more than inflating
+    // a small answer.
+    thread_local Inflater inflater;
+    if (inflateReset(inflater.get()) != Z_OK)
+        return Unexpected("gzip: cannot start inflating");
+    // NOTE: the input and output fields are the caller's, and a text that failed left them set.
+    inflater->next_in = nullptr;
+    inflater->avail_in = 0;
     // One byte more than allowed shows that the data goes past the limit.
     const std::size_t bufferLimit = maxOutput < std::numeric_limits<std::size_t>::max() ? maxOutput + 1 : maxOutput;
     std::string out;
-    out.resize(std::min(std::max(compressed.size(), MIN_BUFFER), bufferLimit));
+    out.resize(std::min(SizeHint(compressed), bufferLimit));
     std::size_t produced = 0;
     std::size_t consumed = 0;
 
@@ -64,7 +85,8 @@ Expected<std::string> GzipInflate(std::string_view compressed, std::size_t maxOu
         inflater->next_out = reinterpret_cast<Bytef*>(out.data() + produced);
         inflater->avail_out = static_cast<uInt>(room);
 
-        const int result = inflate(inflater.get(), Z_NO_FLUSH);
+        // With all input given, Z_FINISH lets zlib skip its window when the output fits.
+        const int result = inflate(inflater.get(), consumed == compressed.size() ? Z_FINISH : Z_NO_FLUSH);
         produced += room - inflater->avail_out;
         if (produced > maxOutput)
             return Unexpected(fmt::format("gzip: inflated data passes the limit of {} bytes", maxOutput));

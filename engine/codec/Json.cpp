@@ -1,6 +1,9 @@
 #include "engine/codec/Json.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <optional>
 #include <map>
 #include <utility>
 #include <vector>
@@ -14,6 +17,24 @@ namespace {
 // Objects up to this size are checked for repeated keys pair by pair; that covers nearly every
 // object the server sends and needs no allocation.
 constexpr std::size_t PAIRWISE_KEY_CHECK_LIMIT = 16;
+
+// As the library does: a key stays where it first appeared and holds its last value.
+void MergeRepeatedKeys(Json::object_t& members)
+{
+    std::map<std::string_view, Json*> last; // null once moved to the key's first place
+    for (auto& member : members)
+        last[member.first] = &member.second;
+    Json::object_t merged;
+    merged.reserve(last.size());
+    for (const auto& member : members) {
+        Json*& source = last.find(member.first)->second;
+        if (!source)
+            continue;
+        merged.emplace_back(member.first, std::move(*source));
+        source = nullptr;
+    }
+    members = std::move(merged);
+}
 
 // Builds the same value as nlohmann's own parser into engine::Json, but appends every member to
 // its object. The library inserts through ordered_map, which compares each new key with all the
@@ -124,30 +145,73 @@ private:
         return std::adjacent_find(_keys.begin(), _keys.end()) != _keys.end();
     }
 
-    // As the library does: a key stays where it first appeared and holds its last value.
-    static void MergeRepeatedKeys(Json::object_t& members)
-    {
-        std::map<std::string_view, Json*> last; // null once moved to the key's first place
-        for (auto& member : members)
-            last[member.first] = &member.second;
-        Json::object_t merged;
-        merged.reserve(last.size());
-        for (const auto& member : members) {
-            Json*& source = last.find(member.first)->second;
-            if (!source)
-                continue;
-            merged.emplace_back(member.first, std::move(*source));
-            source = nullptr;
-        }
-        members = std::move(merged);
-    }
-
     Json& _root;
     std::vector<Json*> _open;
     Json* _member = nullptr;
     std::vector<std::string_view> _keys;
     std::string _error;
 };
+
+
+// Values nested deeper than this are left to the library's parse, which holds the rules for them.
+constexpr std::size_t FAST_DEPTH_LIMIT = 64;
+
+// Whether two members of an object share a key. Small objects compare pairwise; larger ones go
+// through a hash table of the keys kept between calls.
+class RepeatedKeyCheck {
+public:
+    bool Any(const Json::object_t& object)
+    {
+        // NOTE: by index through the vector's iterator: the map's own operator[] searches by key.
+        const auto members = object.begin();
+        const std::size_t count = object.size();
+        if (count <= PAIRWISE_KEY_CHECK_LIMIT) {
+            for (std::size_t i = 1; i < count; ++i)
+                for (std::size_t j = 0; j < i; ++j)
+                    if (members[j].first == members[i].first)
+                        return true;
+            return false;
+        }
+        std::size_t slots = 32;
+        while (slots < 2 * count)
+            slots *= 2;
+        _slots.assign(slots, EMPTY);
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string& key = members[i].first;
+            for (std::size_t slot = Hash(key) & (slots - 1);; slot = (slot + 1) & (slots - 1)) {
+                if (_slots[slot] == EMPTY) {
+                    _slots[slot] = std::uint32_t(i);
+                    break;
+                }
+                if (members[_slots[slot]].first == key)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static constexpr std::uint32_t EMPTY = 0xFFFFFFFF;
+
+    static std::size_t Hash(std::string_view key)
+    {
+        std::uint64_t hash = 0xcbf29ce484222325ull;
+        for (unsigned char c : key)
+            hash = (hash ^ c) * 0x100000001b3ull;
+        return std::size_t(hash ^ (hash >> 29));
+    }
+
+    std::vector<std::uint32_t> _slots;
+};
+
+Expected<Json> ParseWithLibrary(std::string_view text)
+{
+    Json root;
+    OrderedJsonBuilder builder(root);
+    if (!Json::sax_parse(text, &builder))
+        return Unexpected(builder.Error());
+    return root;
+}
 
 } // namespace
 
@@ -174,13 +238,154 @@ std::string DescribeJsonError(const nlohmann::json::exception& error)
     return fmt::format("json {}.{}", kind, error.id);
 }
 
+// The values of the open containers wait on one stack and become their container, moved, when it
+// closes, so every member and element is placed once. A value nested deeper than
+// FAST_DEPTH_LIMIT is read to its end and then parsed again by the library.
+std::optional<Json> ReadJsonValue(JsonTokenReader& reader, JsonTokenReader::Token first)
+{
+    using Token = JsonTokenReader::Token;
+    struct Open {
+        std::size_t values;
+        std::size_t keys;
+    };
+    switch (first) {
+    case Token::String:
+        return Json(std::string(reader.Text()));
+    case Token::Integer:
+        return Json(reader.Integer());
+    case Token::Unsigned:
+        return Json(reader.Unsigned());
+    case Token::Float:
+        return Json(reader.Float());
+    case Token::True:
+        return Json(true);
+    case Token::False:
+        return Json(false);
+    case Token::Null:
+        return Json(nullptr);
+    case Token::BeginObject:
+    case Token::BeginArray:
+        break;
+    default:
+        return std::nullopt;
+    }
+    const std::size_t start = reader.TokenStart();
+    // The stacks are kept per thread, so that their room stays from one value to the next (up to
+    // KEPT_ROOM entries: what a large text needed is given back); a value read while another one
+    // is (which nothing does so far) gets stacks of its own.
+    constexpr std::size_t KEPT_ROOM = 1024;
+    struct Stacks {
+        std::vector<Open> open;
+        std::vector<Json> values;
+        std::vector<std::string> keys;
+        RepeatedKeyCheck repeated;
+        bool inUse = false;
+    };
+    thread_local Stacks kept;
+    std::optional<Stacks> own;
+    Stacks& stacks = kept.inUse ? own.emplace() : kept;
+    stacks.inUse = true;
+    struct Release {
+        Stacks& stacks;
+        ~Release()
+        {
+            stacks.open.clear();
+            stacks.values.clear();
+            stacks.keys.clear();
+            if (stacks.values.capacity() > KEPT_ROOM || stacks.keys.capacity() > KEPT_ROOM) {
+                stacks.values = {};
+                stacks.keys = {};
+            }
+            stacks.inUse = false;
+        }
+    } release{stacks};
+    auto& open = stacks.open;
+    auto& values = stacks.values;
+    auto& keys = stacks.keys;
+    auto& repeated = stacks.repeated;
+    for (Token token = first;; token = reader.Next()) {
+        switch (token) {
+        case Token::BeginObject:
+        case Token::BeginArray:
+            if (open.size() == FAST_DEPTH_LIMIT) {
+                const std::size_t outside = reader.Depth() - open.size() - 1;
+                while (reader.Depth() > outside)
+                    if (!reader.SkipRest())
+                        return std::nullopt;
+                auto parsed = ParseWithLibrary(reader.Input().substr(start, reader.TokenEnd() - start));
+                return parsed ? std::optional<Json>(std::move(*parsed)) : std::nullopt;
+            }
+            open.push_back({values.size(), keys.size()});
+            continue;
+        case Token::EndObject: {
+            const Open object = open.back();
+            open.pop_back();
+            Json::object_t members;
+            members.reserve(values.size() - object.values);
+            for (std::size_t i = object.values, k = object.keys; i < values.size(); ++i, ++k)
+                members.emplace_back(std::move(keys[k]), std::move(values[i]));
+            if (repeated.Any(members))
+                MergeRepeatedKeys(members);
+            values.resize(object.values);
+            keys.resize(object.keys);
+            values.emplace_back(std::move(members));
+            break;
+        }
+        case Token::EndArray: {
+            const std::size_t from = open.back().values;
+            open.pop_back();
+            Json::array_t elements(std::make_move_iterator(values.begin() + std::ptrdiff_t(from)),
+                std::make_move_iterator(values.end()));
+            values.resize(from);
+            values.emplace_back(std::move(elements));
+            break;
+        }
+        case Token::Key:
+            keys.emplace_back(reader.Text());
+            continue;
+        case Token::String:
+            values.emplace_back(std::string(reader.Text()));
+            break;
+        case Token::Integer:
+            values.emplace_back(reader.Integer());
+            break;
+        case Token::Unsigned:
+            values.emplace_back(reader.Unsigned());
+            break;
+        case Token::Float:
+            values.emplace_back(reader.Float());
+            break;
+        case Token::True:
+            values.emplace_back(true);
+            break;
+        case Token::False:
+            values.emplace_back(false);
+            break;
+        case Token::Null:
+            values.emplace_back(nullptr);
+            break;
+        case Token::End:
+        case Token::Error:
+            return std::nullopt;
+        }
+        if (open.empty())
+            return std::move(values.back());
+    }
+}
+
+std::optional<Json> ParseReadValue(const JsonTokenReader& reader, std::size_t start)
+{
+    auto parsed = ParseJson(reader.Input().substr(start, reader.TokenEnd() - start));
+    return parsed ? std::optional<Json>(std::move(*parsed)) : std::nullopt;
+}
+
 Expected<Json> ParseJson(std::string_view text)
 {
-    Json root;
-    OrderedJsonBuilder builder(root);
-    if (!Json::sax_parse(text, &builder))
-        return Unexpected(builder.Error());
-    return root;
+    JsonTokenReader reader(text);
+    if (auto value = ReadJsonValue(reader, reader.Next()); value && reader.Next() == JsonTokenReader::Token::End)
+        return std::move(*value);
+    // A fault, or a text for the rare rules: the library's parse names the fault as it always has.
+    return ParseWithLibrary(text);
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <charconv>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -9,10 +10,12 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/codec/CodecError.h"
+#include "engine/codec/JsonTokenReader.h"
 #include "engine/platform/Expected.h"
 
 namespace engine {
@@ -34,6 +37,12 @@ std::string Dump(const Json& value);
 constexpr std::size_t MAX_JSON_DEPTH = 512;
 Expected<Json> ParseJson(std::string_view text);
 
+// The value whose first token `reader` has just returned (`first`), read to its end: the same
+// value ParseJson makes of that part of the text. Nothing at a fault.
+std::optional<Json> ReadJsonValue(JsonTokenReader& reader, JsonTokenReader::Token first);
+// The text from byte `start` up to where `reader` stands, parsed: a value the reader has read past.
+std::optional<Json> ParseReadValue(const JsonTokenReader& reader, std::size_t start);
+
 // A description of a JSON library exception that is safe to log: its kind and number, and the
 // byte position of a parse error ("json parse_error.101 at byte 17"), without the message text,
 // which can quote the document.
@@ -51,11 +60,21 @@ const J* Member(const J& object, std::string_view key)
     return &*it;
 }
 
+template<class T>
+struct IsVector : std::false_type {};
+template<class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+
 // The library converts numbers to any integer type by a plain cast; a number outside the target's
-// range would wrap around silently, so it counts as a value that does not convert.
+// range would wrap around silently (or, from a double, be undefined), so it counts as a value that
+// does not convert. The same holds for a double beyond the range of a float.
 template<class T, class J>
 bool FitsTarget(const J& value)
 {
+    if constexpr (std::is_floating_point_v<T> && sizeof(T) < sizeof(double)) {
+        if (value.is_number_float())
+            return std::fabs(value.template get<double>()) <= static_cast<double>(std::numeric_limits<T>::max());
+    }
     if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
         if (value.is_number_unsigned())
             return value.template get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<T>::max());
@@ -78,15 +97,32 @@ bool FitsTarget(const J& value)
 template<class T, class J>
 bool TryGet(const J& value, T& target)
 {
-    if (!FitsTarget<T>(value))
-        return false;
-    try {
-        target = value.template get<T>();
+    if constexpr (IsVector<T>::value) {
+        // Element by element by these rules, where the library's own conversion would cut a
+        // number out of range: a list converts when each of its elements does.
+        if (!value.is_array())
+            return false;
+        T elements;
+        elements.reserve(value.size());
+        for (const auto& element : value) {
+            typename T::value_type item{};
+            if (!TryGet(element, item))
+                return false;
+            elements.push_back(std::move(item));
+        }
+        target = std::move(elements);
         return true;
-    } catch (const nlohmann::json::exception&) {
-    } catch (const CodecError&) {
+    } else {
+        if (!FitsTarget<T>(value))
+            return false;
+        try {
+            target = value.template get<T>();
+            return true;
+        } catch (const nlohmann::json::exception&) {
+        } catch (const CodecError&) {
+        }
+        return false;
     }
-    return false;
 }
 } // namespace json_detail
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <initializer_list>
-#include <map>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,10 +18,14 @@
 namespace engine {
 
 // A map that keeps its entries in the order they were first inserted: the order in which the
-// server sent a JSON object's members, on which several results depend. Lookups go through a
-// sorted index. Keys are texts or integers; integer keys travel in JSON as decimal texts.
+// server sent a JSON object's members, on which several results depend. Lookups go through an
+// index of entry positions by the keys' hashes (open addressing), which needs no allocation per
+// entry and no second copy of the keys. Keys are texts or integers; integer keys travel in JSON as
+// decimal texts.
 template<class K, class V>
 class OrderedMap {
+    static_assert(std::is_same_v<K, std::string> || std::is_integral_v<K>, "map keys are texts or integers");
+
 public:
     using value_type = std::pair<K, V>;
     using const_iterator = typename std::vector<value_type>::const_iterator;
@@ -33,30 +41,37 @@ public:
     // A key that is there keeps its place and takes the new value; a new key goes to the end.
     V& InsertOrAssign(K key, V value)
     {
-        auto found = _index.find(key);
-        if (found != _index.end())
-            return _entries[found->second].second = std::move(value);
-        _index.emplace(key, _entries.size());
-        return _entries.emplace_back(std::move(key), std::move(value)).second;
+        if (V* found = Find(key))
+            return *found = std::move(value);
+        return Append(std::move(key), std::move(value));
+    }
+
+    // Adds the entry at the end unless the key is there; returns whether it did.
+    bool InsertNew(K key, V value)
+    {
+        if (Contains(key))
+            return false;
+        Append(std::move(key), std::move(value));
+        return true;
     }
 
     // The value of the key, or nullptr. Text keys may be looked up by std::string_view.
     template<class Q>
     const V* Find(const Q& key) const
     {
-        auto found = _index.find(key);
-        return found == _index.end() ? nullptr : &_entries[found->second].second;
+        const std::size_t at = Slot(key);
+        return at == NONE ? nullptr : &_entries[_slots[at]].second;
     }
     template<class Q>
     V* Find(const Q& key)
     {
-        auto found = _index.find(key);
-        return found == _index.end() ? nullptr : &_entries[found->second].second;
+        const std::size_t at = Slot(key);
+        return at == NONE ? nullptr : &_entries[_slots[at]].second;
     }
     template<class Q>
     bool Contains(const Q& key) const
     {
-        return _index.find(key) != _index.end();
+        return Slot(key) != NONE;
     }
 
     std::size_t size() const { return _entries.size(); }
@@ -70,16 +85,92 @@ public:
     bool operator==(const OrderedMap& other) const { return _entries == other._entries; }
 
 private:
+    static constexpr std::uint32_t EMPTY = 0xFFFFFFFF;
+    static constexpr std::size_t NONE = std::size_t(-1);
+    static constexpr std::size_t MIN_SLOTS = 8;
+
+    template<class Q>
+    static std::size_t Hash(const Q& key)
+    {
+        std::uint64_t hash;
+        if constexpr (std::is_same_v<K, std::string>)
+            hash = std::hash<std::string_view>()(std::string_view(key));
+        else
+            hash = static_cast<std::uint64_t>(static_cast<K>(key));
+        // Spreads keys that differ only in their high bits (ids in steps of 1024, say) over the slots.
+        hash *= 0x9E3779B97F4A7C15ull;
+        return std::size_t(hash ^ (hash >> 32));
+    }
+
+    template<class Q>
+    static bool Equal(const K& stored, const Q& key)
+    {
+        if constexpr (std::is_same_v<K, std::string>)
+            return std::string_view(stored) == std::string_view(key);
+        else
+            return stored == static_cast<K>(key);
+    }
+
+    // The slot holding the key's entry, or NONE.
+    template<class Q>
+    std::size_t Slot(const Q& key) const
+    {
+        if constexpr (std::is_integral_v<K>) {
+            if constexpr (std::is_integral_v<Q>) {
+                // An integer outside the key type's range is in no map.
+                if (!std::in_range<K>(key))
+                    return NONE;
+            } else {
+                static_assert(std::is_integral_v<Q>, "integer keys are looked up by integers");
+            }
+        }
+        if (_slots.empty())
+            return NONE;
+        const std::size_t mask = _slots.size() - 1;
+        for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
+            const std::uint32_t entry = _slots[at];
+            if (entry == EMPTY)
+                return NONE;
+            if (Equal(_entries[entry].first, key))
+                return at;
+        }
+    }
+
+    V& Append(K key, V value)
+    {
+        if (2 * (_entries.size() + 1) > _slots.size())
+            Rehash(std::max<std::size_t>(MIN_SLOTS, 2 * _slots.size()));
+        Place(Hash(key), std::uint32_t(_entries.size()));
+        return _entries.emplace_back(std::move(key), std::move(value)).second;
+    }
+
+    void Place(std::size_t hash, std::uint32_t entry)
+    {
+        const std::size_t mask = _slots.size() - 1;
+        std::size_t at = hash & mask;
+        while (_slots[at] != EMPTY)
+            at = (at + 1) & mask;
+        _slots[at] = entry;
+    }
+
+    void Rehash(std::size_t slots)
+    {
+        _slots.assign(slots, EMPTY);
+        for (std::size_t i = 0; i < _entries.size(); ++i)
+            Place(Hash(_entries[i].first), std::uint32_t(i));
+    }
+
     std::vector<value_type> _entries;
-    std::map<K, std::size_t, std::less<>> _index;
+    // Positions in _entries, EMPTY where there is none; a power of two long, at most half full.
+    std::vector<std::uint32_t> _slots;
 };
 
 namespace ordered_map_detail {
 template<class K>
-std::optional<K> KeyFromText(const std::string& text)
+std::optional<K> KeyFromText(std::string_view text)
 {
     if constexpr (std::is_same_v<K, std::string>)
-        return text;
+        return std::string(text);
     else
         return ParseIntegerKey<K>(text);
 }

@@ -108,6 +108,10 @@ private:
     {
         if (ec)
             return Fail("connecting", ec);
+        // Every frame is a whole message the other side waits for: send it at once, never held back
+        // to be joined with the next one (Nagle's algorithm).
+        error_code ignored;
+        beast::get_lowest_layer(_ws).socket().set_option(tcp::no_delay(true), ignored);
         if constexpr (Tls) {
             SSL* ssl = _ws.next_layer().native_handle();
             // SNI takes host names only; an address is checked against the certificate's IP entries.

@@ -11,6 +11,7 @@
 #include <boost/asio/post.hpp>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -36,6 +37,29 @@ struct SocketIoClient::Network {
 };
 
 namespace {
+
+// After work, the network thread keeps looking for more for this long before it goes to sleep: an
+// answer is mostly followed within microseconds by the next request, and the wake-up of a
+// sleeping thread would cost the round trip more than the request's own work. Idle, it sleeps.
+// HAZARD: every client's thread burns this long per event; a longer window (200 us) made the
+// timing tests of a fully loaded machine late.
+constexpr auto AWAKE_AFTER_WORK = std::chrono::microseconds(50);
+
+// io_context::run, except for the moment awake after each piece of work.
+void RunNetwork(boost::asio::io_context& io)
+{
+    using Clock = std::chrono::steady_clock;
+    while (io.run_one() > 0) {
+        for (auto until = Clock::now() + AWAKE_AFTER_WORK; Clock::now() < until;) {
+            if (io.poll() > 0)
+                until = Clock::now() + AWAKE_AFTER_WORK;
+            else if (io.stopped())
+                return;
+            else
+                std::this_thread::yield();
+        }
+    }
+}
 
 // Hands work for the main state to the main thread; it is skipped once the client is gone.
 template <class State>
@@ -90,7 +114,7 @@ SocketIoClient::SocketIoClient(MainThreadQueue& mainThread, std::string baseUrl,
         // A handler that throws must not take the thread, and with it the process, down.
         for (;;) {
             try {
-                network.io.run();
+                RunNetwork(network.io);
                 return;
             } catch (...) {
                 LogCurrentException("socket.io network thread");

@@ -1,5 +1,7 @@
 #include "engine/net/SocketIoEvent.h"
 
+#include "engine/codec/JsonTokenReader.h"
+
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -86,7 +88,7 @@ std::optional<SocketIoEvent> SocketIoEvent::FromPacket(const SocketIoPacket& pac
 
 std::optional<std::string> SocketIoEvent::EncodeFrame(std::string_view name, std::string_view argument)
 {
-    if (!argument.empty() && !nlohmann::json::accept(argument))
+    if (!argument.empty() && !JsonTokenReader::Accepts(argument))
         return std::nullopt;
     std::string quotedName;
     try {

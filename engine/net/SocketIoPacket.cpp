@@ -1,8 +1,7 @@
 #include "engine/net/SocketIoPacket.h"
 
+#include "engine/codec/JsonTokenReader.h"
 #include "engine/net/EngineIoPacket.h"
-
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 
@@ -52,7 +51,7 @@ std::optional<SocketIoPacket> SocketIoPacket::Decode(std::string_view message)
         rest.remove_prefix(digits);
     }
 
-    if (!rest.empty() && !nlohmann::json::accept(rest))
+    if (!rest.empty() && !JsonTokenReader::Accepts(rest))
         return std::nullopt;
     packet.data = rest;
     return packet;

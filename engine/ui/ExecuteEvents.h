@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/WeakRef.h"
 
 #include <string>
 #include <string_view>

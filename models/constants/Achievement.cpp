@@ -73,6 +73,11 @@ void from_json(const engine::Json& json, Achievement& achievement)
     ReadMembers(json, achievement, "achievement", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Achievement& achievement)
+{
+    return ReadMembersFromTokens(reader, first, achievement, "achievement", MEMBERS);
+}
+
 void to_json(engine::Json& json, const Achievement& achievement)
 {
     WriteMembers(json, achievement, MEMBERS);

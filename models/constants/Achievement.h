@@ -38,6 +38,8 @@ struct Achievement {
 };
 
 void from_json(const engine::Json& json, Achievement& achievement);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Achievement& achievement);
 void to_json(engine::Json& json, const Achievement& achievement);
 
 } // namespace vorlApp::models::constants

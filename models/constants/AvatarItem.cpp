@@ -71,6 +71,11 @@ void from_json(const engine::Json& json, AvatarItem& item)
     ReadMembers(json, item, "avatar item", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, AvatarItem& item)
+{
+    return ReadMembersFromTokens(reader, first, item, "avatar item", MEMBERS);
+}
+
 void to_json(engine::Json& json, const AvatarItem& item)
 {
     WriteMembers(json, item, MEMBERS);

@@ -39,6 +39,8 @@ struct AvatarItem {
 };
 
 void from_json(const engine::Json& json, AvatarItem& item);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, AvatarItem& item);
 void to_json(engine::Json& json, const AvatarItem& item);
 
 } // namespace vorlApp::models::constants

@@ -30,6 +30,11 @@ void from_json(const engine::Json& json, BoosterItem& booster)
     ReadMembers(json, booster, "booster item", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, BoosterItem& booster)
+{
+    return ReadMembersFromTokens(reader, first, booster, "booster item", MEMBERS);
+}
+
 void to_json(engine::Json& json, const BoosterItem& booster)
 {
     WriteMembers(json, booster, MEMBERS);

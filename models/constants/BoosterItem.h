@@ -24,6 +24,8 @@ struct BoosterItem {
 };
 
 void from_json(const engine::Json& json, BoosterItem& booster);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, BoosterItem& booster);
 void to_json(engine::Json& json, const BoosterItem& booster);
 
 } // namespace vorlApp::models::constants

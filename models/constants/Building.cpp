@@ -19,6 +19,11 @@ void from_json(const engine::Json& json, Building& building)
     ReadMembers(json, building, "building", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Building& building)
+{
+    return ReadMembersFromTokens(reader, first, building, "building", MEMBERS);
+}
+
 void to_json(engine::Json& json, const Building& building)
 {
     WriteMembers(json, building, MEMBERS);

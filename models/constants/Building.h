@@ -25,6 +25,8 @@ struct Building {
 };
 
 void from_json(const engine::Json& json, Building& building);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Building& building);
 void to_json(engine::Json& json, const Building& building);
 
 } // namespace vorlApp::models::constants

@@ -19,6 +19,11 @@ void from_json(const engine::Json& json, DurationItem& record)
     ReadMembers(json, record, "duration item", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, DurationItem& record)
+{
+    return ReadMembersFromTokens(reader, first, record, "duration item", MEMBERS);
+}
+
 void to_json(engine::Json& json, const DurationItem& record)
 {
     WriteMembers(json, record, MEMBERS);

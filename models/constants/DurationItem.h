@@ -19,6 +19,8 @@ struct DurationItem {
 };
 
 void from_json(const engine::Json& json, DurationItem& record);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, DurationItem& record);
 void to_json(engine::Json& json, const DurationItem& record);
 
 } // namespace vorlApp::models::constants

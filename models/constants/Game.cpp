@@ -53,6 +53,11 @@ void from_json(const engine::Json& json, Game& game)
     ReadMembers(json, game, "game", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Game& game)
+{
+    return ReadMembersFromTokens(reader, first, game, "game", MEMBERS);
+}
+
 void to_json(engine::Json& json, const Game& game)
 {
     WriteMembers(json, game, MEMBERS);

@@ -50,6 +50,8 @@ struct Game {
 };
 
 void from_json(const engine::Json& json, Game& game);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Game& game);
 void to_json(engine::Json& json, const Game& game);
 
 } // namespace vorlApp::models::constants

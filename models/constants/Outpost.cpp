@@ -19,6 +19,11 @@ void from_json(const engine::Json& json, Outpost& record)
     ReadMembers(json, record, "outpost", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Outpost& record)
+{
+    return ReadMembersFromTokens(reader, first, record, "outpost", MEMBERS);
+}
+
 void to_json(engine::Json& json, const Outpost& record)
 {
     WriteMembers(json, record, MEMBERS);

@@ -17,6 +17,8 @@ struct Outpost {
 };
 
 void from_json(const engine::Json& json, Outpost& record);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Outpost& record);
 void to_json(engine::Json& json, const Outpost& record);
 
 } // namespace vorlApp::models::constants

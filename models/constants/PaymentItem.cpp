@@ -25,6 +25,11 @@ void from_json(const engine::Json& json, PaymentItem& item)
     ReadMembers(json, item, "payment item", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, PaymentItem& item)
+{
+    return ReadMembersFromTokens(reader, first, item, "payment item", MEMBERS);
+}
+
 void to_json(engine::Json& json, const PaymentItem& item)
 {
     WriteMembers(json, item, MEMBERS);

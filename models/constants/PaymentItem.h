@@ -19,6 +19,8 @@ struct PaymentItem {
 };
 
 void from_json(const engine::Json& json, PaymentItem& item);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, PaymentItem& item);
 void to_json(engine::Json& json, const PaymentItem& item);
 
 } // namespace vorlApp::models::constants

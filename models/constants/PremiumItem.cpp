@@ -19,6 +19,11 @@ void from_json(const engine::Json& json, PremiumItem& record)
     ReadMembers(json, record, "premium item", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, PremiumItem& record)
+{
+    return ReadMembersFromTokens(reader, first, record, "premium item", MEMBERS);
+}
+
 void to_json(engine::Json& json, const PremiumItem& record)
 {
     WriteMembers(json, record, MEMBERS);

@@ -20,6 +20,8 @@ struct PremiumItem {
 };
 
 void from_json(const engine::Json& json, PremiumItem& record);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, PremiumItem& record);
 void to_json(engine::Json& json, const PremiumItem& record);
 
 } // namespace vorlApp::models::constants

@@ -34,6 +34,11 @@ void from_json(const engine::Json& json, Quest::QuestReward& reward)
     ReadMembers(json, reward, "quest reward", REWARD_MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Quest::QuestReward& reward)
+{
+    return ReadMembersFromTokens(reader, first, reward, "quest reward", REWARD_MEMBERS);
+}
+
 void to_json(engine::Json& json, const Quest::QuestReward& reward)
 {
     WriteMembers(json, reward, REWARD_MEMBERS);
@@ -42,6 +47,11 @@ void to_json(engine::Json& json, const Quest::QuestReward& reward)
 void from_json(const engine::Json& json, Quest& quest)
 {
     ReadMembers(json, quest, "quest", MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Quest& quest)
+{
+    return ReadMembersFromTokens(reader, first, quest, "quest", MEMBERS);
 }
 
 void to_json(engine::Json& json, const Quest& quest)

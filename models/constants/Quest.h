@@ -30,8 +30,12 @@ struct Quest {
 };
 
 void from_json(const engine::Json& json, Quest::QuestReward& reward);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Quest::QuestReward& reward);
 void to_json(engine::Json& json, const Quest::QuestReward& reward);
 void from_json(const engine::Json& json, Quest& quest);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Quest& quest);
 void to_json(engine::Json& json, const Quest& quest);
 
 } // namespace vorlApp::models::constants

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -10,6 +11,7 @@
 
 #include "engine/codec/CodecError.h"
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonFromTokens.h"
 
 namespace vorlApp::models::constants {
 
@@ -61,6 +63,82 @@ void WriteMembers(engine::Json& json, const R& record, Members members)
     });
 }
 
+// ReadMembers straight from the text (see engine/codec/JsonFromTokens.h): false where ReadMembers
+// would throw (a value that is no object). A member named twice is settled by ReadMembers on the
+// parsed record, which takes the last value.
+template<class R, class Members>
+bool ReadMembersFromTokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, R& record,
+    std::string_view name, Members members)
+{
+    using Token = engine::JsonTokenReader::Token;
+    if (first != Token::BeginObject) {
+        reader.SkipValue(first);
+        return false;
+    }
+    static const std::vector<std::string_view> keys = [&] {
+        std::vector<std::string_view> names;
+        R any{};
+        members(any, [&](const char* key, auto&) { names.emplace_back(key); });
+        return names;
+    }();
+    const std::size_t start = reader.TokenStart();
+    auto settleOnParsed = [&] {
+        if (!reader.SkipRest())
+            return false;
+        auto parsed = engine::ParseReadValue(reader, start);
+        if (!parsed)
+            return false;
+        record = R{};
+        ReadMembers(*parsed, record, name, members);
+        return true;
+    };
+    if (keys.size() > 64)
+        return settleOnParsed();
+    // Optional members that are missing read as none.
+    members(record, [](const char*, auto& field) {
+        if constexpr (record_detail::IsOptional<std::remove_cvref_t<decltype(field)>>::value)
+            field.reset();
+    });
+    std::uint64_t seen = 0;
+    std::size_t next = 0;
+    for (Token token = reader.Next(); token != Token::EndObject; token = reader.Next()) {
+        if (token != Token::Key)
+            return false;
+        const std::string_view key = reader.Text();
+        std::size_t index = next;
+        if (index >= keys.size() || keys[index] != key) {
+            index = 0;
+            while (index < keys.size() && keys[index] != key)
+                ++index;
+        }
+        const Token value = reader.Next();
+        if (index == keys.size()) {
+            reader.SkipValue(value);
+            continue;
+        }
+        if (seen & (std::uint64_t(1) << index))
+            return reader.SkipValue(value) && settleOnParsed();
+        seen |= std::uint64_t(1) << index;
+        next = index + 1;
+        std::size_t at = 0;
+        members(record, [&](const char*, auto& field) {
+            if (at++ != index)
+                return;
+            using F = std::remove_cvref_t<decltype(field)>;
+            if constexpr (record_detail::IsOptional<F>::value) {
+                typename F::value_type read{};
+                if (value != Token::Null && engine::TryGetFromTokens(reader, value, read))
+                    field = std::move(read);
+                else
+                    field.reset();
+            } else if (value != Token::Null) {
+                engine::TryGetFromTokens(reader, value, field);
+            }
+        });
+    }
+    return !reader.Failed();
+}
+
 // The elements of a JSON array that convert, in order; returns how many did not (a value that is
 // no array counts as one and leaves `target` empty).
 template<class T>
@@ -73,6 +151,27 @@ std::size_t ReadList(const engine::Json& array, std::vector<T>& target)
     for (const auto& element : array) {
         T value{};
         if (engine::json_detail::TryGet(element, value))
+            target.push_back(std::move(value));
+        else
+            ++skipped;
+    }
+    return skipped;
+}
+
+// ReadList straight from the text.
+template<class T>
+std::size_t ReadListFromTokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, std::vector<T>& target)
+{
+    using Token = engine::JsonTokenReader::Token;
+    target.clear();
+    if (first != Token::BeginArray) {
+        reader.SkipValue(first);
+        return 1;
+    }
+    std::size_t skipped = 0;
+    for (Token token = reader.Next(); token != Token::EndArray && token != Token::Error; token = reader.Next()) {
+        T value{};
+        if (engine::TryGetFromTokens(reader, token, value))
             target.push_back(std::move(value));
         else
             ++skipped;

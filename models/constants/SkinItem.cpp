@@ -19,6 +19,11 @@ void from_json(const engine::Json& json, SkinItem& record)
     ReadMembers(json, record, "skin item", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, SkinItem& record)
+{
+    return ReadMembersFromTokens(reader, first, record, "skin item", MEMBERS);
+}
+
 void to_json(engine::Json& json, const SkinItem& record)
 {
     WriteMembers(json, record, MEMBERS);

@@ -23,6 +23,8 @@ struct SkinItem {
 };
 
 void from_json(const engine::Json& json, SkinItem& record);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, SkinItem& record);
 void to_json(engine::Json& json, const SkinItem& record);
 
 } // namespace vorlApp::models::constants

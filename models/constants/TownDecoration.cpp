@@ -28,6 +28,11 @@ void from_json(const engine::Json& json, TownDecoration& decoration)
     ReadMembers(json, decoration, "town decoration", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, TownDecoration& decoration)
+{
+    return ReadMembersFromTokens(reader, first, decoration, "town decoration", MEMBERS);
+}
+
 void to_json(engine::Json& json, const TownDecoration& decoration)
 {
     WriteMembers(json, decoration, MEMBERS);

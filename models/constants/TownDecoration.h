@@ -21,6 +21,8 @@ struct TownDecoration {
 };
 
 void from_json(const engine::Json& json, TownDecoration& decoration);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, TownDecoration& decoration);
 void to_json(engine::Json& json, const TownDecoration& decoration);
 
 } // namespace vorlApp::models::constants

@@ -18,6 +18,11 @@ void from_json(const engine::Json& json, TradeWare& record)
     ReadMembers(json, record, "trade ware", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, TradeWare& record)
+{
+    return ReadMembersFromTokens(reader, first, record, "trade ware", MEMBERS);
+}
+
 void to_json(engine::Json& json, const TradeWare& record)
 {
     WriteMembers(json, record, MEMBERS);

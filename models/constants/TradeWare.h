@@ -16,6 +16,8 @@ struct TradeWare {
 };
 
 void from_json(const engine::Json& json, TradeWare& record);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, TradeWare& record);
 void to_json(engine::Json& json, const TradeWare& record);
 
 } // namespace vorlApp::models::constants

@@ -49,6 +49,11 @@ void from_json(const engine::Json& json, Unit& unit)
     ReadMembers(json, unit, "unit", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Unit& unit)
+{
+    return ReadMembersFromTokens(reader, first, unit, "unit", MEMBERS);
+}
+
 void to_json(engine::Json& json, const Unit& unit)
 {
     WriteMembers(json, unit, MEMBERS);

@@ -39,6 +39,8 @@ struct Unit {
 };
 
 void from_json(const engine::Json& json, Unit& unit);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Unit& unit);
 void to_json(engine::Json& json, const Unit& unit);
 
 } // namespace vorlApp::models::constants

@@ -17,6 +17,11 @@ void from_json(const engine::Json& json, UnitPosition& record)
     ReadMembers(json, record, "unit position", MEMBERS);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, UnitPosition& record)
+{
+    return ReadMembersFromTokens(reader, first, record, "unit position", MEMBERS);
+}
+
 void to_json(engine::Json& json, const UnitPosition& record)
 {
     WriteMembers(json, record, MEMBERS);

@@ -15,6 +15,8 @@ struct UnitPosition {
 };
 
 void from_json(const engine::Json& json, UnitPosition& record);
+// from_json straight from the text (engine/codec/JsonFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, UnitPosition& record);
 void to_json(engine::Json& json, const UnitPosition& record);
 
 } // namespace vorlApp::models::constants

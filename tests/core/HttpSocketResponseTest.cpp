@@ -70,6 +70,55 @@ TEST(HttpSocketResponse, MalformedEnvelopesAreErrorsThatNeverQuoteTheText)
     EXPECT_EQ(HttpSocketResponse::Parse(R"({"requestID":2.0})")->requestID, 2);
 }
 
+// The envelope's reading of the parsed value, which Parse must give whether or not it reads the
+// text straight.
+std::string ByParsedValue(std::string_view text)
+{
+    auto json = engine::ParseJson(text);
+    if (!json)
+        return "error " + json.Error();
+    try {
+        return engine::Dump(engine::Json(json->get<HttpSocketResponse>()));
+    } catch (const engine::CodecError& e) {
+        return std::string("error ") + e.what();
+    } catch (const nlohmann::json::exception& e) {
+        return "error " + engine::DescribeJsonError(e);
+    }
+}
+
+TEST(HttpSocketResponse, ParseGivesWhatTheParsedEnvelopeGives)
+{
+    const std::string body = engine::Base64Encode(engine::GzipDeflate(R"({"result":{"status":"ok"}})"));
+    const std::string cases[] = {
+        R"({"requestID":7,"statusCode":200,"headers":{"x-server-in":"1","x-server-out":"2"},"response":")" + body + R"("})",
+        R"({"requestID":7,"requestID":"x","statusCode":200})",
+        R"({"requestID":"x","requestID":7})",
+        R"({"requestID":-2147483648,"statusCode":-1})",
+        R"({"requestID":-2147483649})",
+        R"({"requestID":2147483648})",
+        R"({"requestID":7.0,"statusCode":2e2})",
+        R"({"headers":{"a":"1","a":"2","b":true}})",
+        R"({"headers":{"a":"1","a":{}}})",
+        R"({"headers":{},"headers":null})",
+        R"({"response":"Zm9v","response":null})",
+        R"({"response":"Zm9v
+YmFy","extra":{"deep":[1,{"x":null}]}})",
+        R"({"response":"Zm9\/"})",
+        R"({"response":"Zm9v!"})",
+        R"({"response":""})",
+        R"({"requestID":7} x)",
+        R"({"requestID":7,)",
+        "null",
+        R"("text")",
+        "",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        auto parsed = HttpSocketResponse::Parse(text);
+        EXPECT_EQ(parsed ? engine::Dump(engine::Json(*parsed)) : "error " + parsed.Error(), ByParsedValue(text));
+    }
+}
+
 TEST(HttpSocketResponse, ServerTimesAreEpochMillisecondHeaders)
 {
     HttpSocketResponse response;

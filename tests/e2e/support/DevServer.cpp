@@ -13,12 +13,13 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace e2e {
 namespace {
 
-constexpr const char* READY_PREFIX = "devserver listening on 127.0.0.1:";
+constexpr std::string_view READY_MARK = " listening on 127.0.0.1:";
 
 std::filesystem::path TemporaryRecordFile()
 {
@@ -35,24 +36,27 @@ std::filesystem::path TemporaryRecordFile()
 DevServer::DevServer(Options options)
 {
     _recordFile = options.recordFile;
-    if (_recordFile.empty()) {
+    if (_recordFile.empty() && options.record) {
         _recordFile = TemporaryRecordFile();
         _ownRecordFile = true;
     }
 
-    std::vector<std::string> args{VORL_SOURCE_DIR "/tools/devserver/server.js", "--port", "0", "--exit-with-stdin"};
+    std::string script = options.script.empty() ? VORL_SOURCE_DIR "/tools/devserver/server.js" : options.script.string();
+    std::vector<std::string> args{script, "--port", "0", "--exit-with-stdin"};
     args.insert(args.end(), options.arguments.begin(), options.arguments.end());
     try {
         _process = std::make_unique<testing_support::NodeProcess>(testing_support::NodeProcess::Options{
-            .name = "the devserver",
+            .name = std::filesystem::path(script).filename().string(),
             .arguments = std::move(args),
+            // Empty: the stand-in records nothing.
             .environment = {{"DEVSERVER_RECORD", _recordFile.string()}},
             .stderrFile = options.logFile,
         });
         std::string line = _process->ReadLine();
-        if (line.rfind(READY_PREFIX, 0) != 0)
+        auto mark = line.find(READY_MARK);
+        if (mark == std::string::npos || mark == 0)
             throw std::runtime_error("the devserver's first line is not its ready line: " + line);
-        _port = std::stoi(line.substr(std::strlen(READY_PREFIX)));
+        _port = std::stoi(line.substr(mark + READY_MARK.size()));
     } catch (...) {
         Stop();
         throw;
@@ -116,11 +120,12 @@ engine::Json DevServer::Control(const engine::Json& command) const
 
 std::vector<engine::Json> DevServer::Recorded() const
 {
+    // The server writes its record in batches; this answers once everything received is written.
+    Control(engine::Json{{"cmd", "flushRecord"}});
     std::vector<engine::Json> lines;
     std::ifstream in(_recordFile);
     std::string line;
     while (std::getline(in, line)) {
-        // The last line may still be being written.
         if (auto json = engine::ParseJson(line))
             lines.push_back(std::move(*json));
     }

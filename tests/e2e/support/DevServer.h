@@ -24,6 +24,12 @@ public:
         std::filesystem::path recordFile;
         // Where its log goes (one line per request); empty: this process's stderr.
         std::filesystem::path logFile;
+        // Another server program in its place (the benchmarks' canned-answer and echo servers): a
+        // Node.js script that takes the same "--port 0 --exit-with-stdin" and prints the same kind
+        // of ready line ("<name> listening on 127.0.0.1:<port>"). Empty: the stand-in.
+        std::filesystem::path script;
+        // False: nothing is recorded (Recorded() then fails).
+        bool record = true;
     };
 
     // Throws std::runtime_error when the server does not come up within a few seconds.

@@ -32,4 +32,35 @@ TEST(Base64, RejectsInvalidInput)
     }
 }
 
+TEST(Base64, LongTextsDecodeTheSameWithBreaksAndFailAtAFaultAnywhere)
+{
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i)
+        bytes += static_cast<char>((i * 7919) % 251);
+    for (std::size_t cut : {3000u, 2999u, 2998u}) {
+        const std::string text = engine::Base64Encode(bytes.substr(0, cut));
+        // Line breaks every 76 characters, as MIME has them, and a blank inside a group.
+        std::string broken;
+        for (std::size_t i = 0; i < text.size(); i += 76)
+            broken += text.substr(i, 76) + "\r\n";
+        broken.insert(1001, " ");
+        for (const std::string& form : {text, broken}) {
+            auto decoded = engine::Base64Decode(form);
+            ASSERT_TRUE(decoded) << decoded.Error();
+            EXPECT_EQ(*decoded, bytes.substr(0, cut));
+        }
+        for (std::size_t at : {std::size_t(0), std::size_t(1000), text.size() - 5}) {
+            std::string damaged = text;
+            damaged[at] = '*';
+            EXPECT_FALSE(engine::Base64Decode(damaged)) << at;
+            damaged[at] = '=';
+            EXPECT_FALSE(engine::Base64Decode(damaged)) << "padding inside the text, at " << at;
+        }
+        if (text.back() == '=') {
+            EXPECT_FALSE(engine::Base64Decode(text + "Zg==")) << "data after the padding";
+        }
+        EXPECT_FALSE(engine::Base64Decode(text.substr(1))) << "a length that is not a multiple of four";
+    }
+}
+
 } // namespace

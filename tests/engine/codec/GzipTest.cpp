@@ -45,6 +45,14 @@ TEST(Gzip, RoundTripsTextBinaryAndEmptyData)
     auto members = engine::GzipInflate(engine::GzipDeflate("first, ") + engine::GzipDeflate("second"));
     ASSERT_TRUE(members) << members.Error();
     EXPECT_EQ(*members, "first, second");
+
+    // The size at the end of a gzip text is its last member's: here far less than the whole.
+    const std::string large = RandomBytes(50000) + std::string(200000, 'a');
+    for (const std::string& last : {std::string("b"), std::string(), RandomBytes(3000)}) {
+        auto understated = engine::GzipInflate(engine::GzipDeflate(large) + engine::GzipDeflate(last));
+        ASSERT_TRUE(understated) << understated.Error();
+        EXPECT_EQ(*understated, large + last);
+    }
 }
 
 TEST(Gzip, StopsAtTheSizeLimit)

@@ -49,6 +49,26 @@ TEST(Json, LenientReadersTreatMissingNullAndWrongTypesAlike)
     EXPECT_TRUE(engine::ReadOptional<engine::DateTime>(DOC, "time").has_value());
 }
 
+TEST(Json, ListsAndFloatsReadByTheSameRangeRules)
+{
+    // The library's own list conversion would cut an element out of range.
+    const Json lists = Json::parse(R"({"ok": [1, 2.9, true], "wide": [1, 3000000000], "huge": [1, 1e300],
+        "nested": [[1], [4294967296]], "text": [1, "2"], "far": 1e300, "near": 3.5e38})");
+    std::vector<int> list{9};
+    EXPECT_TRUE(engine::ReadInto(lists, "ok", list));
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 1}));
+    for (const char* key : {"wide", "huge", "text"}) {
+        std::vector<int> kept{9};
+        EXPECT_FALSE(engine::ReadInto(lists, key, kept)) << key;
+        EXPECT_EQ(kept, std::vector<int>{9}) << key;
+    }
+    EXPECT_TRUE(engine::ReadOptional<std::vector<std::vector<std::int64_t>>>(lists, "nested").has_value());
+    EXPECT_FALSE(engine::ReadOptional<std::vector<std::vector<int>>>(lists, "nested").has_value());
+    EXPECT_EQ(engine::ReadOr(lists, "far", 1.5f), 1.5f) << "beyond a float's range";
+    EXPECT_EQ(engine::ReadOr(lists, "near", 1.5f), 1.5f);
+    EXPECT_EQ(engine::ReadOr(lists, "far", 1.5), 1e300);
+}
+
 TEST(Json, MapsWithIntegerKeysInDecimalText)
 {
     const Json map = Json::parse(R"({"3": "c", "-1": "minus", " 7 ": "seven", "x": "bad", "12": 5, "99999999999": "big"})");
@@ -112,6 +132,7 @@ bool Identical(const Json& a, const Json& b)
 // Checks ParseJson against the library's own ordered parse: the same value, or the same error.
 void ExpectSameAsLibrary(const std::string& text)
 {
+    EXPECT_EQ(engine::JsonTokenReader::Accepts(text), nlohmann::json::accept(text)) << text;
     auto parsed = engine::ParseJson(text);
     try {
         Json expected = Json::parse(text);
@@ -173,6 +194,18 @@ TEST(JsonParse, MatchesTheLibrarysOrderedParse)
         if (c.error && !parsed) {
             EXPECT_NE(parsed.Error().find(c.error), std::string::npos) << parsed.Error();
         }
+    }
+}
+
+TEST(JsonParse, AZeroByteEndsTheTextWhereATokenWouldStart)
+{
+    using namespace std::string_literals;
+    for (const std::string& text : {"{\"a\":1}\0 x"s, "7\0"s, "[1,\0]"s, "\0"s, "\"a\0\""s, "tr\0ue"s}) {
+        ExpectSameAsLibrary(text);
+        engine::JsonTokenReader reader(text);
+        while (reader.Next() != engine::JsonTokenReader::Token::End && !reader.Failed()) {
+        }
+        EXPECT_EQ(!reader.Failed(), bool(engine::ParseJson(text))) << "the reader takes what the parse takes";
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,32 @@ TEST(OrderedMap, KeepsFirstInsertionOrderAndFindsByKey)
     EXPECT_EQ(map.Find("yankee"), nullptr);
     EXPECT_TRUE(map.Contains("mike"));
     EXPECT_EQ(map.size(), 4u);
+}
+
+TEST(OrderedMap, FindsEveryKeyOfALargeMapAndNoOther)
+{
+    // Ids in steps of 1024 differ only in their high bits; negative ids and a copied map too.
+    OrderedMap<std::int32_t, int> ids;
+    OrderedMap<std::string, int> names;
+    for (int i = 0; i < 5000; ++i) {
+        ids.InsertOrAssign((i % 2 ? -1 : 1) * i * 1024, i);
+        names.InsertOrAssign("name" + std::to_string(i), i);
+    }
+    ids.InsertOrAssign(0, -1);
+    const OrderedMap<std::int32_t, int> copy = ids;
+    ASSERT_EQ(copy.size(), 5000u);
+    for (int i = 1; i < 5000; ++i) {
+        const std::int32_t id = (i % 2 ? -1 : 1) * i * 1024;
+        ASSERT_NE(copy.Find(id), nullptr) << id;
+        EXPECT_EQ(*copy.Find(id), i);
+        EXPECT_FALSE(copy.Contains(id + 1));
+        EXPECT_EQ(*names.Find("name" + std::to_string(i)), i);
+    }
+    EXPECT_EQ(*copy.Find(0), -1) << "a replaced value keeps its place";
+    EXPECT_EQ(copy.begin()->first, 0);
+    EXPECT_FALSE(names.Contains("name5000"));
+    EXPECT_FALSE(copy.Contains(std::int64_t(1) << 42)) << "beyond the key type there is nothing to find";
+    EXPECT_FALSE((OrderedMap<std::string, int>().Contains("")));
 }
 
 TEST(OrderedMap, TravelsAsAnObjectInMemberOrderWithDecimalIntegerKeys)

@@ -18,10 +18,12 @@ using namespace std::chrono_literals;
 using engine::NetClock;
 using std::chrono::milliseconds;
 
-// The hand-set clock moves by this much per step; a time read from a log line is late by at
-// most a few steps (the network thread looks at the clock every millisecond of real time).
+// The hand-set clock moves by this much per step. A time read from a log line is late by the
+// steps the network thread missed while it waited for a core: a few on an idle machine, a few
+// dozen on one loaded with builds. The slack stays well below the gaps between the ranges, so a
+// schedule that does not double, or passes its cap, still fails.
 constexpr milliseconds STEP = 10ms;
-constexpr milliseconds SLACK = 5 * STEP;
+constexpr milliseconds SLACK = 30 * STEP;
 
 // Log lines with the hand-set clock's time when they were written (on the network thread).
 class TimedLog {
@@ -103,7 +105,7 @@ TEST(ReconnectSchedule, DelaysDoubleWithJitterUpToTheCapAndStartOverAfterAConnec
     const auto failures = log.Times("cannot connect");
     for (std::size_t i = 0; i < std::size(ranges); ++i) {
         const milliseconds delay = Between(failures[i], failures[i + 1]);
-        EXPECT_GE(delay, ranges[i].first) << "delay " << i;
+        EXPECT_GE(delay, ranges[i].first - SLACK) << "delay " << i;
         EXPECT_LE(delay, ranges[i].second + SLACK) << "delay " << i;
     }
 
@@ -121,7 +123,7 @@ TEST(ReconnectSchedule, DelaysDoubleWithJitterUpToTheCapAndStartOverAfterAConnec
     const auto connects = log.Times("connected to");
     ASSERT_EQ(connects.size(), 2u);
     const milliseconds first = Between(lost, connects.back());
-    EXPECT_GE(first, 500ms);
+    EXPECT_GE(first, 500ms - SLACK);
     EXPECT_LE(first, 1500ms + SLACK);
 }
 

@@ -15,7 +15,7 @@ class ControlError extends Error {
 const DROP_SETTLE_MS = 2000;
 
 function createControl(env) {
-  const { io, world, requestTable, requestChecks, eventTable, faults, stats, log } = env;
+  const { io, world, requestTable, requestChecks, eventTable, faults, stats, recorder, log } = env;
 
   const sockets = () => [...io.of('/').sockets.values()];
 
@@ -152,6 +152,12 @@ function createControl(env) {
         throw new ControlError(400, '"patch" must be an object');
       }
       return { model: modelChange(() => world.patchModel(modelName(cmd), cmd.patch, cmd.lang)) };
+    },
+
+    // The record file holds every envelope received before this command once it is answered.
+    flushRecord: async () => {
+      await recorder.flush();
+      return { flushed: true };
     },
 
     getModel: (cmd) => ({ model: modelChange(() => world.model(modelName(cmd), cmd.lang)) ?? null }),

@@ -136,10 +136,11 @@ function createDevServer(options = {}) {
 
   function close() {
     timers.clear();
-    return new Promise((resolve) => {
+    const closed = new Promise((resolve) => {
       io.close(() => resolve());
       httpServer.closeAllConnections();
     });
+    return closed.then(() => recorder.close());
   }
 
   return { listen, close, control: control.run, world };

@@ -43,6 +43,7 @@ describe('Engine.IO 3 client', { skip: wsPackage() === null && 'the ws package d
     assert.deepEqual(sockets.map(({ id, eio, rooms }) => ({ id, eio, rooms })), [{ id: socketID, eio: 3, rooms: ['global'] }]);
     assert.equal(connections.eio3, 1);
 
+    await server.control({ cmd: 'flushRecord' });
     const recorded = fs.readFileSync(path.join(dir, 'record.jsonl'), 'utf8').trim().split('\n').map(JSON.parse);
     assert.ok(recorded.every((line) => line.socket === socketID && line.eio === 3));
 

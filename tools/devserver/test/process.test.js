@@ -27,6 +27,7 @@ describe('server.js', () => {
     await client.answers.next();
     await client.answers.next();
 
+    await control(port, { cmd: 'flushRecord' });
     const lines = fs.readFileSync(record, 'utf8').trim().split('\n').map(JSON.parse);
     assert.deepEqual(lines.map(({ event, arg }) => ({ event, arg })), [
       { event: 'httpRequest', arg: envelope },

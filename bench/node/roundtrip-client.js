@@ -1,14 +1,16 @@
 #!/usr/bin/env node
 'use strict';
-// The peer of bench_roundtrip: the same request exchange with the stand-in, done by the npm
-// socket.io-client (from tools/devserver's lockfile) in Node. It sends the same envelope the
-// client sends for the benchmark's request (a POST with one field and the model versions), waits
-// for its "httpResponse" and decodes the body (base64, gunzip, JSON) as the client does.
-// Usage: node bench/roundtrip-node.js --url http://127.0.0.1:PORT/ [--sequential N] [--in-flight M] [--batches B]
+// The peer of bench_roundtrip: the same request exchange with a server (the stand-in or the
+// canned-answer server), done by the npm socket.io-client (from tools/devserver's lockfile) in
+// Node. It sends the same envelope the client sends for the benchmark's request (a POST with one
+// field and the model versions), waits for its "httpResponse" and decodes the body (base64,
+// gunzip, JSON) as the client does.
+// Usage: node bench/node/roundtrip-client.js --url http://127.0.0.1:PORT/ [--sequential N] [--in-flight M] [--batches B]
 // Prints one JSON line per mode: {"mode", "count", "p50_us", "p99_us", "rps"}.
-const path = require('path');
-const zlib = require('zlib');
-const { io } = require(path.join(__dirname, '..', 'tools', 'devserver', 'node_modules', 'socket.io-client'));
+const zlib = require('node:zlib');
+const { requireFromDevserver } = require('./common');
+
+const { io } = requireFromDevserver('socket.io-client');
 
 function parseArgs(argv) {
   const options = { sequential: 2000, inFlight: 32, batches: 100 };
