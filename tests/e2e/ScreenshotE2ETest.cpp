@@ -182,13 +182,11 @@ TEST(ScreenshotE2E, TheHudShowsThePlayersMoneyEnergyAndCoins)
 {
     e2e::DevServer server;
     testing_support::TempDir dir;
-    const auto shot = dir.Path() / "shot.png";
-    const auto log = dir.Path() / "vorl.log";
-    Client client({"--headless", "--screenshot", shot.string(), "--quit-after", "15", "--server", server.BaseUrl(),
-                      "--data-dir", (dir.Path() / "data").string()},
-        log);
+    HeadlessRun run(server, dir, 15);
+    const auto& shot = run.shot;
+    const auto& log = run.log;
     // Long enough for the sanitizer build on a loaded machine to reach the game scene.
-    ASSERT_EQ(client.Wait(90s), 0) << Read(log);
+    ASSERT_EQ(run.client.Wait(90s), 0) << Read(log);
     ASSERT_NE(Read(log).find("the game's UI is ready"), std::string::npos) << Read(log);
 
     Picture picture(shot);
