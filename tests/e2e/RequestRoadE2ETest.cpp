@@ -192,7 +192,7 @@ TEST_P(RequestRoadE2E, EveryScriptedFaultEndsItsRequestOnce)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        log.lines.clear();
+        log.Clear();
         engine::Json fault = c.fault;
         fault["cmd"] = "fault";
         fault["action"] = "faulty";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,12 +9,16 @@
 
 namespace testing_support {
 
-// Collects every log line while it lives, instead of writing them to stderr.
+// Collects every log line while it lives, instead of writing them to stderr. The network thread
+// logs too, and the log calls its sink outside its own lock: lines are added under a lock, and
+// Count and Contains read under it. A test reads `lines` directly only once the other threads are
+// quiet (or through Snapshot and Clear).
 class CapturedLog {
 public:
     CapturedLog()
     {
         _previous = engine::Log::SetSink([this](engine::LogLevel level, std::string_view line) {
+            std::lock_guard lock(_mutex);
             lines.emplace_back(level, std::string(line));
         });
     }
@@ -23,6 +28,7 @@ public:
 
     std::size_t Count(engine::LogLevel level) const
     {
+        std::lock_guard lock(_mutex);
         std::size_t n = 0;
         for (const auto& line : lines)
             n += line.first == level ? 1 : 0;
@@ -30,6 +36,7 @@ public:
     }
     bool Contains(std::string_view text) const
     {
+        std::lock_guard lock(_mutex);
         for (const auto& line : lines) {
             if (line.second.find(text) != std::string::npos)
                 return true;
@@ -37,9 +44,21 @@ public:
         return false;
     }
 
+    void Clear()
+    {
+        std::lock_guard lock(_mutex);
+        lines.clear();
+    }
+    std::vector<std::pair<engine::LogLevel, std::string>> Snapshot() const
+    {
+        std::lock_guard lock(_mutex);
+        return lines;
+    }
+
     std::vector<std::pair<engine::LogLevel, std::string>> lines;
 
 private:
+    mutable std::mutex _mutex;
     engine::Log::Sink _previous;
 };
 
