@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 
 namespace engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace scene::ui {
