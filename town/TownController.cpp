@@ -62,6 +62,11 @@ scene::ViewStatePtr TownController::CreateDefaultState()
     return std::make_shared<DefaultState>(*this);
 }
 
+scene::ViewStatePtr TownController::CreateDefenseState()
+{
+    return std::make_shared<BattleDefenseState>(*this);
+}
+
 void TownController::PlayIntro()
 {
     if (TownCameraController* camera = cameraController.Get())

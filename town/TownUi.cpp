@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "ui/FeedbackController.h"
+#include "ui/HeadUpDisplayController.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -26,6 +27,24 @@ const char* Name(HudView view)
     return "?";
 }
 
+scene::ui::HUDView MaskOf(HudView view)
+{
+    using scene::ui::HUDView;
+    switch (view) {
+    case HudView::MAIN:
+        return HUDView::MAIN;
+    case HudView::EXIT_TOWN:
+        return HUDView::EXIT_TOWN;
+    case HudView::START:
+        return HUDView::START;
+    case HudView::PLAY:
+        return HUDView::PLAY;
+    case HudView::DEFENSE:
+        return HUDView::DEFENSE;
+    }
+    return HUDView::NONE;
+}
+
 void Announce(const std::string& request)
 {
     engine::Log::Info("town: " + request);
@@ -36,11 +55,15 @@ void Announce(const std::string& request)
 
 void TownUi::ShowHud(HudView view)
 {
+    if (auto* hud = scene::ui::UiController::headUpDisplay())
+        hud->Show(MaskOf(view));
     Announce(std::string("HUD ") + Name(view));
 }
 
 void TownUi::HideBuildingMenu()
 {
+    if (auto* hud = scene::ui::UiController::headUpDisplay())
+        hud->HideBuildingMenu();
     Announce("hide building menu");
 }
 

@@ -1,5 +1,6 @@
 #include "HudScene.h"
 
+#include "engine/platform/Culture.h"
 #include "engine/ui/Button.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/UiRootBuilder.h"
@@ -160,7 +161,13 @@ TEST_F(HeadUpDisplayTest, TopLeftShowsMoneyLossesEnergyAndCoinChanges)
     topLeft.moneyFlyer->Hide();
     ApplyTown(Ware(1000, 0, 0, 0, 0));
     EXPECT_EQ(Flown(topLeft.moneyFlyer.Get()), "hidden") << "a gain";
-    EXPECT_EQ(topLeft.money->GetText(), "1.00k");
+    EXPECT_EQ(topLeft.money->GetText(), "1,000") << "the whole amount, where the trade wares are short";
+    ApplyTown(Ware(1234567, 2400, 0, 0, 0), Ware(2000000, 5000, 1000, 1000, 1000));
+    EXPECT_EQ(topLeft.money->GetText(), "1,234,567");
+    EXPECT_EQ(main.topRight->whisky->GetText(), "2.40k");
+    engine::Culture::SetCurrent(engine::Culture::Get("de-DE"));
+    ApplyTown(Ware(2400, 0, 0, 0, 0));
+    EXPECT_EQ(topLeft.money->GetText(), "2.400") << "the player's culture";
 
     ApplyCoins(150);
     EXPECT_EQ(Flown(topLeft.coinsFlyer.Get()), "+50");
