@@ -343,7 +343,6 @@ void TownController::ShowAsGroupTown(const models::profiles::IGroupProfile& grou
     }
     _groupColor = *colour;
     ColorizeTownDecoration();
-    // The sprite library is loaded before any scene is built; a missing sprite shows the marker.
     if (groupPatch)
         groupPatch->ShowLogo(*GroupLogo::Parse(group.image()));
 }

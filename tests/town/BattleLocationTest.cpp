@@ -12,6 +12,7 @@
 #include "town/TownViewBuilder.h"
 #include "town/battle/ITownBattleController.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/ResourceHolderBuilder.h"
 #include "ui/UiRootBuilder.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ class BattleLocationTest : public TownTest {
 protected:
     BattleLocationTest()
     {
+        scene::ui::BuildResourceHolder();
         auto& root = GameObject::Create("Root");
         town = &vorlApp::town::BuildTownView(root);
         auto locations = vorlApp::town::BuildBattleLocationTowns(root);

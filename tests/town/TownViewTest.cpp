@@ -20,6 +20,8 @@
 #include "town/TownUi.h"
 #include "town/TownViewBuilder.h"
 #include "town/WaresIcon.h"
+#include "ui/ResourceHolder.h"
+#include "ui/ResourceHolderBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,7 @@ protected:
 
     TownController& Build()
     {
+        scene::ui::BuildResourceHolder();
         auto& root = GameObject::Create("Root");
         TownController& view = vorlApp::town::BuildTownView(root);
         view.Init();
@@ -201,6 +204,28 @@ TEST_F(TownViewTest, AVisitShowsTheVisitedTownAndItsEndRestoresTheOwnOneFromTheM
     EXPECT_TRUE(engine::LayerMask::Contains(town.cameraController->camera->CullingMask(), layer));
     // The owner plate and the profile page read the visited owner after the visit too.
     EXPECT_EQ(town.Owner()->name(), "Neighbour");
+}
+
+TEST_F(TownViewTest, TheGroupPatchTakesItsPicturesOnceTheSpriteRegistryHasLoaded)
+{
+    auto& root = GameObject::Create("Root");
+    TownController& town = vorlApp::town::BuildTownView(root);
+    town.Init();
+    Frames(1);
+    vorlApp::models::profiles::GroupProfile group;
+    group.SetImage("2.5.1");
+    town.ShowAsGroupTown(group);
+    EXPECT_FALSE(town.groupPatch->GetGameObject().ActiveSelf()) << "no pictures yet";
+    auto& registry = scene::ui::BuildResourceHolder();
+    EXPECT_TRUE(town.groupPatch->GetGameObject().ActiveSelf());
+    EXPECT_EQ(town.groupPatch->foreground->GetSprite()->name, "logoGroupForeground/1");
+
+    // A group left before the registry loads leaves no patch behind.
+    registry.GetGameObject().SetActive(false);
+    town.ShowAsGroupTown(group);
+    town.ShowAsNeutralTown();
+    registry.GetGameObject().SetActive(true);
+    EXPECT_FALSE(town.groupPatch->GetGameObject().ActiveSelf());
 }
 
 TEST_F(TownViewTest, AVisitToATownWithoutAColouredLogoOrAFullProfileStillCompletes)
