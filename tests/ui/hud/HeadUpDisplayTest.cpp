@@ -1,6 +1,7 @@
 #include "HudScene.h"
 
 #include "engine/platform/Culture.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Button.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/UiRootBuilder.h"
@@ -164,6 +165,14 @@ TEST_F(HeadUpDisplayTest, TopLeftShowsMoneyLossesEnergyAndCoinChanges)
     EXPECT_EQ(topLeft.money->GetText(), "1,000") << "the whole amount, where the trade wares are short";
     ApplyTown(Ware(1234567, 2400, 0, 0, 0), Ware(2000000, 5000, 1000, 1000, 1000));
     EXPECT_EQ(topLeft.money->GetText(), "1,234,567");
+    const auto sizeOnThePlate = [&topLeft](const char* amount) {
+        engine::TextSettings settings = topLeft.money->Settings();
+        const engine::TextImage image = engine::TextRenderer::Render(amount, settings);
+        EXPECT_LE(image.rect.width, settings.extents.x) << amount;
+        return image.fontSizeUsed;
+    };
+    EXPECT_EQ(sizeOnThePlate("2,400"), 22);
+    EXPECT_LT(sizeOnThePlate("1,234,567,890"), 22) << "shrunk to stay on its plate";
     EXPECT_EQ(main.topRight->whisky->GetText(), "2.40k");
     engine::Culture::SetCurrent(engine::Culture::Get("de-DE"));
     ApplyTown(Ware(2400, 0, 0, 0, 0));
