@@ -69,8 +69,6 @@ void HeadUpDisplayController::AdjustInfoOverlay(HUDView views)
     if (!object)
         return;
     object->SetActive(!HasAny(views, HUDView::INTRO));
-    // FIXME: the collapsible panel comes with the group-war info; until then the overlay is only
-    // shown and hidden.
     auto* panel = object->GetComponent<AInfoOverlay>();
     if (!panel)
         return;

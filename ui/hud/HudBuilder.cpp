@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/hud/DisableDuringIntro.h"
+#include "ui/hud/InfoOverlay.h"
 #include "ui/hud/badges/BadgeBuilder.h"
 #include "ui/hud/badges/DefenseBubble.h"
 #include "ui/hud/badges/MenuBubble.h"
@@ -236,7 +237,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     TownOwner::Build(*root.exitTown.Get());
     root.introUi = &Part("IntroHUD", object);
     BuildMapToggle(object);
-    root.infoOverlay = &Part("InfoOverlay", object);
+    root.infoOverlay = &InfoOverlay::Build(object).GetGameObject();
     BuildTransferWares(object);
     return root;
 }

@@ -8,6 +8,7 @@
 #include "ui/Window.h"
 #include "ui/hud/AInfoOverlay.h"
 #include "ui/hud/HudBuilder.h"
+#include "ui/hud/InfoOverlay.h"
 #include "ui/hud/MainHUD.h"
 #include "ui/hud/MainHudTopLeftController.h"
 #include "ui/hud/MainHudTopRightController.h"
@@ -86,6 +87,8 @@ TEST_F(HeadUpDisplayTest, TheInfoOverlayFoldsAwayForBattlesAndReturnsAsThePlayer
         {"the defense, then the map", true, true, {HUDView::DEFENSE, HUDView::MAIN | HUDView::MAP}, {false, true}},
         {"setting off", false, true, {HUDView::START, HUDView::MAIN | HUDView::INTRO}, {true, true}},
     };
+    // The panel's state logic alone: the built panel makes way for one that toggles at once.
+    engine::Object::DestroyImmediate(*hud.infoOverlay->GetComponent<scene::ui::InfoOverlay>());
     auto& panel = hud.infoOverlay->AddComponent<FakeInfoOverlay>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -105,6 +108,36 @@ TEST_F(HeadUpDisplayTest, TheInfoOverlayFoldsAwayForBattlesAndReturnsAsThePlayer
     const int toggles = panel.toggles;
     hud.HideAll();
     EXPECT_EQ(panel.toggles, toggles) << "no HUD leaves the overlay alone";
+}
+
+TEST_F(HeadUpDisplayTest, TheInfoPanelSlidesOutOfTheLowerEdgeAndABattleFoldsItOnceEvenWhenItsViewsComeInOneFrame)
+{
+    using scene::ui::InfoOverlay;
+    ApplyInfoSetting(true);
+    hud.infoOverlay->SetActive(true);
+    auto& panel = *hud.infoOverlay->GetComponent<InfoOverlay>();
+    const auto worldY = [&panel] { return panel.GetTransform().Position().y; };
+    const auto slide = [this] { Frames(int(InfoOverlay::SLIDE_SECONDS * 60) + 2); };
+    Frames(1);
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_LE(worldY(), 0) << "closed: below the screen's lower edge";
+
+    hud.infoOverlay->GetTransform().Find("Handle")->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(panel.IsOpen()) << "open from the start of its slide";
+    slide();
+    EXPECT_GT(worldY(), 0);
+    const float openY = worldY();
+
+    // An attack's setup replaced at once by its replay: folded once, not opened again by the second view.
+    hud.Show(HUDView::START);
+    hud.Show(HUDView::PLAY);
+    EXPECT_FALSE(panel.IsOpen());
+    slide();
+    EXPECT_LE(worldY(), 0);
+    hud.Show(HUDView::MAIN);
+    slide();
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_FLOAT_EQ(worldY(), openY) << "back in its open pose";
 }
 
 TEST_F(HeadUpDisplayTest, TheIntroRevealsThePartsOneByOne)
