@@ -3,12 +3,14 @@
 #include "engine/platform/Culture.h"
 #include "engine/text/TextRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/UiRootBuilder.h"
 #include "ui/Window.h"
 #include "ui/hud/AInfoOverlay.h"
 #include "ui/hud/HudBuilder.h"
 #include "ui/hud/InfoOverlay.h"
+#include "ui/hud/IntroOverlay.h"
 #include "ui/hud/MainHUD.h"
 #include "ui/hud/MainHudTopLeftController.h"
 #include "ui/hud/MainHudTopRightController.h"
@@ -167,13 +169,27 @@ TEST_F(HeadUpDisplayTest, TheIntroRevealsThePartsOneByOne)
         EXPECT_EQ(shownMask(), mask);
     }
 
-    main.introOverlayMap->SetActive(true);
+    const std::pair<const char*, scene::ui::IntroOverlay*> highlights[] = {
+        {"MainHUD/BottomLeft/BuildButton", main.introOverlayBuild.Get()}, {"ToggleMapButton", main.introOverlayMap.Get()},
+        {"MainHUD/MiddleLeft/Button_units", main.introOverlayRecruit.Get()}, {"MainHUD/MiddleLeft/Button_training", main.introOverlayLeft.Get()}};
+    for (auto [control, highlight] : highlights) {
+        SCOPED_TRACE(control);
+        ASSERT_NE(highlight, nullptr);
+        EXPECT_FALSE(highlight->GetGameObject().ActiveSelf()) << "hidden until the intro shows it";
+        EXPECT_EQ(&highlight->Enable(), highlight);
+        Frames(1);
+        const engine::Rect ring = highlight->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Rect button = Hud().GetTransform().Find(control)->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(ring.Contains({button.x, button.y}) && ring.Contains({button.x + button.width, button.y + button.height}))
+            << "it rings its control";
+    }
     main.PrepareForIntro(false);
     EXPECT_EQ(shownMask(), 31);
     EXPECT_EQ(main.current(), MainHUD::STANDARD_VIEW);
     EXPECT_TRUE(Shown("MainHUD/BottomRight/ShopButton"));
     EXPECT_TRUE(Shown("MainHUD/BottomLeft/RankingButton"));
-    EXPECT_FALSE(main.introOverlayMap->ActiveSelf());
+    for (auto [control, highlight] : highlights)
+        EXPECT_FALSE(highlight->GetGameObject().ActiveSelf()) << control << ": reset at the intro's end";
 
     main.Show(HUDPart(255));
     EXPECT_EQ(shownMask(), 255);
