@@ -67,6 +67,12 @@ TEST_F(SceneRootTest, TheGameSceneShowsTheTownOverTheMapAndEveryViewHasItsCamera
     EXPECT_EQ(hud->views(), scene::ui::HUDView::MAIN | scene::ui::HUDView::MAP) << "the map's default state";
     EXPECT_TRUE(root.ToggleMap());
     EXPECT_EQ(hud->views(), scene::ui::HUDView::MAIN) << "the town's default state";
+
+    // The HUD's defense button pans to the town's defense, which shows the defense HUD.
+    hud->ShowDefense();
+    Frames(30);
+    EXPECT_EQ(Stack().back(), "TownController.BattleDefenseState");
+    EXPECT_EQ(hud->views(), scene::ui::HUDView::DEFENSE);
 }
 
 TEST_F(SceneRootTest, AGameSceneStartedWithoutTheLoadingScreenBringsTheApplication)
