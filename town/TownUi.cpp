@@ -10,7 +10,8 @@
 namespace vorlApp::town {
 namespace {
 
-const char* Name(HudView view)
+// The view's name in the announcement; the town's states show one view each.
+std::string Name(HudView view)
 {
     switch (view) {
     case HudView::MAIN:
@@ -23,26 +24,9 @@ const char* Name(HudView view)
         return "PLAY";
     case HudView::DEFENSE:
         return "DEFENSE";
+    default:
+        return std::to_string(static_cast<int>(view));
     }
-    return "?";
-}
-
-scene::ui::HUDView MaskOf(HudView view)
-{
-    using scene::ui::HUDView;
-    switch (view) {
-    case HudView::MAIN:
-        return HUDView::MAIN;
-    case HudView::EXIT_TOWN:
-        return HUDView::EXIT_TOWN;
-    case HudView::START:
-        return HUDView::START;
-    case HudView::PLAY:
-        return HUDView::PLAY;
-    case HudView::DEFENSE:
-        return HUDView::DEFENSE;
-    }
-    return HUDView::NONE;
 }
 
 void Announce(const std::string& request)
@@ -56,8 +40,8 @@ void Announce(const std::string& request)
 void TownUi::ShowHud(HudView view)
 {
     if (auto* hud = scene::ui::UiController::headUpDisplay())
-        hud->Show(MaskOf(view));
-    Announce(std::string("HUD ") + Name(view));
+        hud->Show(view);
+    Announce("HUD " + Name(view));
 }
 
 void TownUi::HideBuildingMenu()

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/event/Event.h"
+#include "ui/hud/HudMasks.h"
 
 #include <string>
 
 namespace vorlApp::town {
 
 // The HUD views the town's states show.
-enum class HudView { MAIN, EXIT_TOWN, START, PLAY, DEFENSE };
+using HudView = scene::ui::HUDView;
 // Whether closing the content window plays the close sound (only when a window was open).
 enum class CloseSound { IfOpen, None };
 
