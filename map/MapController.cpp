@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "map/MapCameraController.h"
+#include "ui/HeadUpDisplayController.h"
+#include "ui/UiController.h"
 
 namespace vorlApp::map {
 
@@ -17,6 +19,9 @@ MapController::DefaultState::DefaultState(MapController& map) : BaseState(map, M
 
 void MapController::DefaultState::DoEnter(scene::IViewState&)
 {
+    // A scene built without the UI root (the view tests) has no HUD to show.
+    if (auto* hud = scene::ui::UiController::headUpDisplay())
+        hud->Show(scene::ui::HUDView::MAIN | scene::ui::HUDView::MAP);
 }
 
 void MapController::DefaultState::DoLeave(scene::IViewState&)

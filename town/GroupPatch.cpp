@@ -1,10 +1,8 @@
 #include "town/GroupPatch.h"
 
-#include "engine/art/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-
-#include <fmt/format.h>
+#include "ui/ResourceHolder.h"
 
 #include <charconv>
 
@@ -34,10 +32,11 @@ std::optional<GroupLogo> GroupLogo::Parse(const std::string& image)
 
 void GroupPatch::ShowLogo(const GroupLogo& logo)
 {
-    SetSprites(engine::SpriteLibrary::Get(fmt::format("logoGroupBackground/{}", logo.background)),
-               engine::SpriteLibrary::Get(fmt::format("logoGroupMiddle/{}", logo.middle)),
-               engine::SpriteLibrary::Get(fmt::format("logoGroupForeground/{}", logo.foreground)));
-    Show(true);
+    _loaded = scene::ui::ResourceHolder::LoadResourceEvent.Add([this, logo](scene::ui::ResourceHolder& resources) {
+        SetSprites(resources.logoGroupBackgroundNamed.Item(logo.background), resources.logoGroupMiddleNamed.Item(logo.middle),
+                   resources.logoGroupForegroundNamed.Item(logo.foreground));
+        GetGameObject().SetActive(true);
+    });
 }
 
 void GroupPatch::SetSprites(std::shared_ptr<const engine::Sprite> backgroundSprite, std::shared_ptr<const engine::Sprite> middleSprite,
@@ -53,6 +52,8 @@ void GroupPatch::SetSprites(std::shared_ptr<const engine::Sprite> backgroundSpri
 
 void GroupPatch::Show(bool show)
 {
+    if (!show)
+        _loaded.Reset();
     GetGameObject().SetActive(show);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/event/Subscription.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -26,7 +27,8 @@ struct GroupLogo {
 // The group's logo in a town scene: three layers drawn over one another.
 class GroupPatch : public engine::Component {
 public:
-    // Shows the logo's sprites of the three layers.
+    // Shows the patch with the logo's pictures of the three layers from the sprite registry, at once
+    // when it has loaded, else once it has; hiding the patch meanwhile drops the waiting logo.
     void ShowLogo(const GroupLogo& logo);
     engine::SpriteRenderer* background = nullptr;
     engine::SpriteRenderer* middle = nullptr;
@@ -35,6 +37,9 @@ public:
     void SetSprites(std::shared_ptr<const engine::Sprite> backgroundSprite, std::shared_ptr<const engine::Sprite> middleSprite,
                     std::shared_ptr<const engine::Sprite> foregroundSprite);
     void Show(bool show);
+
+private:
+    engine::Subscription _loaded;
 };
 
 } // namespace vorlApp::town

@@ -62,6 +62,11 @@ scene::ViewStatePtr TownController::CreateDefaultState()
     return std::make_shared<DefaultState>(*this);
 }
 
+scene::ViewStatePtr TownController::CreateDefenseState()
+{
+    return std::make_shared<BattleDefenseState>(*this);
+}
+
 void TownController::PlayIntro()
 {
     if (TownCameraController* camera = cameraController.Get())
@@ -338,7 +343,6 @@ void TownController::ShowAsGroupTown(const models::profiles::IGroupProfile& grou
     }
     _groupColor = *colour;
     ColorizeTownDecoration();
-    // The sprite library is loaded before any scene is built; a missing sprite shows the marker.
     if (groupPatch)
         groupPatch->ShowLogo(*GroupLogo::Parse(group.image()));
 }

@@ -141,6 +141,7 @@ public:
     scene::ACameraController& GetCamera() override;
     ITownBattleController* GetBattle() const { return battleController; }
     scene::ViewStatePtr CreateDefaultState() override;
+    scene::ViewStatePtr CreateDefenseState() override;
     void PlayIntro() override;
 
     // A tap that was not a drag, at pos on the object go (null: nothing was hit).

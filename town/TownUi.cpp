@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "ui/FeedbackController.h"
+#include "ui/HeadUpDisplayController.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -9,7 +10,8 @@
 namespace vorlApp::town {
 namespace {
 
-const char* Name(HudView view)
+// The view's name in the announcement; the town's states show one view each.
+std::string Name(HudView view)
 {
     switch (view) {
     case HudView::MAIN:
@@ -22,8 +24,9 @@ const char* Name(HudView view)
         return "PLAY";
     case HudView::DEFENSE:
         return "DEFENSE";
+    default:
+        return std::to_string(static_cast<int>(view));
     }
-    return "?";
 }
 
 void Announce(const std::string& request)
@@ -36,11 +39,15 @@ void Announce(const std::string& request)
 
 void TownUi::ShowHud(HudView view)
 {
-    Announce(std::string("HUD ") + Name(view));
+    if (auto* hud = scene::ui::UiController::headUpDisplay())
+        hud->Show(view);
+    Announce("HUD " + Name(view));
 }
 
 void TownUi::HideBuildingMenu()
 {
+    if (auto* hud = scene::ui::UiController::headUpDisplay())
+        hud->HideBuildingMenu();
     Announce("hide building menu");
 }
 

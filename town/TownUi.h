@@ -1,21 +1,21 @@
 #pragma once
 
 #include "engine/event/Event.h"
+#include "ui/hud/HudMasks.h"
 
 #include <string>
 
 namespace vorlApp::town {
 
 // The HUD views the town's states show.
-enum class HudView { MAIN, EXIT_TOWN, START, PLAY, DEFENSE };
+using HudView = scene::ui::HUDView;
 // Whether closing the content window plays the close sound (only when a window was open).
 enum class CloseSound { IfOpen, None };
 
 // What the town asks of the UI root, the HUD, the content window and the feedback queue, in one
 // place: each request is logged and announced here, so that the town's flows can be followed, and
-// passed on to the part of the UI that is there (a scene without a window or UI root skips it).
-// FIXME: the HUD's views and building menu come with the HUD; until then those requests are only
-// announced.
+// passed on to the part of the UI that is there (a scene without a window, HUD or UI root skips
+// it).
 class TownUi {
 public:
     static void ShowHud(HudView view);

@@ -9,9 +9,8 @@
 namespace vorlApp::town {
 
 // What the player sees and hears when collected wares reach the town's stores: the collect sound
-// and the flyer of the amount from the tapped point to the HUD.
-// FIXME: the flyer comes with the resource bar; until then the collection is announced through
-// Collected.
+// and the flyer of the amount from the tapped point (a screen point, which is also the HUD
+// canvas's world point) to its counter on the HUD. Collected announces each collection.
 class WaresFeedback {
 public:
     static void Play(const std::string& resource, std::int32_t amount, engine::Vector2 from);

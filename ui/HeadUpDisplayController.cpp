@@ -2,6 +2,9 @@
 
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "models/Settings.h"
 #include "ui/Controllers.h"
 #include "ui/Window.h"
@@ -69,8 +72,6 @@ void HeadUpDisplayController::AdjustInfoOverlay(HUDView views)
     if (!object)
         return;
     object->SetActive(!HasAny(views, HUDView::INTRO));
-    // FIXME: the collapsible panel comes with the group-war info; until then the overlay is only
-    // shown and hidden.
     auto* panel = object->GetComponent<AInfoOverlay>();
     if (!panel)
         return;
@@ -108,6 +109,24 @@ void HeadUpDisplayController::ShowDefense()
             throw std::runtime_error("the town has no defense state");
         transitions::Transitions::PanTo(std::move(defense));
     });
+}
+
+bool HeadUpDisplayController::CoversScreenRect(const engine::Rect& rect) const
+{
+    if (!GetGameObject().ActiveInHierarchy())
+        return false;
+    const std::int64_t frame = engine::Runtime::Current().FrameCount();
+    if (frame != _controlsFrame) {
+        _controls.clear();
+        for (const engine::Selectable* control : GetComponentsInChildren<engine::Selectable>())
+            if (const auto* place = control->GetComponent<engine::RectTransform>())
+                _controls.push_back(place->ScreenRect());
+        _controlsFrame = frame;
+    }
+    for (const engine::Rect& control : _controls)
+        if (control.Overlaps(rect))
+            return true;
+    return false;
 }
 
 void HeadUpDisplayController::ShowReviewPopup()

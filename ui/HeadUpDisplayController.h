@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Rect.h"
 #include "engine/scene/WeakRef.h"
 #include "ui/hud/HudMasks.h"
 
@@ -53,6 +56,10 @@ public:
     // Pans to the town's defense.
     void ShowDefense();
 
+    // Whether a control of the HUD on screen (a button, a toggle, a slider) overlaps the screen
+    // rectangle: what the town draws under the HUD keeps clear of them.
+    bool CoversScreenRect(const engine::Rect& rect) const;
+
     // Opens the rating prompt.
     void ShowReviewPopup();
     int ReviewPopupsShown() const { return _reviewPopups; }
@@ -67,6 +74,9 @@ private:
     HUDView _views = HUDView::MAIN;
     InfoOverlayState _infoOverlayState = InfoOverlayState::UNSET;
     int _reviewPopups = 0;
+    // The screen rectangles of the controls on screen, gathered once a frame.
+    mutable std::vector<engine::Rect> _controls;
+    mutable std::int64_t _controlsFrame = -1;
 };
 
 } // namespace scene::ui

@@ -11,6 +11,9 @@
 #include "town/TownUi.h"
 #include "town/TownViewBuilder.h"
 #include "town/battle/ITownBattleController.h"
+#include "ui/HeadUpDisplayController.h"
+#include "ui/ResourceHolderBuilder.h"
+#include "ui/UiRootBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +41,7 @@ class BattleLocationTest : public TownTest {
 protected:
     BattleLocationTest()
     {
+        scene::ui::BuildResourceHolder();
         auto& root = GameObject::Create("Root");
         town = &vorlApp::town::BuildTownView(root);
         auto locations = vorlApp::town::BuildBattleLocationTowns(root);
@@ -139,6 +143,35 @@ TEST_F(BattleLocationTest, TheOwnTownStagesDuelsInTheOpponentsTownAndDefenseInIt
     defense.OnLeave(home);
     EXPECT_TRUE(engine::LayerMask::Contains(town->GetCamera().camera->CullingMask(), layer));
     EXPECT_EQ(views.calls.back(), "continue feedback");
+}
+
+TEST_F(BattleLocationTest, EachStateOfTheOwnTownShowsItsHudAndTheDefaultOneClosesTheBuildingMenu)
+{
+    ApplyWorld();
+    scene::ui::HeadUpDisplayController& hud = scene::ui::BuildUiRoot().hud;
+    using scene::ui::HUDView;
+    auto opponent = std::make_shared<vorlApp::models::profiles::NpcProfile>();
+    auto result = std::make_shared<vorlApp::core::actions::GetBattleInfoResult>();
+    result->defender = opponent;
+    TownController::DefaultState home(*town);
+    TownController::VisitState visit(*town, opponent);
+    TownController::BattleStartState setup(*town, BattleTargetModel{.profile = opponent});
+    TownController::BattlePlayState replay(*town, result);
+    scene::ViewStatePtr defense = town->CreateDefenseState();
+    ASSERT_TRUE(dynamic_cast<TownController::BattleDefenseState*>(defense.get()));
+    const std::pair<scene::IViewState*, HUDView> cases[] = {
+        {&visit, HUDView::EXIT_TOWN}, {&setup, HUDView::START}, {&replay, HUDView::PLAY}, {defense.get(), HUDView::DEFENSE}, {&home, HUDView::MAIN}};
+    for (auto [state, view] : cases) {
+        SCOPED_TRACE(state->ToString());
+        hud.HideAll();
+        state->OnEnter(home);
+        EXPECT_EQ(hud.views(), view);
+        state->OnLeave(home);
+    }
+    hud.buildingMenu->SetActive(true);
+    home.OnEnter(home);
+    home.OnLeave(visit);
+    EXPECT_FALSE(hud.buildingMenu->ActiveSelf());
 }
 
 TEST_F(BattleLocationTest, TheHalloweenTownTakesTheGroupColourByTheLogosMiddleNumber)

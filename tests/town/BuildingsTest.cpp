@@ -14,6 +14,9 @@
 #include "town/WaresFeedback.h"
 #include "town/WaresIcon.h"
 #include "town/StorageMessages.h"
+#include "ui/HeadUpDisplayController.h"
+#include "ui/UiRootBuilder.h"
+#include "ui/hud/TransferWaresAni.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +160,23 @@ TEST_F(BuildingsTest, ACollectionHidesTheIconAndIgnoresTapsWhileItsRequestRuns)
     EXPECT_TRUE(messages.empty());
 
     WaresIcon::Collected("money", 2400, {10, 10});
+    EXPECT_EQ(flyers, (std::vector<std::string>{"money +2600"}));
+}
+
+TEST_F(BuildingsTest, CollectedWaresFlyFromTheTapToTheirCounterOnTheHud)
+{
+    ApplyWorld();
+    engine::GameObject& hud = scene::ui::BuildUiRoot().hud.GetGameObject();
+    Frames(1);
+    auto& flyer = *hud.GetTransform().Find("TransferWares")->GetGameObject().GetComponent<scene::ui::TransferWaresAni>();
+    ASSERT_FALSE(flyer.IsRunning());
+    Replace<vorlApp::models::Town>("town", [](engine::Json& json) { json["wares"]["money"] = 5000; });
+    WaresIcon::Collected("money", 2400, {120, 80});
+    EXPECT_TRUE(flyer.IsRunning());
+    EXPECT_EQ(flyer.amount->GetText(), "+2.60k");
+    const engine::Vector3 at = flyer.GetTransform().Position();
+    EXPECT_EQ(at.x, 120);
+    EXPECT_EQ(at.y, 80);
     EXPECT_EQ(flyers, (std::vector<std::string>{"money +2600"}));
 }
 

@@ -20,6 +20,12 @@
 #include "town/TownUi.h"
 #include "town/TownViewBuilder.h"
 #include "town/WaresIcon.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/HeadUpDisplayController.h"
+#include "ui/ResourceHolder.h"
+#include "ui/UiController.h"
+#include "ui/UiRootBuilder.h"
+#include "ui/ResourceHolderBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +62,7 @@ protected:
 
     TownController& Build()
     {
+        scene::ui::BuildResourceHolder();
         auto& root = GameObject::Create("Root");
         TownController& view = vorlApp::town::BuildTownView(root);
         view.Init();
@@ -201,6 +208,55 @@ TEST_F(TownViewTest, AVisitShowsTheVisitedTownAndItsEndRestoresTheOwnOneFromTheM
     EXPECT_TRUE(engine::LayerMask::Contains(town.cameraController->camera->CullingMask(), layer));
     // The owner plate and the profile page read the visited owner after the visit too.
     EXPECT_EQ(town.Owner()->name(), "Neighbour");
+}
+
+TEST_F(TownViewTest, TheGroupPatchTakesItsPicturesOnceTheSpriteRegistryHasLoaded)
+{
+    auto& root = GameObject::Create("Root");
+    TownController& town = vorlApp::town::BuildTownView(root);
+    town.Init();
+    Frames(1);
+    vorlApp::models::profiles::GroupProfile group;
+    group.SetImage("2.5.1");
+    town.ShowAsGroupTown(group);
+    EXPECT_FALSE(town.groupPatch->GetGameObject().ActiveSelf()) << "no pictures yet";
+    auto& registry = scene::ui::BuildResourceHolder();
+    EXPECT_TRUE(town.groupPatch->GetGameObject().ActiveSelf());
+    EXPECT_EQ(town.groupPatch->foreground->GetSprite()->name, "logoGroupForeground/1");
+
+    // A group left before the registry loads leaves no patch behind.
+    registry.GetGameObject().SetActive(false);
+    town.ShowAsGroupTown(group);
+    town.ShowAsNeutralTown();
+    registry.GetGameObject().SetActive(true);
+    EXPECT_FALSE(town.groupPatch->GetGameObject().ActiveSelf());
+}
+
+TEST_F(TownViewTest, ALevelLabelThatAHudButtonWouldCoverIsLeftOutWhileTheHudShows)
+{
+    TownController& town = Build();
+    ApplyWorld();
+    GameObject& hud = scene::ui::BuildUiRoot().hud.GetGameObject();
+    Frames(2);
+    BuildingController& main = BuildingOf(town, "main");
+    GameObject& label = main.infoText->GetTransform().Parent()->GetGameObject();
+    ASSERT_TRUE(label.ActiveSelf());
+    ASSERT_EQ(Label(main), "3");
+
+    // The building's label group moved so that its label lands on the units button.
+    const engine::Rect button = hud.GetTransform().Find("MainHUD/MiddleLeft/Button_units")->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Camera& camera = *town.cameraController->camera.Get();
+    const float depth = camera.WorldToScreenPoint(main.ui->Position()).z;
+    const auto labelAt = [&](engine::Vector2 screen) {
+        main.ui->SetPosition(camera.ScreenToWorldPoint({screen.x, screen.y + 34, depth}));
+        Frames(1);
+        return label.ActiveSelf();
+    };
+    EXPECT_FALSE(labelAt(button.Center()));
+    EXPECT_FALSE(labelAt({button.XMax() + 10, button.Center().y})) << "half under the button";
+    EXPECT_TRUE(labelAt({button.XMax() + 40, button.Center().y})) << "clear of it";
+    scene::ui::UiController::ShowAll(false);
+    EXPECT_TRUE(labelAt(button.Center())) << "nothing covers it with the HUD hidden";
 }
 
 TEST_F(TownViewTest, AVisitToATownWithoutAColouredLogoOrAFullProfileStillCompletes)

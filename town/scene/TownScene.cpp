@@ -105,8 +105,9 @@ engine::Text& Builder::Label(const std::string& name, engine::Transform& anchor)
     auto& place = holder.AddComponent<ScreenAnchor>();
     place.target = &anchor;
     place.camera = _camera;
-    // Under the building's icon.
+    // Under the building's icon, and never half under a HUD button at the screen's edge.
     place.offset = {0, -34};
+    place.clearance = {48, 32};
     // The anchor shows and hides its content with the point; the building shows and hides the text
     // inside it with the level setting.
     auto& content = GameObject::Create("Content", &holder);

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/hud/DisableDuringIntro.h"
+#include "ui/hud/InfoOverlay.h"
+#include "ui/hud/IntroOverlay.h"
 #include "ui/hud/badges/BadgeBuilder.h"
 #include "ui/hud/badges/DefenseBubble.h"
 #include "ui/hud/badges/MenuBubble.h"
@@ -212,10 +214,12 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     hud.gwStandings = &standings;
     root.groupWarCountdown = &Part("GroupWarCountdown", countdown);
     root.groupWarStandings = &Part("GroupWarStandings", standings);
-    hud.introOverlayBuild = &Part("IntroOverlayBuild", object);
-    hud.introOverlayMap = &Part("IntroOverlayMap", object);
-    hud.introOverlayLeft = &Part("IntroOverlayLeft", object);
-    hud.introOverlayRecruit = &Part("IntroOverlayRecruit", object);
+    // The highlights ring the build button, the map toggle, the buttons at the left and the units'.
+    constexpr engine::Vector2 RING{BUTTON_SIZE.x + 20, BUTTON_SIZE.y + 20};
+    hud.introOverlayBuild = &IntroOverlay::Build("IntroOverlayBuild", object, {0, 0}, RING, {160, 64});
+    hud.introOverlayMap = &IntroOverlay::Build("IntroOverlayMap", object, {0, 0}, RING, {64, 64});
+    hud.introOverlayLeft = &IntroOverlay::Build("IntroOverlayLeft", object, {0, 0.5f}, {RING.x, 5 * (BUTTON_SIZE.y + 8) + 12}, {56, 0});
+    hud.introOverlayRecruit = &IntroOverlay::Build("IntroOverlayRecruit", object, {0, 0.5f}, RING, {56, 2 * (BUTTON_SIZE.y + 8)});
     hud.Show(MainHUD::STANDARD_VIEW);
     root.main = &hud;
     return hud;
@@ -236,7 +240,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     TownOwner::Build(*root.exitTown.Get());
     root.introUi = &Part("IntroHUD", object);
     BuildMapToggle(object);
-    root.infoOverlay = &Part("InfoOverlay", object);
+    root.infoOverlay = &InfoOverlay::Build(object).GetGameObject();
     BuildTransferWares(object);
     return root;
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/hud/DisableDuringIntro.h"
+#include "ui/hud/IntroOverlay.h"
 #include "ui/hud/MainHudBottomLeftController.h"
 #include "ui/hud/MainHudBottomRightController.h"
 #include "ui/hud/MainHudMiddleLeftController.h"
@@ -54,8 +55,8 @@ void MainHUD::PrepareForIntro(bool introEnabled)
 void MainHUD::ResetIntroOverlays()
 {
     for (const auto* overlay : {&introOverlayBuild, &introOverlayMap, &introOverlayLeft, &introOverlayRecruit}) {
-        if (engine::GameObject* object = overlay->Get())
-            object->SetActive(false);
+        if (IntroOverlay* highlight = overlay->Get())
+            highlight->Disable();
     }
 }
 

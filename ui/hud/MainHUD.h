@@ -6,6 +6,7 @@
 
 namespace scene::ui {
 
+class IntroOverlay;
 class MainHudBottomLeftController;
 class MainHudBottomRightController;
 class MainHudMiddleLeftController;
@@ -26,11 +27,10 @@ public:
     engine::WeakRef<engine::GameObject> buildingMenu;
     engine::WeakRef<engine::GameObject> gwCountdown;
     engine::WeakRef<engine::GameObject> gwStandings;
-    // FIXME: the intro's hint overlays come with the intro; they stay empty until then.
-    engine::WeakRef<engine::GameObject> introOverlayBuild;
-    engine::WeakRef<engine::GameObject> introOverlayMap;
-    engine::WeakRef<engine::GameObject> introOverlayLeft;
-    engine::WeakRef<engine::GameObject> introOverlayRecruit;
+    engine::WeakRef<IntroOverlay> introOverlayBuild;
+    engine::WeakRef<IntroOverlay> introOverlayMap;
+    engine::WeakRef<IntroOverlay> introOverlayLeft;
+    engine::WeakRef<IntroOverlay> introOverlayRecruit;
 
     // Shows exactly the parts whose bits are set.
     void Show(HUDPart parts);

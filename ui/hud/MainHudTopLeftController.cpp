@@ -30,7 +30,8 @@ void MainHudTopLeftController::OnTownChanged()
     if (!town)
         return;
     ShowEnergy(energy.Get(), town->GetEnergyLevel());
-    ShowStock(money.Get(), town->wares.money(), town->maxWares.money());
+    // The money plate is read against prices, so it shows the whole amount.
+    ShowStock(money.Get(), town->wares.money(), town->maxWares.money(), StockFormat::Grouped);
     FlyWareLosses(town->wares, {{"money", moneyFlyer.Get()}});
 }
 

@@ -19,6 +19,11 @@ ResourceCounter ResourceCounter::Build(engine::GameObject& parent, std::string n
     amount.SetOffsetMin({42, 0});
     amount.SetOffsetMax({-6, 0});
     auto& text = WidgetParts::Label(amount.GetGameObject(), 22, engine::TextAnchor::MiddleLeft);
+    // A whole amount of seven digits and more shrinks to stay on its plate.
+    text.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    text.SetResizeTextForBestFit(true);
+    text.SetResizeTextMinSize(12);
+    text.SetResizeTextMaxSize(22);
     return {plate, text, withFlyer == Flyer::With ? &ResourceFlyer::Build(plate) : nullptr};
 }
 

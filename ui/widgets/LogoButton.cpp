@@ -6,6 +6,8 @@
 #include "core/Extensions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "ui/UiController.h"
+#include "ui/sound/Sound.h"
 
 namespace scene::ui {
 
@@ -15,8 +17,8 @@ void LogoButton::SetUp(engine::Button* button, const engine::Component& logo, st
         throw vorlApp::InvalidOperationException("no button for " + std::string(kind) + " = "
                                                  + vorlApp::core::Extensions::GetPath(logo));
     engine::ColorBlock colors = button->Colors();
-    colors.highlightedColor = HIGHLIGHTED_COLOR;
-    colors.pressedColor = PRESSED_COLOR;
+    colors.highlightedColor = UiController::HIGHLIGHTED_COLOR;
+    colors.pressedColor = UiController::PRESSED_COLOR;
     button->SetColors(colors);
 }
 
@@ -29,7 +31,10 @@ void LogoButton::Reset(engine::Button& button)
 
 void LogoButton::Link(engine::Button& button, engine::Graphic* tint, std::function<void()> open)
 {
-    button.OnClick().AddListener(std::move(open));
+    button.OnClick().AddListener([open = std::move(open)] {
+        sound::Sound::WINDOW_OPEN.Play();
+        open();
+    });
     button.SetInteractable(true);
     button.SetTransition(engine::Selectable::Transition::ColorTint);
     button.SetTargetGraphic(tint);

@@ -3,8 +3,6 @@
 #include <functional>
 #include <string_view>
 
-#include "engine/scene/Color.h"
-
 namespace engine {
 class Button;
 class Component;
@@ -16,16 +14,12 @@ namespace scene::ui {
 // The tap area of the profile logos: inert, or opening a profile with a tint on the picture.
 class LogoButton {
 public:
-    // FIXME: the UI root's highlighted and pressed colours, once the window framework brings them.
-    static constexpr engine::Color HIGHLIGHTED_COLOR{135 / 255.0f, 135 / 255.0f, 135 / 255.0f, 1};
-    static constexpr engine::Color PRESSED_COLOR{47 / 255.0f, 46 / 255.0f, 44 / 255.0f, 1};
-
     // The set-up of a logo: InvalidOperationException "no button for KIND = PATH" without a button;
-    // else the button takes the highlighted and pressed colours, its other colours stay.
+    // else the button takes the UI root's highlighted and pressed colours, its other colours stay.
     static void SetUp(engine::Button* button, const engine::Component& logo, std::string_view kind);
     // No tap action, not interactable, no transition.
     static void Reset(engine::Button& button);
-    // The tap calls open; the button is interactable and tints `tint`.
+    // The tap plays the window sound and calls open; the button is interactable and tints `tint`.
     static void Link(engine::Button& button, engine::Graphic* tint, std::function<void()> open);
 };
 

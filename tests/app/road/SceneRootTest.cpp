@@ -8,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/GameController.h"
+#include "ui/HeadUpDisplayController.h"
+#include "ui/UiController.h"
 #include "ui/transitions/ScreenFader.h"
 #include "ui/views/ACameraController.h"
 #include "ui/views/AView.h"
@@ -57,8 +59,20 @@ TEST_F(SceneRootTest, TheGameSceneShowsTheTownOverTheMapAndEveryViewHasItsCamera
     }
     // Only the town's camera is on: the one the player sees, and the main camera.
     EXPECT_EQ(engine::Camera::Main(), root.views[0]->GetCamera().camera.Get());
+    scene::ui::HeadUpDisplayController* hud = scene::ui::UiController::headUpDisplay();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->views(), scene::ui::HUDView::MAIN);
     EXPECT_TRUE(root.ToggleMap());
     EXPECT_EQ(engine::Camera::Main(), root.views[1]->GetCamera().camera.Get());
+    EXPECT_EQ(hud->views(), scene::ui::HUDView::MAIN | scene::ui::HUDView::MAP) << "the map's default state";
+    EXPECT_TRUE(root.ToggleMap());
+    EXPECT_EQ(hud->views(), scene::ui::HUDView::MAIN) << "the town's default state";
+
+    // The HUD's defense button pans to the town's defense, which shows the defense HUD.
+    hud->ShowDefense();
+    Frames(30);
+    EXPECT_EQ(Stack().back(), "TownController.BattleDefenseState");
+    EXPECT_EQ(hud->views(), scene::ui::HUDView::DEFENSE);
 }
 
 TEST_F(SceneRootTest, AGameSceneStartedWithoutTheLoadingScreenBringsTheApplication)

@@ -1,11 +1,16 @@
 #include "HudScene.h"
 
+#include "engine/platform/Culture.h"
+#include "engine/text/TextRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/UiRootBuilder.h"
 #include "ui/Window.h"
 #include "ui/hud/AInfoOverlay.h"
 #include "ui/hud/HudBuilder.h"
+#include "ui/hud/InfoOverlay.h"
+#include "ui/hud/IntroOverlay.h"
 #include "ui/hud/MainHUD.h"
 #include "ui/hud/MainHudTopLeftController.h"
 #include "ui/hud/MainHudTopRightController.h"
@@ -84,6 +89,8 @@ TEST_F(HeadUpDisplayTest, TheInfoOverlayFoldsAwayForBattlesAndReturnsAsThePlayer
         {"the defense, then the map", true, true, {HUDView::DEFENSE, HUDView::MAIN | HUDView::MAP}, {false, true}},
         {"setting off", false, true, {HUDView::START, HUDView::MAIN | HUDView::INTRO}, {true, true}},
     };
+    // The panel's state logic alone: the built panel makes way for one that toggles at once.
+    engine::Object::DestroyImmediate(*hud.infoOverlay->GetComponent<scene::ui::InfoOverlay>());
     auto& panel = hud.infoOverlay->AddComponent<FakeInfoOverlay>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,6 +110,36 @@ TEST_F(HeadUpDisplayTest, TheInfoOverlayFoldsAwayForBattlesAndReturnsAsThePlayer
     const int toggles = panel.toggles;
     hud.HideAll();
     EXPECT_EQ(panel.toggles, toggles) << "no HUD leaves the overlay alone";
+}
+
+TEST_F(HeadUpDisplayTest, TheInfoPanelSlidesOutOfTheLowerEdgeAndABattleFoldsItOnceEvenWhenItsViewsComeInOneFrame)
+{
+    using scene::ui::InfoOverlay;
+    ApplyInfoSetting(true);
+    hud.infoOverlay->SetActive(true);
+    auto& panel = *hud.infoOverlay->GetComponent<InfoOverlay>();
+    const auto worldY = [&panel] { return panel.GetTransform().Position().y; };
+    const auto slide = [this] { Frames(int(InfoOverlay::SLIDE_SECONDS * 60) + 2); };
+    Frames(1);
+    EXPECT_FALSE(panel.IsOpen());
+    EXPECT_LE(worldY(), 0) << "closed: below the screen's lower edge";
+
+    hud.infoOverlay->GetTransform().Find("Handle")->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(panel.IsOpen()) << "open from the start of its slide";
+    slide();
+    EXPECT_GT(worldY(), 0);
+    const float openY = worldY();
+
+    // An attack's setup replaced at once by its replay: folded once, not opened again by the second view.
+    hud.Show(HUDView::START);
+    hud.Show(HUDView::PLAY);
+    EXPECT_FALSE(panel.IsOpen());
+    slide();
+    EXPECT_LE(worldY(), 0);
+    hud.Show(HUDView::MAIN);
+    slide();
+    EXPECT_TRUE(panel.IsOpen());
+    EXPECT_FLOAT_EQ(worldY(), openY) << "back in its open pose";
 }
 
 TEST_F(HeadUpDisplayTest, TheIntroRevealsThePartsOneByOne)
@@ -132,13 +169,27 @@ TEST_F(HeadUpDisplayTest, TheIntroRevealsThePartsOneByOne)
         EXPECT_EQ(shownMask(), mask);
     }
 
-    main.introOverlayMap->SetActive(true);
+    const std::pair<const char*, scene::ui::IntroOverlay*> highlights[] = {
+        {"MainHUD/BottomLeft/BuildButton", main.introOverlayBuild.Get()}, {"ToggleMapButton", main.introOverlayMap.Get()},
+        {"MainHUD/MiddleLeft/Button_units", main.introOverlayRecruit.Get()}, {"MainHUD/MiddleLeft/Button_training", main.introOverlayLeft.Get()}};
+    for (auto [control, highlight] : highlights) {
+        SCOPED_TRACE(control);
+        ASSERT_NE(highlight, nullptr);
+        EXPECT_FALSE(highlight->GetGameObject().ActiveSelf()) << "hidden until the intro shows it";
+        EXPECT_EQ(&highlight->Enable(), highlight);
+        Frames(1);
+        const engine::Rect ring = highlight->GetComponent<engine::RectTransform>()->ScreenRect();
+        const engine::Rect button = Hud().GetTransform().Find(control)->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+        EXPECT_TRUE(ring.Contains({button.x, button.y}) && ring.Contains({button.x + button.width, button.y + button.height}))
+            << "it rings its control";
+    }
     main.PrepareForIntro(false);
     EXPECT_EQ(shownMask(), 31);
     EXPECT_EQ(main.current(), MainHUD::STANDARD_VIEW);
     EXPECT_TRUE(Shown("MainHUD/BottomRight/ShopButton"));
     EXPECT_TRUE(Shown("MainHUD/BottomLeft/RankingButton"));
-    EXPECT_FALSE(main.introOverlayMap->ActiveSelf());
+    for (auto [control, highlight] : highlights)
+        EXPECT_FALSE(highlight->GetGameObject().ActiveSelf()) << control << ": reset at the intro's end";
 
     main.Show(HUDPart(255));
     EXPECT_EQ(shownMask(), 255);
@@ -160,7 +211,21 @@ TEST_F(HeadUpDisplayTest, TopLeftShowsMoneyLossesEnergyAndCoinChanges)
     topLeft.moneyFlyer->Hide();
     ApplyTown(Ware(1000, 0, 0, 0, 0));
     EXPECT_EQ(Flown(topLeft.moneyFlyer.Get()), "hidden") << "a gain";
-    EXPECT_EQ(topLeft.money->GetText(), "1.00k");
+    EXPECT_EQ(topLeft.money->GetText(), "1,000") << "the whole amount, where the trade wares are short";
+    ApplyTown(Ware(1234567, 2400, 0, 0, 0), Ware(2000000, 5000, 1000, 1000, 1000));
+    EXPECT_EQ(topLeft.money->GetText(), "1,234,567");
+    const auto sizeOnThePlate = [&topLeft](const char* amount) {
+        engine::TextSettings settings = topLeft.money->Settings();
+        const engine::TextImage image = engine::TextRenderer::Render(amount, settings);
+        EXPECT_LE(image.rect.width, settings.extents.x) << amount;
+        return image.fontSizeUsed;
+    };
+    EXPECT_EQ(sizeOnThePlate("2,400"), 22);
+    EXPECT_LT(sizeOnThePlate("1,234,567,890"), 22) << "shrunk to stay on its plate";
+    EXPECT_EQ(main.topRight->whisky->GetText(), "2.40k");
+    engine::Culture::SetCurrent(engine::Culture::Get("de-DE"));
+    ApplyTown(Ware(2400, 0, 0, 0, 0));
+    EXPECT_EQ(topLeft.money->GetText(), "2.400") << "the player's culture";
 
     ApplyCoins(150);
     EXPECT_EQ(Flown(topLeft.coinsFlyer.Get()), "+50");

@@ -10,6 +10,9 @@
 #include "models/profiles/NpcProfile.h"
 #include "models/profiles/UserProfile.h"
 #include "models/User.h"
+#include "ui/UiController.h"
+#include "ui/sound/SoundController.h"
+#include "ui/sound/SoundControllerBuilder.h"
 #include "ui/widgets/AdminLogo.h"
 #include "ui/widgets/AvatarController.h"
 #include "ui/widgets/AvatarLogo.h"
@@ -104,10 +107,18 @@ protected:
 
 TEST_F(LogoWidgetTest, EachKindOfPictureIsMadeOnceAndOnlyTheCurrentOneIsShownAndOpened)
 {
+    engine::Json player = {{"version", 1}, {"userID", 1001}, {"settings", {{"sound", true}}}};
+    vorlApp::models::Models::Apply({.user = std::make_shared<vorlApp::models::User>(player.get<vorlApp::models::User>())},
+                                   vorlApp::models::Models::ApplyOrder::Answer);
+    scene::sound::BuildSoundController();
+    std::vector<std::string> heard;
+    engine::Subscription listening = scene::sound::SoundController::EffectStarted.Subscribe(
+        [&heard](const std::string& name) { heard.push_back(name); });
     Logo& logo = Make();
     logo.SetData(Group(7), true);
     EXPECT_EQ(Pictures<SimpleLogo>(logo), std::pair(1, 1));
     EXPECT_EQ(Tap(), (std::vector<std::string>{"group 7"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"windowOpen"})) << "the tap sounds as the profile opens";
 
     logo.SetData(User(5), true);
     EXPECT_EQ(Pictures<SimpleLogo>(logo), std::pair(1, 0));
@@ -123,8 +134,8 @@ TEST_F(LogoWidgetTest, EachKindOfPictureIsMadeOnceAndOnlyTheCurrentOneIsShownAnd
     EXPECT_EQ(emblem->middleImage->GetSprite(), Art("logoGroupMiddle", 12));
     EXPECT_EQ(emblem->foregroundImage->GetSprite(), Art("logoGroupForeground", 7));
     EXPECT_EQ(logo.button->TargetGraphic(), emblem->backgroundImage.Get()) << "the emblem's background takes the tint";
-    EXPECT_EQ(logo.button->Colors().highlightedColor, scene::ui::LogoButton::HIGHLIGHTED_COLOR);
-    EXPECT_EQ(logo.button->Colors().pressedColor, scene::ui::LogoButton::PRESSED_COLOR);
+    EXPECT_EQ(logo.button->Colors().highlightedColor, scene::ui::UiController::HIGHLIGHTED_COLOR);
+    EXPECT_EQ(logo.button->Colors().pressedColor, scene::ui::UiController::PRESSED_COLOR);
 
     // Made at 100 by 100, each picture is scaled to the logo.
     EXPECT_FLOAT_EQ(emblem->GetTransform().LocalScale().x, 0.8f);
