@@ -285,6 +285,7 @@ TEST_F(FeedbackControllerTest, TextEventsBuildTheirMessageAndSound)
 
 TEST_F(FeedbackControllerTest, AnEventWithoutItsPopupIsLoggedAndTheOtherHandlersRun)
 {
+    Queue().templates.erase("QuestFeedback");
     int heardToo = 0;
     auto token = events::QuestEvent::On.Subscribe([&](const events::QuestEvent&) { ++heardToo; });
     events::QuestEvent().Fire();
