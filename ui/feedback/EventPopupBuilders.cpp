@@ -56,7 +56,8 @@ T& QuestBox(const char* name, engine::GameObject& parent)
     auto& box = Box(name, parent);
     auto& popup = box.Parent()->AddComponent<T>();
     popup.icon = &IconIn(box, "Icon");
-    popup.header = &TextIn(box, "Header", HeaderPlace(true), 30, engine::FontStyle::Bold);
+    // The title alone fills the box while the layout gives no description.
+    popup.header = &TextIn(box, "Header", BesideIcon(), 30, engine::FontStyle::Bold);
     popup.description = &TextIn(box, "Description", BodyPlace(true), 26);
     // The reward row stays hidden while the layout has nothing to put there.
     auto& spacer = widgets::Rect("RewardSpacer", box, {{0.5f, 0}, {0.5f, 0}, {300, 44}, {ICON / 2, 48}});
