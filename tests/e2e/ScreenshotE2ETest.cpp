@@ -270,7 +270,7 @@ TEST(ScreenshotE2E, APushedChallengeRankUpShowsItsRankAndTheMapEventWaits)
     for (int x = 300; x < 430; ++x)
         light += picture.At(x, 265).Brightness() > 600 ? 1 : 0;
     EXPECT_GT(light, 3) << "the white digits";
-    EXPECT_LT(picture.At(296, 255).Brightness(), 300) << "the plate";
+    EXPECT_LT(picture.At(296, 255).Brightness(), picture.At(640, 305).Brightness() - 250) << "the plate";
 }
 
 } // namespace
