@@ -26,6 +26,7 @@
 #include "ui/feedback/RankUpFeedback.h"
 #include "ui/feedback/RazziaFeedback.h"
 #include "ui/feedback/TransportBlockFeedback.h"
+#include "ui/feedback/TutorialFeedback.h"
 #include "ui/feedback/UnderAttackFeedback.h"
 #include "ui/feedback/UnlockChallengeFeedback.h"
 #include "ui/feedback/UnlockUnitFeedback.h"
@@ -152,6 +153,18 @@ AchievementFeedback& BuildAchievementFeedback(engine::GameObject& parent)
     return popup;
 }
 
+TutorialFeedback& BuildTutorialFeedback(engine::GameObject& parent)
+{
+    auto& box = Box("TutorialFeedback", parent);
+    auto& popup = box.Parent()->AddComponent<TutorialFeedback>();
+    popup.guy = &IconIn(box, "Guy", "tutorial_guy").GetGameObject();
+    auto& girl = IconIn(box, "Girl", "tutorial_girl").GetGameObject();
+    girl.SetActive(false);
+    popup.girl = &girl;
+    popup.text = &TextIn(box, "Text", BesideIcon(), 28);
+    return popup;
+}
+
 void RegisterPopups(FeedbackController& controller)
 {
     auto add = [&controller]<class T>(T& (*build)(engine::GameObject&)) {
@@ -180,6 +193,7 @@ void RegisterPopups(FeedbackController& controller)
     add(&BuildOutpostRobberyFeedback);
     add(&BuildOutpostRobbedFeedback);
     add(&BuildTransportBlockFeedback);
+    controller.tutorialTemplate = &BuildTutorialFeedback;
     controller.messageTemplate = [](engine::GameObject& parent, const std::string& message,
                                      FeedbackController::Callback callback) -> engine::GameObject& {
         MessageFeedback& popup = BuildMessageFeedback(parent);

@@ -23,6 +23,7 @@ class PatrolFeedback;
 class QuestDailyFeedback;
 class QuestFeedback;
 class RankUpFeedback;
+class TutorialFeedback;
 class RazziaFeedback;
 class TransportBlockFeedback;
 class UnderAttackFeedback;
@@ -78,7 +79,11 @@ HappeningEndFeedback& BuildHappeningEndFeedback(engine::GameObject& parent);
 // The same as the hall of fame's.
 HappeningWinFeedback& BuildHappeningWinFeedback(engine::GameObject& parent);
 
-// Gives the queue the builders of every popup class and of the message popup.
+// The speakers "Guy" and "Girl" (hidden) left of "Text".
+TutorialFeedback& BuildTutorialFeedback(engine::GameObject& parent);
+
+// Gives the queue the builders of every popup class, of the message popup and of the tutorial
+// hint's popup.
 void RegisterPopups(FeedbackController& controller);
 
 } // namespace scene::ui

@@ -294,4 +294,18 @@ TEST_F(FeedbackControllerTest, AnEventWithoutItsPopupIsLoggedAndTheOtherHandlers
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
 }
 
+TEST_F(FeedbackControllerTest, APopupClosedThisFrameIsNotEnabledAgainWhenTheQueueShowsOnceMore)
+{
+    int first = 0;
+    int second = 0;
+    Queue().AddFeedbackMessage("first", [&] { ++first; });
+    Queue().Show();
+    Queue().Next();
+    EXPECT_EQ(OnScreen(), "");
+    Queue().AddFeedbackMessage("second", [&] { ++second; });
+    Queue().Show();
+    EXPECT_EQ(first, 1) << "the closed message stays under the show holder until the frame ends";
+    EXPECT_EQ(second, 1);
+}
+
 } // namespace
