@@ -3,10 +3,13 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "models/Settings.h"
+#include "base/Debug.h"
 #include "ui/Controllers.h"
+#include "ui/OverlayController.h"
 #include "ui/Window.h"
 #include "ui/hud/AInfoOverlay.h"
 #include "ui/hud/HudActions.h"
+#include "ui/hud/ReviewPopup.h"
 #include "ui/hud/MainHUD.h"
 #include "ui/transitions/Transitions.h"
 #include "ui/views/ITownView.h"
@@ -114,6 +117,14 @@ void HeadUpDisplayController::ShowReviewPopup()
 {
     engine::Log::Info("hud: shows the review popup");
     ++_reviewPopups;
+    if (Window::IsVisible())
+        Window::Hide(true);
+    if (OverlayController* overlay = OverlayController::Current())
+        overlay->HideFullscreen();
+    if (reviewPopupTemplate)
+        reviewPopupTemplate(GetGameObject()).GetGameObject().SetActive(true);
+    else
+        vorlApp::core::Debug::LogError("hud: no rating prompt to show");
 }
 
 } // namespace scene::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -14,6 +15,7 @@ class Selectable;
 namespace scene::ui {
 
 class MainHUD;
+class ReviewPopup;
 
 // The HUD layer of the game scene's UI root: the main HUD and the HUDs of battles, the map, a
 // visited town and the intro, each shown by its bit of HUDView, with the items other parts of the
@@ -53,7 +55,11 @@ public:
     // Pans to the town's defense.
     void ShowDefense();
 
-    // Opens the rating prompt.
+    // Builds the rating prompt under the HUD.
+    std::function<ReviewPopup&(engine::GameObject& parent)> reviewPopupTemplate;
+
+    // Hides the content window (with its sound) and the fullscreen layer, and opens a new rating
+    // prompt.
     void ShowReviewPopup();
     int ReviewPopupsShown() const { return _reviewPopups; }
 

@@ -59,8 +59,9 @@ void OverlayController::OnShowCoinShopClick()
 
 void OverlayController::ShowShop(const std::string&, bool)
 {
-    // FIXME: the shop's pages and its low-coins hint come with the shop; its window is not in the
-    // fullscreen layer yet, so this ends in the layer's "not found" error.
+    // FIXME: the shop's pages come with the shop, and its low-coins hint (the tutorial step
+    // "shop", offered through AddTutorialStep then shown) with the tutorial's hints; the shop's
+    // window is not in the fullscreen layer yet, so this ends in the layer's "not found" error.
     ShowFullscreen("shop");
 }
 
