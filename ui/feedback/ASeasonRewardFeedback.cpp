@@ -43,10 +43,11 @@ std::string AvatarItemName(const std::string& type)
     auto con = vorlApp::models::Models::con();
     std::optional<int> id = Number(type);
     const auto* item = con && id ? con->avatarItems.Find(*id) : nullptr;
+    // The catalogue's names and the event's type are shown as written, never read as rich text.
     if (item)
-        return item->name;
+        return StringExtensions::Literal(item->name);
     vorlApp::core::Debug::LogError("avatar item '" + type + "' of the reward is not in the catalogue");
-    return type;
+    return StringExtensions::Literal(type);
 }
 
 } // namespace

@@ -445,7 +445,8 @@ TEST_F(PopupCatalogueTest, UnknownSeasonalAndQuestDataIsLoggedAndThePopupStillSh
     avatar.Fire();
     Queue().Show();
     ASSERT_EQ(OnScreen(), "XmasRewardFeedback");
-    EXPECT_NE(TextOnScreen("Box/Text").find("<b>9999</b>"), std::string::npos) << TextOnScreen("Box/Text");
+    EXPECT_NE(TextOnScreen("Box/Text").find("<b>" + StringExtensions::Literal("9999") + "</b>"), std::string::npos)
+        << TextOnScreen("Box/Text");
     EXPECT_TRUE(log.Contains("avatar item '9999'"));
 
     events::QuestDailyEvent quest;
