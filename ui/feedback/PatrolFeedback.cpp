@@ -3,8 +3,8 @@
 #include "core/serverEvent/TransportPatrolEvent.h"
 #include "engine/ui/Text.h"
 #include "models/Localization.h"
+#include "ui/feedback/RazziaFeedback.h"
 #include "ui/sound/Sound.h"
-#include "ui/widgets/StringExtensions.h"
 
 namespace scene::ui {
 
@@ -21,10 +21,8 @@ AbstractFeedback& PatrolFeedback::InitFromEvent(const vorlApp::core::serverEvent
 
 void PatrolFeedback::SetData(const std::string& wareType, int amount)
 {
-    std::string loss = StringExtensions::Color(
-        StringExtensions::Bold(Localization::Get("outpost.tradeWare." + wareType, {"num", amount})), StringExtensions::RED);
     if (text)
-        text->SetText(Localization::Get("feedback.message.patrol", {"loss", loss}));
+        text->SetText(Localization::Get("feedback.message.patrol", {"loss", RazziaFeedback::Loss(wareType, amount)}));
 }
 
 } // namespace scene::ui
