@@ -10,7 +10,9 @@
 #include "ui/GameController.h"
 #include "ui/OverlayController.h"
 #include "ui/feedback/AbstractFeedback.h"
+#include "ui/feedback/TutorialFeedback.h"
 #include "ui/sound/Sound.h"
+#include "ui/tutorial/ATutorialStep.h"
 #include "ui/views/IBattleController.h"
 
 namespace scene::ui {
@@ -93,6 +95,21 @@ void FeedbackController::AddFeedbackMessage(const std::string& message, Callback
         return;
     }
     EnqueueFeedback(messageTemplate(*queueContainer.Get(), message, std::move(callback)));
+}
+
+FeedbackController& FeedbackController::AddTutorialStep(vorlApp::tutorial::ATutorialStep& step)
+{
+    if (!tutorialTemplate || !queueContainer) {
+        Debug::LogError("feedback: no tutorial popup for the step " + step.name());
+        return *this;
+    }
+    for (vorlApp::tutorial::ATutorialStep* next = &step; next && !next->IsCompleted() && next->Init();
+         next = next->GetSuccessor()) {
+        TutorialFeedback& popup = tutorialTemplate(*queueContainer.Get());
+        popup.SetData(*next);
+        EnqueueFeedback(popup.GetGameObject());
+    }
+    return *this;
 }
 
 bool FeedbackController::IsFeedbackPaused() const
@@ -188,8 +205,12 @@ void FeedbackController::ShowFullscreen(const FullscreenEntry& entry)
 
 void FeedbackController::ClearShowContainer()
 {
-    if (_onScreen)
+    // Switched off first: it stays under the show holder until the frame ends, and showing the
+    // queue again in this frame would enable it once more (its sound, a message's callback).
+    if (_onScreen) {
+        _onScreen->SetActive(false);
         engine::Object::Destroy(_onScreen.Get());
+    }
     _onScreen = nullptr;
 }
 

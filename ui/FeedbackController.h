@@ -17,10 +17,15 @@ namespace engine {
 class GameObject;
 }
 
+namespace vorlApp::tutorial {
+class ATutorialStep;
+}
+
 namespace scene::ui {
 
 class AbstractFeedback;
 class OverlayController;
+class TutorialFeedback;
 
 // The queue of what the server reports, shown one thing at a time over the game: popups, and the
 // overlay's fullscreen result windows, which always go first. It lives under the overlay
@@ -64,6 +69,8 @@ public:
     // Builds the message popup.
     std::function<engine::GameObject&(engine::GameObject& parent, const std::string& message, Callback callback)>
         messageTemplate;
+    // Builds the tutorial hint's popup.
+    std::function<TutorialFeedback&(engine::GameObject& parent)> tutorialTemplate;
     // How each kind of result window is filled and shown; by default the overlay's window of the
     // kind's tag is shown as it is.
     std::map<FullscreenKind, FullscreenOpener> fullscreenOpeners;
@@ -79,6 +86,10 @@ public:
     void EnqueueFullscreen(FullscreenEntry entry);
     // Queues a text message (rich text). Its callback runs when the message comes on screen.
     void AddFeedbackMessage(const std::string& message, Callback callback);
+
+    // Queues the hint of the step, then of each successor, while the step is not completed and
+    // wants to show (Init); the caller then asks to Show. Returns this queue.
+    FeedbackController& AddTutorialStep(vorlApp::tutorial::ATutorialStep& step);
 
     // Shows the next entry when nothing blocks.
     void Show();

@@ -76,7 +76,10 @@ public:
     std::vector<engine::WeakRef<AView>> views;
     // The tutorial hints that changes of the town (training, lawyer ready, energy) and of the map
     // (outpost available) queue in the feedback queue; they belong to the tutorial above this
-    // layer, which the executable connects.
+    // layer, which the executable connects (each offers its steps with
+    // OverlayController::AddTutorialStep).
+    // FIXME: the steps "training", "lawyerReady", "energy" and "outpostAvailable" come with the
+    // tutorial's hints; until then neither is set.
     std::function<void()> queueTownHints;
     std::function<void()> queueMapHints;
     // FIXME: the store payment controller the shop reaches through the root ("payment") comes

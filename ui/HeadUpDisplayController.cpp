@@ -6,10 +6,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "models/Settings.h"
+#include "base/Debug.h"
 #include "ui/Controllers.h"
+#include "ui/OverlayController.h"
 #include "ui/Window.h"
 #include "ui/hud/AInfoOverlay.h"
 #include "ui/hud/HudActions.h"
+#include "ui/hud/ReviewPopup.h"
 #include "ui/hud/MainHUD.h"
 #include "ui/transitions/Transitions.h"
 #include "ui/views/ITownView.h"
@@ -133,6 +136,14 @@ void HeadUpDisplayController::ShowReviewPopup()
 {
     engine::Log::Info("hud: shows the review popup");
     ++_reviewPopups;
+    if (Window::IsVisible())
+        Window::Hide(true);
+    if (OverlayController* overlay = OverlayController::Current())
+        overlay->HideFullscreen();
+    if (reviewPopupTemplate)
+        reviewPopupTemplate(GetGameObject()).GetGameObject().SetActive(true);
+    else
+        vorlApp::core::Debug::LogError("hud: no rating prompt to show");
 }
 
 } // namespace scene::ui

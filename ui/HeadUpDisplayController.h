@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@ class Selectable;
 namespace scene::ui {
 
 class MainHUD;
+class ReviewPopup;
 
 // The HUD layer of the game scene's UI root: the main HUD and the HUDs of battles, the map, a
 // visited town and the intro, each shown by its bit of HUDView, with the items other parts of the
@@ -60,7 +62,11 @@ public:
     // rectangle: what the town draws under the HUD keeps clear of them.
     bool CoversScreenRect(const engine::Rect& rect) const;
 
-    // Opens the rating prompt.
+    // Builds the rating prompt under the HUD.
+    std::function<ReviewPopup&(engine::GameObject& parent)> reviewPopupTemplate;
+
+    // Hides the content window (with its sound) and the fullscreen layer, and opens a new rating
+    // prompt.
     void ShowReviewPopup();
     int ReviewPopupsShown() const { return _reviewPopups; }
 

@@ -4,6 +4,7 @@
 #include "ui/FeedbackController.h"
 #include "ui/UiController.h"
 #include "ui/sound/Sound.h"
+#include "ui/tutorial/ATutorialStep.h"
 
 namespace scene::ui {
 namespace {
@@ -58,9 +59,17 @@ void OverlayController::OnShowCoinShopClick()
 
 void OverlayController::ShowShop(const std::string&, bool)
 {
-    // FIXME: the shop's pages and its low-coins hint come with the shop; its window is not in the
-    // fullscreen layer yet, so this ends in the layer's "not found" error.
+    // FIXME: the shop's pages come with the shop, and its low-coins hint (the tutorial step
+    // "shop", offered through AddTutorialStep then shown) with the tutorial's hints; the shop's
+    // window is not in the fullscreen layer yet, so this ends in the layer's "not found" error.
     ShowFullscreen("shop");
+}
+
+FeedbackController& OverlayController::AddTutorialStep(vorlApp::tutorial::ATutorialStep& step)
+{
+    if (!feedback)
+        throw vorlApp::InvalidOperationException("the overlay has no feedback queue for the step " + step.name());
+    return feedback->AddTutorialStep(step);
 }
 
 void OverlayController::ShowFullscreen(const std::string& tag)

@@ -7,6 +7,10 @@
 #include "engine/scene/WeakRef.h"
 #include "ui/windows/FullscreenWindowController.h"
 
+namespace vorlApp::tutorial {
+class ATutorialStep;
+}
+
 namespace scene::ui {
 
 class Dialog;
@@ -29,6 +33,10 @@ public:
     void OnShowCoinShopClick();
     void ShowShop(const std::string& pageTag, bool showLowCoins);
     void ShowCoinShop(bool showLowCoins) { ShowShop("shop_coins", showLowCoins); }
+
+    // Offers the step to the feedback queue (FeedbackController::AddTutorialStep) and returns the
+    // queue; an invalid-operation error while the overlay has no queue.
+    FeedbackController& AddTutorialStep(vorlApp::tutorial::ATutorialStep& step);
 
     // The fullscreen layer's Show and Hide; the tag errors reach the caller.
     void ShowFullscreen(const std::string& tag);

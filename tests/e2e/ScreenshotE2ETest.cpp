@@ -240,4 +240,37 @@ TEST(ScreenshotE2E, PushedEventsComeOnScreenOneAtATimeWithTheirSound)
     EXPECT_LT(dimmed.Brightness(), paper.Brightness() / 2) << dimmed.r << "," << dimmed.g << "," << dimmed.b;
 }
 
+TEST(ScreenshotE2E, APushedChallengeRankUpShowsItsRankAndTheMapEventWaits)
+{
+    e2e::DevServer server;
+    testing_support::TempDir dir;
+    HeadlessRun run(server, dir, 15);
+
+    ASSERT_TRUE(run.WaitUntilIn(server)) << Read(run.log);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (Read(run.log).find("the game's UI is ready") == std::string::npos && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(100ms);
+    const engine::Json pushed =
+        server.Control({{"cmd", "pushEvents"}, {"types", {"challengeRankUpEvent", "transportBlockEvent"}}});
+    ASSERT_FALSE(pushed["pushed"].empty()) << Read(run.log);
+
+    ASSERT_EQ(run.client.Wait(60s), 0) << Read(run.log);
+    const std::string output = Read(run.log);
+    const auto rankUp = output.find("feedback: ChallengeRankUpFeedback on screen");
+    ASSERT_NE(rankUp, std::string::npos) << output;
+    EXPECT_NE(output.find("sound: feedback", rankUp), std::string::npos) << output;
+    EXPECT_EQ(output.find("feedback: TransportBlockFeedback on screen"), std::string::npos) << output;
+    EXPECT_EQ(output.find("feedback: ChallengeRankUpFeedback not shown"), std::string::npos) << output;
+
+    Picture picture(run.shot);
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_GT(picture.At(640, 305).Brightness(), 600) << "the popup's paper";
+    // The rank's number sits on a dark plate over the bottom of the rank's picture.
+    int light = 0;
+    for (int x = 300; x < 430; ++x)
+        light += picture.At(x, 265).Brightness() > 600 ? 1 : 0;
+    EXPECT_GT(light, 3) << "the white digits";
+    EXPECT_LT(picture.At(296, 255).Brightness(), picture.At(640, 305).Brightness() - 250) << "the plate";
+}
+
 } // namespace

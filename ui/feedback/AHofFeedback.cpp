@@ -16,6 +16,11 @@ void AHofFeedback::SetData(int place, int coins, const std::string& messageID)
         message->SetText(vorlApp::models::Localization::Get(messageID, {"coins", coins}));
     if (amount)
         amount->SetText(engine::Culture::Current().FormatNumber(coins, "N0"));
+    ShowBadge(place);
+}
+
+void AHofFeedback::ShowBadge(int place)
+{
     engine::WeakRef<engine::GameObject>& badge = place == 1 ? first : place == 2 ? second : place == 3 ? third : topten;
     if (badge)
         badge->SetActive(true);

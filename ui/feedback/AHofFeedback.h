@@ -29,6 +29,9 @@ public:
 
 protected:
     AHofFeedback();
+    explicit AHofFeedback(const sound::Sound* sound) : AbstractFeedback(sound) {}
+
+    void ShowBadge(int place);
 };
 
 } // namespace scene::ui

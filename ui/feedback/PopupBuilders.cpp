@@ -1,7 +1,4 @@
-#include "ui/feedback/PopupBuilders.h"
 
-#include <string>
-#include <string_view>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -10,69 +7,40 @@
 #include "ui/FeedbackController.h"
 #include "ui/Translator.h"
 #include "ui/feedback/AchievementFeedback.h"
+#include "ui/feedback/ChallengeRankUpFeedback.h"
 #include "ui/feedback/DurationItemExpiredFeedback.h"
 #include "ui/feedback/GroupHofFeedback.h"
+#include "ui/feedback/HalloweenRewardFeedback.h"
+#include "ui/feedback/HalloweenTokenFeedback.h"
+#include "ui/feedback/HappeningEndFeedback.h"
+#include "ui/feedback/HappeningStartFeedback.h"
+#include "ui/feedback/HappeningWinFeedback.h"
 #include "ui/feedback/MessageFeedback.h"
+#include "ui/feedback/OutpostRobbedFeedback.h"
+#include "ui/feedback/OutpostRobberyFeedback.h"
+#include "ui/feedback/PatrolFeedback.h"
+#include "ui/feedback/PopupBuilders.h"
+#include "ui/feedback/PopupLayout.h"
+#include "ui/feedback/QuestDailyFeedback.h"
+#include "ui/feedback/QuestFeedback.h"
 #include "ui/feedback/RankUpFeedback.h"
 #include "ui/feedback/RazziaFeedback.h"
+#include "ui/feedback/TransportBlockFeedback.h"
+#include "ui/feedback/TutorialFeedback.h"
 #include "ui/feedback/UnderAttackFeedback.h"
 #include "ui/feedback/UnlockChallengeFeedback.h"
 #include "ui/feedback/UnlockUnitFeedback.h"
 #include "ui/feedback/UserHofFeedback.h"
+#include "ui/feedback/XmasRewardFeedback.h"
+#include "ui/feedback/XmasStarFeedback.h"
+#include <string>
+#include <string_view>
 #include "ui/widgets/Widgets.h"
 
 namespace scene::ui {
-namespace {
 
 using widgets::Place;
-
-// Dark text on the paper of the frame.
-constexpr engine::Color INK{0.17f, 0.13f, 0.09f, 1};
-constexpr engine::Vector2 BOX{760, 250};
-constexpr float ICON = 150;
-
-// The popup's root with its box; the content goes into the box.
-engine::GameObject& Box(const char* name, engine::GameObject& parent)
-{
-    auto& root = widgets::Rect(name, parent, Place::Stretch());
-    auto& box = widgets::Rect("Box", root, Place::Center(BOX, {0, 150}));
-    widgets::AddImage(box, "window_frame");
-    return box;
-}
-
-engine::Text& TextIn(engine::GameObject& box, const char* name, const Place& place, int size,
-    engine::FontStyle style = engine::FontStyle::Normal)
-{
-    auto& text = widgets::AddText(widgets::Rect(name, box, place), "", size, engine::TextAnchor::MiddleCenter, INK);
-    text.SetSupportRichText(true);
-    text.SetFontStyle(style);
-    return text;
-}
-
-// The top line of a box, right of an icon when there is one.
-Place HeaderPlace(bool icon)
-{
-    float left = icon ? ICON + 40 : 40;
-    return {{0, 1}, {1, 1}, {-left - 40, 60}, {(left - 40) / 2, -56}};
-}
-
-// Under the header.
-Place BodyPlace(bool icon)
-{
-    float left = icon ? ICON + 40 : 40;
-    return {{0, 0}, {1, 1}, {-left - 40, -110}, {(left - 40) / 2, -30}};
-}
-
-// Left of the text; "empty" until the popup sets its picture.
-engine::Image& IconIn(engine::GameObject& box, const char* name, std::string_view sprite = "empty")
-{
-    auto& image = widgets::AddImage(widgets::Rect(name, box, {{0, 0.5f}, {0, 0.5f}, {ICON, ICON}, {30 + ICON / 2, 0}}), sprite);
-    image.SetType(engine::Image::Type::Simple);
-    image.SetPreserveAspect(true);
-    return image;
-}
-
-} // namespace
+using namespace popup;
 
 MessageFeedback& BuildMessageFeedback(engine::GameObject& parent)
 {
@@ -139,45 +107,14 @@ UnlockUnitFeedback& BuildUnlockUnitFeedback(engine::GameObject& parent)
     return popup;
 }
 
-namespace {
-
-// "Message", "Amount" with its coin, and the place badges.
-template<class T>
-T& BuildHofFeedback(const char* name, engine::GameObject& parent)
-{
-    auto& box = Box(name, parent);
-    auto& popup = box.Parent()->AddComponent<T>();
-    auto badge = [&box](const char* badgeName, const char* caption) -> engine::GameObject& {
-        auto& object = widgets::Rect(badgeName, box, {{0, 0.5f}, {0, 0.5f}, {ICON, ICON}, {30 + ICON / 2, 0}});
-        widgets::AddImage(object, "icon_medal").SetType(engine::Image::Type::Simple);
-        auto& place = widgets::Label(object, caption, 34, engine::TextAnchor::MiddleCenter, INK);
-        place.SetFontStyle(engine::FontStyle::Bold);
-        object.SetActive(false);
-        return object;
-    };
-    popup.first = &badge("First", "1");
-    popup.second = &badge("Second", "2");
-    popup.third = &badge("Third", "3");
-    popup.topten = &badge("TopTen", "10");
-    popup.message = &TextIn(box, "Message", {{0, 0}, {1, 1}, {-ICON - 80, -100}, {ICON / 2, 30}}, 26);
-    auto& amount = widgets::Rect("Amount", box, {{0.5f, 0}, {0.5f, 0}, {260, 48}, {ICON / 2, 50}});
-    widgets::AddImage(widgets::Rect("Coin", amount, {{0, 0.5f}, {0, 0.5f}, {44, 44}, {22, 0}}), "coin")
-        .SetType(engine::Image::Type::Simple);
-    popup.amount = &TextIn(amount, "Text", {{0, 0}, {1, 1}, {-54, 0}, {27, 0}}, 30, engine::FontStyle::Bold);
-    popup.amount->SetAlignment(engine::TextAnchor::MiddleLeft);
-    return popup;
-}
-
-} // namespace
-
 UserHofFeedback& BuildUserHofFeedback(engine::GameObject& parent)
 {
-    return BuildHofFeedback<UserHofFeedback>("UserHofFeedback", parent);
+    return HofBox<UserHofFeedback>("UserHofFeedback", parent);
 }
 
 GroupHofFeedback& BuildGroupHofFeedback(engine::GameObject& parent)
 {
-    return BuildHofFeedback<GroupHofFeedback>("GroupHofFeedback", parent);
+    return HofBox<GroupHofFeedback>("GroupHofFeedback", parent);
 }
 
 RankUpFeedback& BuildRankUpFeedback(engine::GameObject& parent)
@@ -195,7 +132,7 @@ RazziaFeedback& BuildRazziaFeedback(engine::GameObject& parent)
     auto& box = Box("RazziaFeedback", parent);
     auto& popup = box.Parent()->AddComponent<RazziaFeedback>();
     IconIn(box, "Icon", "icon_skull");
-    popup.text = &TextIn(box, "Text", {{0, 0}, {1, 1}, {-ICON - 80, -60}, {ICON / 2, 0}}, 28);
+    popup.text = &TextIn(box, "Text", BesideIcon(), 28);
     return popup;
 }
 
@@ -216,6 +153,18 @@ AchievementFeedback& BuildAchievementFeedback(engine::GameObject& parent)
     return popup;
 }
 
+TutorialFeedback& BuildTutorialFeedback(engine::GameObject& parent)
+{
+    auto& box = Box("TutorialFeedback", parent);
+    auto& popup = box.Parent()->AddComponent<TutorialFeedback>();
+    popup.guy = &IconIn(box, "Guy", "tutorial_guy").GetGameObject();
+    auto& girl = IconIn(box, "Girl", "tutorial_girl").GetGameObject();
+    girl.SetActive(false);
+    popup.girl = &girl;
+    popup.text = &TextIn(box, "Text", BesideIcon(), 28);
+    return popup;
+}
+
 void RegisterPopups(FeedbackController& controller)
 {
     auto add = [&controller]<class T>(T& (*build)(engine::GameObject&)) {
@@ -230,6 +179,21 @@ void RegisterPopups(FeedbackController& controller)
     add(&BuildRazziaFeedback);
     add(&BuildAchievementFeedback);
     add(&BuildGroupHofFeedback);
+    add(&BuildQuestFeedback);
+    add(&BuildQuestDailyFeedback);
+    add(&BuildXmasStarFeedback);
+    add(&BuildXmasRewardFeedback);
+    add(&BuildHalloweenTokenFeedback);
+    add(&BuildHalloweenRewardFeedback);
+    add(&BuildHappeningStartFeedback);
+    add(&BuildHappeningEndFeedback);
+    add(&BuildHappeningWinFeedback);
+    add(&BuildChallengeRankUpFeedback);
+    add(&BuildPatrolFeedback);
+    add(&BuildOutpostRobberyFeedback);
+    add(&BuildOutpostRobbedFeedback);
+    add(&BuildTransportBlockFeedback);
+    controller.tutorialTemplate = &BuildTutorialFeedback;
     controller.messageTemplate = [](engine::GameObject& parent, const std::string& message,
                                      FeedbackController::Callback callback) -> engine::GameObject& {
         MessageFeedback& popup = BuildMessageFeedback(parent);

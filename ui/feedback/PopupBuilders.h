@@ -7,16 +7,31 @@ class GameObject;
 namespace scene::ui {
 
 class AchievementFeedback;
+class ChallengeRankUpFeedback;
 class DurationItemExpiredFeedback;
 class FeedbackController;
 class GroupHofFeedback;
+class HalloweenRewardFeedback;
+class HalloweenTokenFeedback;
+class HappeningEndFeedback;
+class HappeningStartFeedback;
+class HappeningWinFeedback;
 class MessageFeedback;
+class OutpostRobbedFeedback;
+class OutpostRobberyFeedback;
+class PatrolFeedback;
+class QuestDailyFeedback;
+class QuestFeedback;
 class RankUpFeedback;
+class TutorialFeedback;
 class RazziaFeedback;
+class TransportBlockFeedback;
 class UnderAttackFeedback;
 class UnlockChallengeFeedback;
 class UnlockUnitFeedback;
 class UserHofFeedback;
+class XmasRewardFeedback;
+class XmasStarFeedback;
 
 // The popups of the feedback queue, each a framed box over the upper half of the screen named
 // after its class. A tap anywhere moves the queue on (the queue's backdrop takes it).
@@ -40,7 +55,35 @@ RazziaFeedback& BuildRazziaFeedback(engine::GameObject& parent);
 // "Icon", "Header", "Description", "Points" and "Coins" with its "Icon" and "Text".
 AchievementFeedback& BuildAchievementFeedback(engine::GameObject& parent);
 
-// Gives the queue the builders of every popup class and of the message popup.
+// The map's events: "Icon" and "Text" (the patrol) or "Message".
+PatrolFeedback& BuildPatrolFeedback(engine::GameObject& parent);
+OutpostRobberyFeedback& BuildOutpostRobberyFeedback(engine::GameObject& parent);
+OutpostRobbedFeedback& BuildOutpostRobbedFeedback(engine::GameObject& parent);
+TransportBlockFeedback& BuildTransportBlockFeedback(engine::GameObject& parent);
+// "Icon" with "Rank" over it, "Title", "Bonus".
+ChallengeRankUpFeedback& BuildChallengeRankUpFeedback(engine::GameObject& parent);
+// "Icon", "Header", "Description" and the hidden reward row "RewardSpacer"; the daily quest's
+// time left in "Timer" over the icon.
+QuestFeedback& BuildQuestFeedback(engine::GameObject& parent);
+QuestDailyFeedback& BuildQuestDailyFeedback(engine::GameObject& parent);
+// "Icon" and "Text".
+XmasStarFeedback& BuildXmasStarFeedback(engine::GameObject& parent);
+XmasRewardFeedback& BuildXmasRewardFeedback(engine::GameObject& parent);
+HalloweenRewardFeedback& BuildHalloweenRewardFeedback(engine::GameObject& parent);
+// "Spiders", "Bats", "Pumpkins", each an "Icon" over its "Text".
+HalloweenTokenFeedback& BuildHalloweenTokenFeedback(engine::GameObject& parent);
+// "Icon" and "Message".
+HappeningStartFeedback& BuildHappeningStartFeedback(engine::GameObject& parent);
+// The winner's picture "Winner" and "Message".
+HappeningEndFeedback& BuildHappeningEndFeedback(engine::GameObject& parent);
+// The same as the hall of fame's.
+HappeningWinFeedback& BuildHappeningWinFeedback(engine::GameObject& parent);
+
+// The speakers "Guy" and "Girl" (hidden) left of "Text".
+TutorialFeedback& BuildTutorialFeedback(engine::GameObject& parent);
+
+// Gives the queue the builders of every popup class, of the message popup and of the tutorial
+// hint's popup.
 void RegisterPopups(FeedbackController& controller);
 
 } // namespace scene::ui

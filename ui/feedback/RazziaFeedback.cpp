@@ -21,10 +21,14 @@ AbstractFeedback& RazziaFeedback::InitFromEvent(const vorlApp::core::serverEvent
 
 void RazziaFeedback::SetData(const std::string& wareType, int amount)
 {
-    std::string loss = StringExtensions::Color(
-        StringExtensions::Bold(Localization::Get("outpost.tradeWare." + wareType, {"num", amount})), StringExtensions::RED);
     if (text)
-        text->SetText(Localization::Get("feedback.message.razzia", {"loss", loss}));
+        text->SetText(Localization::Get("feedback.message.razzia", {"loss", Loss(wareType, amount)}));
+}
+
+std::string RazziaFeedback::Loss(const std::string& wareType, int amount)
+{
+    return StringExtensions::Color(
+        StringExtensions::Bold(Localization::Get("outpost.tradeWare." + wareType, {"num", amount})), StringExtensions::RED);
 }
 
 } // namespace scene::ui

@@ -22,6 +22,8 @@ public:
 
     AbstractFeedback& InitFromEvent(const vorlApp::core::serverEvent::IServerEvent& e) override;
     void SetData(const std::string& wareType, int amount);
+    // The wares lost, in bold red; a patrol's loss reads the same.
+    static std::string Loss(const std::string& wareType, int amount);
 };
 
 } // namespace scene::ui

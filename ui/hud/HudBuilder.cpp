@@ -19,6 +19,7 @@
 #include "ui/hud/badges/TrainingBubble.h"
 #include "ui/hud/badges/UnitBubble.h"
 #include "ui/hud/MainHUD.h"
+#include "ui/hud/ReviewPopup.h"
 #include "ui/hud/MainHudBottomLeftController.h"
 #include "ui/hud/MainHudBottomRightController.h"
 #include "ui/hud/MainHudMiddleLeftController.h"
@@ -241,6 +242,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     root.introUi = &Part("IntroHUD", object);
     BuildMapToggle(object);
     root.infoOverlay = &InfoOverlay::Build(object).GetGameObject();
+    root.reviewPopupTemplate = &ReviewPopup::Create;
     BuildTransferWares(object);
     return root;
 }

@@ -285,12 +285,27 @@ TEST_F(FeedbackControllerTest, TextEventsBuildTheirMessageAndSound)
 
 TEST_F(FeedbackControllerTest, AnEventWithoutItsPopupIsLoggedAndTheOtherHandlersRun)
 {
+    Queue().templates.erase("QuestFeedback");
     int heardToo = 0;
     auto token = events::QuestEvent::On.Subscribe([&](const events::QuestEvent&) { ++heardToo; });
     events::QuestEvent().Fire();
     EXPECT_EQ(heardToo, 1);
     EXPECT_EQ(Queue().QueuedCount(), 0u);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+}
+
+TEST_F(FeedbackControllerTest, APopupClosedThisFrameIsNotEnabledAgainWhenTheQueueShowsOnceMore)
+{
+    int first = 0;
+    int second = 0;
+    Queue().AddFeedbackMessage("first", [&] { ++first; });
+    Queue().Show();
+    Queue().Next();
+    EXPECT_EQ(OnScreen(), "");
+    Queue().AddFeedbackMessage("second", [&] { ++second; });
+    Queue().Show();
+    EXPECT_EQ(first, 1) << "the closed message stays under the show holder until the frame ends";
+    EXPECT_EQ(second, 1);
 }
 
 } // namespace

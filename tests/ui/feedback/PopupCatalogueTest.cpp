@@ -8,16 +8,32 @@
 
 #include "core/serverEvent/AchievementEvent.h"
 #include "core/serverEvent/BattleStartEvent.h"
+#include "core/serverEvent/ChallengeRankUpEvent.h"
 #include "core/serverEvent/DurationItemExpiredEvent.h"
 #include "core/serverEvent/GroupHofEvent.h"
+#include "core/serverEvent/HalloweenRewardEvent.h"
+#include "core/serverEvent/HalloweenTokenEvent.h"
+#include "core/serverEvent/HappeningEndEvent.h"
+#include "core/serverEvent/HappeningStartEvent.h"
+#include "core/serverEvent/HappeningWinEvent.h"
+#include "core/serverEvent/OutpostRobbedEvent.h"
+#include "core/serverEvent/OutpostRobberyEvent.h"
+#include "core/serverEvent/QuestDailyEvent.h"
+#include "core/serverEvent/QuestEvent.h"
 #include "core/serverEvent/RankUpEvent.h"
+#include "core/serverEvent/TransportBlockEvent.h"
+#include "core/serverEvent/TransportPatrolEvent.h"
 #include "core/serverEvent/TransportRazziaEvent.h"
 #include "core/serverEvent/UnlockChallengeEvent.h"
 #include "core/serverEvent/UnlockUnitEvent.h"
 #include "core/serverEvent/UserHofEvent.h"
+#include "core/serverEvent/XmasRewardEvent.h"
+#include "core/serverEvent/XmasStarEvent.h"
 #include "engine/platform/Culture.h"
 #include "engine/ui/Image.h"
+#include "models/All.h"
 #include "models/Constants.h"
+#include "models/profiles/UserProfile.h"
 #include "models/PictureRegistry.h"
 #include "ui/ResourceHolder.h"
 #include "ui/ResourceHolderBuilder.h"
@@ -52,7 +68,27 @@ protected:
             {"outpost.tradeWare.beer", "&&num&& beer"}, {"feedback.message.razzia", "A razzia took &&loss&&."},
             {"hof.user.top", "Top ten! &&coins&& coins."}, {"attackWarning.text.warning", "&&username&&, attack!"},
             {"durationItemExpired.header", "&&type&& ran out"}, {"durationItemExpired.message", "Ended &&dtEnd&&."},
-            {"units_sniper_name", "Sniper"}});
+            {"units_sniper_name", "Sniper"}, {"feedback.message.patrol", "A patrol took &&loss&&."},
+            {"npc", "The mafia"}, {"outpost.title.beer", "beer outpost"},
+            {"outpostRobbery.feedback.text", "&&aggressor&& robs the &&wareType&&."},
+            {"outpostRobbed.feedback.text", "&&aggressor&& robbed &&wareType&&."}, {"challenge.rankUp", "New challenge rank!"},
+            {"challenge.rankBonus", "Bonus &&bonus&&%"}, {"quest.10", "Open the map"}, {"quest.11", "Train five units"},
+            {"newQuest_name", "New daily quest: &&name&&"}, {"xmasEvent.title", "Christmas"},
+            {"xmasEvent.text", "&&title&&: you found &&stars&&. &&needed&&"}, {"xmasEvent.stars.article", "a star"},
+            {"xmasEvent.stars.number.sg", "1 star"}, {"xmasEvent.stars.number.pl", "&&num&& stars"},
+            {"xmasEvent.needed", "&&needed&& to go."}, {"xmasEvent.ready", "Claim your reward!"},
+            {"xmasEvent.reward.booster", "You won &&num&& &&name&&."}, {"booster_medkit_title", "Medkit"},
+            {"xmasEvent.reward.avatar", "You won &&name&&. &&hint&&"},
+            {"halloweenEvent.reward.decoration", "You won &&reward&&. &&hint&&"},
+            {"halloweenEvent.reward.decoration_grave.details", "a grave"},
+            {"halloweenEvent.reward.decoration.hint", "Place it in town."}, {"happening.started", "Started!"},
+            {"happening.fight.description", "Win fights. "}, {"happening.end", "Ends"}, {"happening.fight.title", "Fight week"},
+            {"happening.winner", "&&winner&& won with &&points&&."}, {"happening.ranking", "Ranking until &&end&&"},
+            {"happening.winner.player", "Place &&place&&: &&coins&& coins, &&score&& points."}});
+        std::ifstream allFile(std::string(VORL_SOURCE_DIR) + "/tools/devserver/fixtures/all.json");
+        vorlApp::models::ServerModels global;
+        global.all = std::make_shared<vorlApp::models::All>(engine::Json::parse(allFile).get<vorlApp::models::All>());
+        vorlApp::models::Models::Apply(std::move(global), vorlApp::models::Models::ApplyOrder::Answer);
         holder = &scene::ui::BuildResourceHolder();
         Frames(1);
         Heard();
@@ -81,6 +117,12 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
         Effects sound;
     };
     const std::string protection = StringExtensions::Bold("Protection");
+    const std::string mafia = "<color=#FFED02><b>The mafia</b></color>";
+    const std::string blueBeer = "<color=#01ADEF><b>beer outpost</b></color>";
+    const std::string december20 = "12/20/2026 8:00 PM";
+    auto at = [](int day, int hour) {
+        return engine::DateTime(std::chrono::sys_days{std::chrono::year{2026} / 12 / day} + std::chrono::hours(hour));
+    };
     const Case cases[] = {
         {"RankUpFeedback", [] { events::RankUpEvent e; e.newRank = 12; e.Fire(); },
             {{"Box/Header", "You are now Major!"}, {"Box/Text", "Well done, " + StringExtensions::Literal("Vera") + "."}},
@@ -120,6 +162,93 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
                 e.Fire();
             },
             {{"Box/Text", StringExtensions::Literal("Vera") + ", attack!"}}, {}},
+        {"PatrolFeedback", [] { events::TransportPatrolEvent e; e.wareType = "beer"; e.amount = 1250; e.Fire(); },
+            {{"Box/Text", "A patrol took <color=#C35F5F><b>1250 beer</b></color>."}}, {"feedback"}},
+        {"OutpostRobberyFeedback", [] { events::OutpostRobberyEvent e; e.wareType = "beer"; e.Fire(); },
+            {{"Box/Message", mafia + " robs the " + blueBeer + "."}}, {}},
+        {"TransportBlockFeedback", [] { events::TransportBlockEvent e; e.wareType = "beer"; e.Fire(); },
+            {{"Box/Message", mafia + " robs the " + blueBeer + "."}}, {}},
+        {"OutpostRobbedFeedback", [] { events::OutpostRobbedEvent e; e.wareType = "beer"; e.amount = 1250; e.Fire(); },
+            {{"Box/Message", mafia + " robbed <color=#01ADEF><b><color=#00AA3D><b>1250</b></color> beer</b></color>."}}, {}},
+        {"ChallengeRankUpFeedback", [] { events::ChallengeRankUpEvent e; e.newRank = 27; e.Fire(); },
+            {{"Box/Title", "New challenge rank!"}, {"Box/Bonus", "Bonus 27%"}, {"Box/Rank/Text", "27"}}, {"feedback"}},
+        {"QuestFeedback", [] { events::QuestEvent e; e.quest.questID = 10; e.Fire(); }, {{"Box/Header", "Open the map"}},
+            {"newMessage"}},
+        {"QuestDailyFeedback",
+            [] {
+                events::QuestDailyEvent e;
+                e.quest.questID = 11;
+                e.quest.dtEnd = vorlApp::App::ServerNow() + std::chrono::minutes(65) + std::chrono::seconds(30);
+                e.Fire();
+            },
+            {{"Box/Header", "New daily quest: Train five units"}, {"Box/Timer/Text", "01h 05m"}}, {"newMessage"}},
+        {"XmasStarFeedback", [] { events::XmasStarEvent e; e.stars = 4; e.needed = 6; e.Fire(); },
+            {{"Box/Text", "<b>Christmas</b>: you found 4 stars. 6 stars to go."}}, {"feedback"}},
+        {"XmasRewardFeedback",
+            [] {
+                events::XmasRewardEvent e;
+                e.clazz = "booster";
+                e.type = "medkit";
+                e.num = 3;
+                e.Fire();
+            },
+            {{"Box/Text", "You won <color=#01ADEF><b>3</b></color> <color=#01ADEF><b>Medkit</b></color>."}}, {"feedback"}},
+        {"HalloweenTokenFeedback",
+            [] {
+                events::HalloweenTokenEvent e;
+                e.spider = 1;
+                e.bat = 3;
+                e.pumpkin = 5;
+                e.Fire();
+            },
+            {{"Box/Spiders/Text", "<color=#01ADEF>1</color>"}, {"Box/Bats/Text", "<color=#01ADEF>3</color>"},
+                {"Box/Pumpkins/Text", "<color=#01ADEF>5</color>"}},
+            {"feedback"}},
+        {"HalloweenRewardFeedback",
+            [] {
+                events::HalloweenRewardEvent e;
+                e.clazz = "decoration";
+                e.type = "grave";
+                e.Fire();
+            },
+            {{"Box/Text", "You won <color=#01ADEF><b>a grave</b></color>. <size=24><i>Place it in town.</i></size>"}},
+            {"feedback"}},
+        {"HappeningStartFeedback",
+            [at] {
+                events::HappeningStartEvent e;
+                e.type = "fight";
+                e.dtEnd = at(20, 20);
+                e.Fire();
+            },
+            {{"Box/Message", "<b>Started!</b>\nWin fights. Ends " + december20}}, {"feedback"}},
+        {"HappeningEndFeedback",
+            [] {
+                events::HappeningEndEvent e;
+                e.type = "fight";
+                auto winner = std::make_shared<vorlApp::models::profiles::UserProfile>();
+                winner->SetName("<b>Lone</b> Wolf");
+                winner->SetImage("3.1.5.0.0.31.14.0.7.2");
+                e.winner = winner;
+                e.winnerScore = 9000;
+                e.Fire();
+            },
+            {{"Box/Message", "<b>Ends Fight week</b>\n<color=#00AA3D><b>" + StringExtensions::Literal("<b>Lone</b> Wolf") +
+                                 "</b></color> won with <color=#01ADEF>9,000</color>.\nRanking until "
+                                 "<color=#01ADEF><b>1/2/2030 12:00 AM</b></color>\n"}},
+            {"feedback"}},
+        {"HappeningWinFeedback",
+            [] {
+                events::HappeningWinEvent e;
+                e.type = "fight";
+                e.pos = 7;
+                e.coins = 1500;
+                e.score = 7000;
+                e.Fire();
+            },
+            {{"Box/Message", "<b>Ends Fight week</b>\nPlace <color=#CC2123><b>7</b></color>: <color=#DE8800><b>1,500</b></color> "
+                             "coins, <color=#01ADEF>7,000</color> points.\n"},
+                {"Box/Amount/Text", "1,500"}},
+            {"feedback"}},
     };
     for (const Case& c : cases) {
         c.fire();
@@ -231,6 +360,136 @@ TEST_F(PopupCatalogueTest, APopupGivenTheWrongEventIsRefused)
 {
     events::RankUpEvent rankUp;
     EXPECT_THROW(scene::ui::BuildRazziaFeedback(*Queue().queueContainer.Get()).InitFromEvent(rankUp), std::invalid_argument);
+}
+
+TEST_F(PopupCatalogueTest, TheStarsTextNamesOneStarAndAReadyReward)
+{
+    struct Case {
+        int stars, needed;
+        std::string text;
+    };
+    const Case cases[] = {
+        {1, 9, "<b>Christmas</b>: you found a star. 9 stars to go."},
+        {3, 1, "<b>Christmas</b>: you found 3 stars. 1 star to go."},
+        {10, 0, "<b>Christmas</b>: you found 10 stars. Claim your reward!"},
+        {12, -2, "<b>Christmas</b>: you found 12 stars. Claim your reward!"},
+    };
+    for (const Case& c : cases) {
+        events::XmasStarEvent e;
+        e.stars = c.stars;
+        e.needed = c.needed;
+        e.Fire();
+        Queue().Next();
+        EXPECT_EQ(TextOnScreen("Box/Text"), c.text) << c.stars << "/" << c.needed;
+    }
+}
+
+TEST_F(PopupCatalogueTest, SeasonalAndChallengePicturesComeFromTheRegistry)
+{
+    events::ChallengeRankUpEvent rankUp;
+    rankUp.newRank = 27;
+    rankUp.Fire();
+    Queue().Show();
+    EXPECT_EQ(Picture("Box/Icon"), holder->challengeRanksNamed[20].get()) << "one picture for each ten ranks";
+    EXPECT_NE(Picture("Box/Icon"), nullptr);
+
+    events::XmasRewardEvent booster;
+    booster.clazz = "booster";
+    booster.type = "medkit";
+    booster.Fire();
+    Queue().Next();
+    EXPECT_EQ(Picture("Box/Icon"), holder->boosterIconsNamed["medkit"].get());
+    EXPECT_NE(Picture("Box/Icon"), nullptr);
+
+    events::HalloweenRewardEvent duration;
+    duration.clazz = "duration";
+    duration.type = "pvpProtection";
+    duration.Fire();
+    Queue().Next();
+    EXPECT_EQ(Picture("Box/Icon"), holder->durationIconsNamed["pvpProtection"].get());
+
+    events::QuestEvent quest;
+    quest.quest.questID = 11;
+    quest.Fire();
+    Queue().Next();
+    EXPECT_EQ(Picture("Box/Icon"), holder->questsNamed[4].get()) << "the quest's own picture number";
+    EXPECT_NE(Picture("Box/Icon"), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u);
+}
+
+TEST_F(PopupCatalogueTest, ARewardOfAClassTheEventDoesNotGiveIsRefusedAndTheQueueGoesOn)
+{
+    events::XmasRewardEvent decoration;
+    decoration.clazz = "decoration";
+    decoration.type = "tree";
+    decoration.Fire();
+    events::HalloweenRewardEvent unit;
+    unit.clazz = "unit";
+    unit.type = "ghost";
+    unit.Fire();
+    events::RankUpEvent rankUp;
+    rankUp.newRank = 12;
+    rankUp.Fire();
+    Queue().Show();
+    EXPECT_EQ(OnScreen(), "RankUpFeedback");
+    EXPECT_EQ(Queue().QueuedCount(), 0u);
+    EXPECT_TRUE(log.Contains("xmasReward: class 'decoration' not supported"));
+    EXPECT_TRUE(log.Contains("halloweenReward: class 'unit' not supported"));
+}
+
+TEST_F(PopupCatalogueTest, UnknownSeasonalAndQuestDataIsLoggedAndThePopupStillShows)
+{
+    events::XmasRewardEvent avatar;
+    avatar.clazz = "avatar";
+    avatar.type = "9999";
+    avatar.Fire();
+    Queue().Show();
+    ASSERT_EQ(OnScreen(), "XmasRewardFeedback");
+    EXPECT_NE(TextOnScreen("Box/Text").find("<b>" + StringExtensions::Literal("9999") + "</b>"), std::string::npos)
+        << TextOnScreen("Box/Text");
+    EXPECT_TRUE(log.Contains("avatar item '9999'"));
+
+    events::QuestDailyEvent quest;
+    quest.quest.questID = 99;
+    quest.Fire();
+    Queue().Next();
+    ASSERT_EQ(OnScreen(), "QuestDailyFeedback");
+    EXPECT_EQ(TextOnScreen("Box/Header"), "New daily quest: #quest.99");
+    EXPECT_EQ(TextOnScreen("Box/Timer/Text"), "00m 00s") << "a quest without an end";
+    EXPECT_EQ(Picture("Box/Icon"), nullptr);
+    EXPECT_TRUE(log.Contains("quest 99"));
+
+    events::HappeningEndEvent ended;
+    ended.type = "fight";
+    auto winner = std::make_shared<vorlApp::models::profiles::UserProfile>();
+    winner->SetName("Lone Wolf");
+    winner->SetImage("3.x.5");
+    ended.winner = winner;
+    ended.Fire();
+    events::HappeningEndEvent nobody;
+    nobody.type = "fight";
+    nobody.Fire();
+    Queue().Next();
+    ASSERT_EQ(OnScreen(), "HappeningEndFeedback");
+    EXPECT_FALSE(Shown("Box/Winner/AvatarLogo")) << "a picture that cannot be read";
+    EXPECT_NE(TextOnScreen("Box/Message").find("Lone Wolf"), std::string::npos);
+    EXPECT_TRUE(log.Contains("3.x.5"));
+    Queue().Next();
+    ASSERT_EQ(OnScreen(), "HappeningEndFeedback");
+    EXPECT_FALSE(Shown("Box/Winner/AvatarLogo")) << "no winner";
+}
+
+TEST_F(PopupCatalogueTest, AHappeningWinShowsTheMedalOfItsPlace)
+{
+    for (int place : {1, 7}) {
+        events::HappeningWinEvent e;
+        e.type = "fight";
+        e.pos = place;
+        e.Fire();
+        Queue().Next();
+        EXPECT_EQ(Shown("Box/First"), place == 1) << place;
+        EXPECT_EQ(Shown("Box/TopTen"), place == 7) << place;
+    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "progression/tutorial/ATutorialStep.h"
+#include "ui/tutorial/ATutorialStep.h"
 
 #include "engine/platform/Preferences.h"
 #include "models/User.h"
@@ -16,6 +16,13 @@ bool ATutorialStep::IsCompleted() const
     if (user && std::find(user->tutorial.begin(), user->tutorial.end(), _name) != user->tutorial.end())
         return true;
     return engine::Preferences::Instance().GetInt(_name, 0) == 1;
+}
+
+ATutorialStep* ATutorialStep::Continue()
+{
+    if (!_successor)
+        Complete();
+    return _successor;
 }
 
 void ATutorialStep::Complete()

@@ -2,7 +2,7 @@
 #include "models/PlayerFixtures.h"
 
 #include "engine/platform/Preferences.h"
-#include "progression/tutorial/ATutorialStep.h"
+#include "ui/tutorial/ATutorialStep.h"
 
 #include <optional>
 
@@ -15,7 +15,7 @@ using Json = engine::Json;
 
 class EnergyStep : public ATutorialStep {
 public:
-    EnergyStep() : ATutorialStep("energy") {}
+    EnergyStep() : ATutorialStep("energy", "Build power plants.") {}
 };
 
 class ATutorialStepTest : public models::test::HubTest {
