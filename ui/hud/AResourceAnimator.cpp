@@ -25,11 +25,11 @@ void AResourceAnimator::AnimateResourceFlyer(ResourceFlyer* flyer, int value)
     flyer->Show();
 }
 
-void AResourceAnimator::ShowStock(engine::Text* text, int stock, int limit, StockFormat format)
+void AResourceAnimator::ShowStock(engine::Text* text, int stock, int limit)
 {
     if (!text)
         return;
-    text->SetText(format == StockFormat::Grouped ? engine::Culture::Current().FormatNumber(stock, "N0") : Utilities::ShortNum(stock));
+    text->SetText(Utilities::ShortNum(stock));
     text->SetColor(stock < limit ? engine::Color::WHITE : engine::Color::RED);
 }
 

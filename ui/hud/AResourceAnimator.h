@@ -34,12 +34,8 @@ protected:
 
     AResourceAnimator() = default;
 
-    // How a counter writes its stock: a short number ("2.40k") or the culture's grouped whole
-    // number ("N0": "2,400").
-    enum class StockFormat { Short, Grouped };
-
-    // A stock, white below its storage limit and red at or above it.
-    static void ShowStock(engine::Text* text, int stock, int limit, StockFormat format = StockFormat::Short);
+    // A stock as a short number ("2.40k"), white below its storage limit and red at or above it.
+    static void ShowStock(engine::Text* text, int stock, int limit);
     // The town's energy level in whole percent, white from 0.9 on and red below.
     static void ShowEnergy(engine::Text* text, float level);
     // Flies every listed resource that went down since the wares last shown; gains show nothing.

@@ -30,8 +30,7 @@ void MainHudTopLeftController::OnTownChanged()
     if (!town)
         return;
     ShowEnergy(energy.Get(), town->GetEnergyLevel());
-    // The money plate is read against prices, so it shows the whole amount.
-    ShowStock(money.Get(), town->wares.money(), town->maxWares.money(), StockFormat::Grouped);
+    ShowStock(money.Get(), town->wares.money(), town->maxWares.money());
     FlyWareLosses(town->wares, {{"money", moneyFlyer.Get()}});
 }
 

@@ -211,21 +211,21 @@ TEST_F(HeadUpDisplayTest, TopLeftShowsMoneyLossesEnergyAndCoinChanges)
     topLeft.moneyFlyer->Hide();
     ApplyTown(Ware(1000, 0, 0, 0, 0));
     EXPECT_EQ(Flown(topLeft.moneyFlyer.Get()), "hidden") << "a gain";
-    EXPECT_EQ(topLeft.money->GetText(), "1,000") << "the whole amount, where the trade wares are short";
-    ApplyTown(Ware(1234567, 2400, 0, 0, 0), Ware(2000000, 5000, 1000, 1000, 1000));
-    EXPECT_EQ(topLeft.money->GetText(), "1,234,567");
+    EXPECT_EQ(topLeft.money->GetText(), "1.00k") << "a short number, like the trade wares";
+    ApplyTown(Ware(123456, 2400, 0, 0, 0), Ware(2000000, 5000, 1000, 1000, 1000));
+    EXPECT_EQ(topLeft.money->GetText(), "123k");
     const auto sizeOnThePlate = [&topLeft](const char* amount) {
         engine::TextSettings settings = topLeft.money->Settings();
         const engine::TextImage image = engine::TextRenderer::Render(amount, settings);
         EXPECT_LE(image.rect.width, settings.extents.x) << amount;
         return image.fontSizeUsed;
     };
-    EXPECT_EQ(sizeOnThePlate("2,400"), 22);
+    EXPECT_EQ(sizeOnThePlate("2.40k"), 22);
     EXPECT_LT(sizeOnThePlate("1,234,567,890"), 22) << "shrunk to stay on its plate";
     EXPECT_EQ(main.topRight->whisky->GetText(), "2.40k");
     engine::Culture::SetCurrent(engine::Culture::Get("de-DE"));
     ApplyTown(Ware(2400, 0, 0, 0, 0));
-    EXPECT_EQ(topLeft.money->GetText(), "2.400") << "the player's culture";
+    EXPECT_EQ(topLeft.money->GetText(), "2,40k") << "the player's culture";
 
     ApplyCoins(150);
     EXPECT_EQ(Flown(topLeft.coinsFlyer.Get()), "+50");
