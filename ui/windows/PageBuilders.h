@@ -19,7 +19,12 @@ struct PageBuilder {
     std::function<Page&(engine::GameObject& content)> build;
 };
 
-// Every page of the window, in the order the window lists them.
+// Every page of the window, in the order the window lists them: the UI's own, then those the
+// layers above registered.
 const std::vector<PageBuilder>& PageBuilders();
+
+// Adds a page of a layer above the UI (the town's pages); the executable registers them before the
+// game scene is built. A tag that is registered already keeps its first builder.
+void RegisterPageBuilder(PageBuilder builder);
 
 } // namespace scene::ui

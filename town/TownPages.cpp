@@ -1,0 +1,18 @@
+#include "town/TownPages.h"
+
+#include "town/BuildingMenu.h"
+#include "town/BuildingUpgradePage.h"
+#include "town/BuildingUpgradePageBuilder.h"
+#include "ui/hud/ABuildingMenu.h"
+#include "ui/windows/PageBuilders.h"
+
+namespace vorlApp::town {
+
+void TownPages::Register()
+{
+    scene::ui::RegisterPageBuilder({BuildingUpgradePage::TAG,
+        [](engine::GameObject& content) -> scene::ui::Page& { return BuildBuildingUpgradePage(content); }});
+    scene::ui::ABuildingMenu::SetBuilder(&BuildingMenu::Build);
+}
+
+} // namespace vorlApp::town
