@@ -1,0 +1,40 @@
+'use strict';
+const assert = require('node:assert/strict');
+const { describe, it, before, after } = require('node:test');
+const { startServer, connect, decodeBody } = require('../testkit/harness');
+
+describe('building upgrades', () => {
+  let server;
+  let client;
+  before(async () => {
+    server = await startServer();
+    client = await connect(server.url);
+  });
+  after(async () => {
+    client.close();
+    await server.close();
+  });
+
+  it('starts the job of the building and answers with the changed town', async () => {
+    const before = Date.now();
+    const body = decodeBody(await client.request({ action: 'upgradeBuilding', type: 'barracks' }));
+    assert.equal(body.result.status, 'ok');
+    const jobs = Object.values(body.town.next).filter((job) => job.clazz === 'building' && job.type === 'barracks');
+    assert.equal(jobs.length, 1);
+    const [job] = jobs;
+    assert.equal(job.nextID, 9002, 'after the fixture\'s own job');
+    assert.equal(job.num, 3);
+    const start = Date.parse(job.dtStart);
+    assert.ok(start >= before - 1000 && start <= Date.now() + 1000);
+    assert.equal(Date.parse(job.dtEnd) - start, 1200 * 1000);
+    assert.equal(body.town.wares.money, 2400 - 600);
+    assert.equal(body.town.version, 2);
+    assert.ok(body.town.next['9001'], 'the running job stays');
+  });
+
+  it('refuses a building the town does not list and leaves the town as it is', async () => {
+    const body = decodeBody(await client.request({ action: 'buyAndStartBuilding', type: 'casino' }));
+    assert.equal(body.result.status, 'error');
+    assert.equal(body.town, undefined);
+  });
+});
