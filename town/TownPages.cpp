@@ -3,6 +3,8 @@
 #include "town/BuildingMenu.h"
 #include "town/BuildingUpgradePage.h"
 #include "town/BuildingUpgradePageBuilder.h"
+#include "town/ConstructionPagesBuilder.h"
+#include "ui/Build.h"
 #include "ui/hud/ABuildingMenu.h"
 #include "ui/windows/PageBuilders.h"
 
@@ -13,6 +15,7 @@ void TownPages::Register()
     scene::ui::RegisterPageBuilder({BuildingUpgradePage::TAG,
         [](engine::GameObject& content) -> scene::ui::Page& { return BuildBuildingUpgradePage(content); }});
     scene::ui::ABuildingMenu::SetBuilder(&BuildingMenu::Build);
+    scene::ui::Build::SetPagesBuilder(&BuildConstructionPages);
 }
 
 } // namespace vorlApp::town

@@ -8,6 +8,8 @@
 #include "engine/scene/Quaternion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/Build.h"
+#include "ui/BuildBuilder.h"
 #include "ui/Dialog.h"
 #include "ui/ContentController.h"
 #include "ui/DialogBuilder.h"
@@ -61,6 +63,7 @@ UiRoot BuildUiRoot()
     auto& fullscreen = widgets::Rect("Fullscreen", overlayObject, Place::Stretch());
     fullscreen.SetActive(false);
     overlay.fullscreenWindow = &fullscreen.AddComponent<FullscreenWindowController>();
+    overlay.build = &BuildConstructionOverlay(overlayObject);
     overlay.feedback = &BuildFeedback(overlayObject);
     overlay.dialog = &BuildDialog(overlayObject);
     BuildLoadingIndicator(overlayObject);
