@@ -47,7 +47,7 @@ engine::Prefab RowTemplate()
         item.buildingName = &PageParts::Line("Name", root, {{0, 0}, {0, 1}, {190, -6}, {12, 0}, {0, 0.5f}}, 20, engine::TextAnchor::MiddleLeft);
         item.levelText = &PageParts::Line("Level", root, {{0, 0}, {0, 1}, {50, -6}, {210, 0}, {0, 0.5f}}, 20);
         item.productionDisplay = &PageParts::Line("Production", root, {{0, 0}, {0, 1}, {170, -6}, {270, 0}, {0, 0.5f}}, 20);
-        item.storageDisplay = &PageParts::Bar("Storage", root, {{0, 0}, {0, 1}, {220, 26}, {450, 0}, {0, 0.5f}}, GOLD);
+        item.storageDisplay = &PageParts::Bar("Storage", root, {{0, 0.5f}, {0, 0.5f}, {220, 26}, {450, 0}, {0, 0.5f}}, GOLD);
         item.storageText = &PageParts::Line("StorageText", item.storageDisplay->GetGameObject(), Place::Stretch(), 16);
     });
 }
