@@ -9,6 +9,24 @@ namespace vorlApp::town {
 
 using scene::ui::widgets::Place;
 
+void PageParts::SetActive(engine::GameObject* object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+void PageParts::SetActive(engine::Component* component, bool active)
+{
+    if (component)
+        component->GetGameObject().SetActive(active);
+}
+
+void PageParts::SetText(engine::Text* text, const std::string& value)
+{
+    if (text && text->GetText() != value)
+        text->SetText(value);
+}
+
 engine::Slider& PageParts::Bar(std::string name, engine::GameObject& parent, const Place& place, engine::Color fill)
 {
     auto& track = scene::ui::widgets::Rect(std::move(name), parent, place);
