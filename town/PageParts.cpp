@@ -1,5 +1,6 @@
 #include "town/PageParts.h"
 
+#include "core/Extensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -18,7 +19,7 @@ void PageParts::SetActive(engine::GameObject* object, bool active)
 void PageParts::SetActive(engine::Component* component, bool active)
 {
     if (component)
-        component->GetGameObject().SetActive(active);
+        core::Extensions::SetActive(*component, active);
 }
 
 void PageParts::SetText(engine::Text* text, const std::string& value)
