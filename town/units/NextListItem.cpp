@@ -1,5 +1,6 @@
 #include "town/units/NextListItem.h"
 
+#include "base/Debug.h"
 #include "core/App.h"
 #include "core/TimerController.h"
 #include "core/Utilities.h"
@@ -59,8 +60,7 @@ void NextListItem::Complete()
     auto user = models::Models::user();
     const std::int32_t coins = _next->GetCompletionCoins();
     if (!user || user->coin < coins) {
-        if (auto* overlay = scene::ui::OverlayController::Current())
-            overlay->ShowCoinShop(true);
+        ShowCoinShop();
         return;
     }
     auto town = models::Models::town();
@@ -70,6 +70,16 @@ void NextListItem::Complete()
     if (engine::Button* button = buttonComplete.Get())
         request->SetButton(*button);
     request->Run();
+}
+
+void NextListItem::ShowCoinShop()
+{
+    try {
+        if (auto* overlay = scene::ui::OverlayController::Current())
+            overlay->ShowCoinShop(true);
+    } catch (const std::exception& e) {
+        core::Debug::LogException("the coin shop cannot open", e);
+    }
 }
 
 void NextListItem::ClearTimer()

@@ -47,6 +47,7 @@ protected:
     void OnDisable() override;
 
 private:
+    static void ShowCoinShop();
     static void SetIfChanged(engine::Text* text, std::string_view value);
 
     std::optional<models::Town::NextEntry> _next;
