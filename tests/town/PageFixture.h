@@ -12,6 +12,7 @@
 #include "engine/net/InMemorySocketIoClient.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/FakeDeviceServices.h"
+#include "models/PictureRegistry.h"
 #include "town/TownPages.h"
 #include "ui/Dialog.h"
 #include "ui/UiController.h"
@@ -28,6 +29,25 @@
 #include <vector>
 
 namespace towntest {
+
+// Pictures of the art library, there at once: set "unitsNamed", key "trooper" is "units/trooper".
+class LibraryPictures final : public vorlApp::models::IPictureRegistry {
+public:
+    engine::Subscription WhenLoaded(LoadedHandler handler) override
+    {
+        handler(*this);
+        return {};
+    }
+    vorlApp::models::Picture ByName(std::string_view set, const std::string& key) const override
+    {
+        const std::string folder = set == "unitsNamed" ? "units" : std::string(set);
+        return engine::SpriteLibrary::Get(folder + "/" + key);
+    }
+    vorlApp::models::Picture ById(std::string_view set, int key) const override { return ByName(set, std::to_string(key)); }
+    std::vector<std::pair<std::string, vorlApp::models::Picture>> Named(std::string_view) const override { return {}; }
+    std::vector<std::pair<int, vorlApp::models::Picture>> Numbered(std::string_view) const override { return {}; }
+    std::vector<vorlApp::models::Picture> GroupMemberStatus() const override { return {}; }
+};
 
 // One request as the page sent it: its wire name and fields.
 struct Sent {
@@ -47,6 +67,7 @@ protected:
     {
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>(_deviceFolder.Path()));
         _previousPush = engine::PushServices::SetInstance(std::make_shared<engine::FakePushService>());
+        vorlApp::models::PictureRegistry::SetInstance(std::make_shared<LibraryPictures>());
         ApplyWorld();
         vorlApp::town::RegisterTownPages();
         scene::sound::BuildSoundController();
@@ -85,6 +106,7 @@ protected:
         vorlApp::core::SocketConnection::Shutdown();
         engine::DeviceServices::SetInstance(_previousDevice);
         engine::PushServices::SetInstance(_previousPush);
+        vorlApp::models::PictureRegistry::SetInstance(nullptr);
     }
 
     // The requests sent since the last call, in order.
