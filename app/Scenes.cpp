@@ -62,7 +62,7 @@ void RegisterScenes(engine::SceneManager& scenes, App::Settings settings)
     core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
     models::PictureRegistry::SetInstance(std::make_shared<scene::ui::ResourcePictures>());
     models::profiles::IProfileWindows::SetInstance(std::make_shared<scene::ui::ProfileWindows>());
-    town::RegisterTownPages();
+    town::TownPages::Register();
 
     scenes.Register(App::LOADING_SCENE, [settings](engine::Scene&) { BuildLoadingScreen(settings); });
     scenes.Register(App::GAME_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildGame(settings); });

@@ -1,19 +1,27 @@
 #include "town/TownPages.h"
 
+#include "town/BuildingMenu.h"
+#include "town/BuildingUpgradePage.h"
+#include "town/BuildingUpgradePageBuilder.h"
 #include "town/units/NextListPage.h"
 #include "town/units/NextListPageBuilder.h"
 #include "town/units/RecruitUnitsPage.h"
 #include "town/units/RecruitUnitsPageBuilder.h"
+#include "ui/hud/ABuildingMenu.h"
 #include "ui/windows/PageBuilders.h"
 
 namespace vorlApp::town {
 
-void RegisterTownPages()
+void TownPages::Register()
 {
-    using scene::ui::AddPageBuilder;
+    using scene::ui::Page;
+    using scene::ui::RegisterPageBuilder;
+    RegisterPageBuilder({BuildingUpgradePage::TAG,
+        [](engine::GameObject& content) -> Page& { return BuildBuildingUpgradePage(content); }});
     for (const char* tag : {RecruitUnitsPage::BATTLE_TAG, RecruitUnitsPage::DEFENSE_TAG})
-        AddPageBuilder({tag, [tag](engine::GameObject& content) -> scene::ui::Page& { return BuildRecruitUnitsPage(content, tag); }});
-    AddPageBuilder({NextListPage::TAG, [](engine::GameObject& content) -> scene::ui::Page& { return BuildNextListPage(content); }});
+        RegisterPageBuilder({tag, [tag](engine::GameObject& content) -> Page& { return BuildRecruitUnitsPage(content, tag); }});
+    RegisterPageBuilder({NextListPage::TAG, [](engine::GameObject& content) -> Page& { return BuildNextListPage(content); }});
+    scene::ui::ABuildingMenu::SetBuilder(&BuildingMenu::Build);
 }
 
 } // namespace vorlApp::town

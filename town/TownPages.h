@@ -2,8 +2,11 @@
 
 namespace vorlApp::town {
 
-// Adds the town's window pages and fullscreen windows to the UI's builders; the executable calls
-// it at start, before the game scene is built. Calling it again changes nothing.
-void RegisterTownPages();
+// Registers the town's window pages and the HUD's building menu with the UI; the executable calls
+// it before the game scene is built. Calling it again changes nothing.
+class TownPages {
+public:
+    static void Register();
+};
 
 } // namespace vorlApp::town

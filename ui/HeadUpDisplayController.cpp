@@ -5,6 +5,7 @@
 #include "models/Settings.h"
 #include "ui/Controllers.h"
 #include "ui/Window.h"
+#include "ui/hud/ABuildingMenu.h"
 #include "ui/hud/AInfoOverlay.h"
 #include "ui/hud/HudActions.h"
 #include "ui/hud/MainHUD.h"
@@ -88,15 +89,24 @@ void HeadUpDisplayController::AdjustInfoOverlay(HUDView views)
 void HeadUpDisplayController::ShowBuildingMenu(const std::string& type)
 {
     HudActions::Logged("building menu", [] { Window::Hide(Window::IsVisible()); });
-    // FIXME: the building menu's contents for the type come with the town's building menu.
     engine::Log::Info("hud: building menu for " + type);
-    if (engine::GameObject* menu = buildingMenu.Get())
+    engine::GameObject* menu = buildingMenu.Get();
+    if (!menu)
+        return;
+    if (auto* contents = menu->GetComponent<ABuildingMenu>())
+        HudActions::Logged("building menu", [contents, &type] { contents->Show(type); });
+    else
         menu->SetActive(true);
 }
 
 void HeadUpDisplayController::HideBuildingMenu()
 {
-    if (engine::GameObject* menu = buildingMenu.Get())
+    engine::GameObject* menu = buildingMenu.Get();
+    if (!menu)
+        return;
+    if (auto* contents = menu->GetComponent<ABuildingMenu>())
+        contents->Hide();
+    else
         menu->SetActive(false);
 }
 

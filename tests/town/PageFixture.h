@@ -69,7 +69,7 @@ protected:
         _previousPush = engine::PushServices::SetInstance(std::make_shared<engine::FakePushService>());
         vorlApp::models::PictureRegistry::SetInstance(std::make_shared<LibraryPictures>());
         ApplyWorld();
-        vorlApp::town::RegisterTownPages();
+        vorlApp::town::TownPages::Register();
         scene::sound::BuildSoundController();
         _effects = scene::sound::SoundController::EffectStarted.Subscribe([this](const std::string& name) { ++heard[name]; });
         scene::ui::BuildUiRoot();

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/hud/ABuildingMenu.h"
 #include "ui/hud/DisableDuringIntro.h"
 #include "ui/hud/badges/BadgeBuilder.h"
 #include "ui/hud/badges/DefenseBubble.h"
@@ -204,8 +205,9 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     BuildMiddleLeft(hud, object);
     BuildBottomLeft(hud, object);
     BuildBottomRight(hud, object, root);
-    // FIXME: the building menu comes with the town's buildings.
     hud.buildingMenu = &Part("BuildingMenu", object);
+    if (const ABuildingMenu::Builder& buildMenu = ABuildingMenu::GetBuilder())
+        buildMenu(*hud.buildingMenu.Get());
     root.buildingMenu = hud.buildingMenu;
     // The scene root shows the group-war items inside while a war is announced or running.
     auto& countdown = widgets::Rect("GwCountdown", object, Place::Stretch());

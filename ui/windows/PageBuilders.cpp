@@ -8,7 +8,7 @@
 namespace scene::ui {
 namespace {
 
-std::vector<PageBuilder>& Pages()
+std::vector<PageBuilder>& Builders()
 {
     static std::vector<PageBuilder> builders{
         {MenuPage::TAG, [](engine::GameObject& content) -> Page& { return BuildMenuPage(content); }},
@@ -23,12 +23,9 @@ std::vector<FullscreenBuilder>& Fullscreens()
 }
 
 template<class B>
-void AddOrReplace(std::vector<B>& builders, B builder)
+void AddOnce(std::vector<B>& builders, B builder)
 {
-    auto same = std::find_if(builders.begin(), builders.end(), [&](const B& b) { return b.tag == builder.tag; });
-    if (same != builders.end())
-        *same = std::move(builder);
-    else
+    if (std::none_of(builders.begin(), builders.end(), [&builder](const B& b) { return b.tag == builder.tag; }))
         builders.push_back(std::move(builder));
 }
 
@@ -36,7 +33,7 @@ void AddOrReplace(std::vector<B>& builders, B builder)
 
 const std::vector<PageBuilder>& PageBuilders()
 {
-    return Pages();
+    return Builders();
 }
 
 const std::vector<FullscreenBuilder>& FullscreenBuilders()
@@ -44,14 +41,14 @@ const std::vector<FullscreenBuilder>& FullscreenBuilders()
     return Fullscreens();
 }
 
-void AddPageBuilder(PageBuilder builder)
+void RegisterPageBuilder(PageBuilder builder)
 {
-    AddOrReplace(Pages(), std::move(builder));
+    AddOnce(Builders(), std::move(builder));
 }
 
-void AddFullscreenBuilder(FullscreenBuilder builder)
+void RegisterFullscreenBuilder(FullscreenBuilder builder)
 {
-    AddOrReplace(Fullscreens(), std::move(builder));
+    AddOnce(Fullscreens(), std::move(builder));
 }
 
 } // namespace scene::ui

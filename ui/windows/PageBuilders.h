@@ -27,16 +27,16 @@ struct FullscreenBuilder {
     std::function<FullscreenWindow&(engine::GameObject& layer)> build;
 };
 
-// Every page of the window, in the order the window lists them: the UI's own, then those that the
-// folders above it added.
+// Every page of the window, in the order the window lists them: the UI's own, then those the
+// layers above registered.
 const std::vector<PageBuilder>& PageBuilders();
-// Every fullscreen window that the folders above the UI added.
+// Every fullscreen window the layers above registered.
 const std::vector<FullscreenBuilder>& FullscreenBuilders();
 
-// The folders above the UI add their pages before the game scene is built (the executable calls
-// their registration at start). A builder of a tag that is there already replaces it, so that
-// registering twice changes nothing.
-void AddPageBuilder(PageBuilder builder);
-void AddFullscreenBuilder(FullscreenBuilder builder);
+// Adds a page of a layer above the UI (the town's pages); the executable registers them before the
+// game scene is built. A tag that is registered already keeps its first builder.
+void RegisterPageBuilder(PageBuilder builder);
+// The same for a fullscreen window (the unit training).
+void RegisterFullscreenBuilder(FullscreenBuilder builder);
 
 } // namespace scene::ui
