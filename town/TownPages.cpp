@@ -7,6 +7,8 @@
 #include "town/units/NextListPageBuilder.h"
 #include "town/units/RecruitUnitsPage.h"
 #include "town/units/RecruitUnitsPageBuilder.h"
+#include "town/units/Training.h"
+#include "town/units/TrainingBuilder.h"
 #include "ui/hud/ABuildingMenu.h"
 #include "ui/windows/PageBuilders.h"
 
@@ -21,6 +23,8 @@ void TownPages::Register()
     for (const char* tag : {RecruitUnitsPage::BATTLE_TAG, RecruitUnitsPage::DEFENSE_TAG})
         RegisterPageBuilder({tag, [tag](engine::GameObject& content) -> Page& { return BuildRecruitUnitsPage(content, tag); }});
     RegisterPageBuilder({NextListPage::TAG, [](engine::GameObject& content) -> Page& { return BuildNextListPage(content); }});
+    scene::ui::RegisterFullscreenBuilder({Training::TAG,
+        [](engine::GameObject& layer) -> scene::ui::FullscreenWindow& { return BuildTraining(layer); }});
     scene::ui::ABuildingMenu::SetBuilder(&BuildingMenu::Build);
 }
 
