@@ -9,6 +9,8 @@
 #include "town/units/RecruitUnitsPageBuilder.h"
 #include "town/units/Training.h"
 #include "town/units/TrainingBuilder.h"
+#include "town/units/VisitorsPage.h"
+#include "town/units/VisitorsPageBuilder.h"
 #include "ui/hud/ABuildingMenu.h"
 #include "ui/windows/PageBuilders.h"
 
@@ -23,6 +25,7 @@ void TownPages::Register()
     for (const char* tag : {RecruitUnitsPage::BATTLE_TAG, RecruitUnitsPage::DEFENSE_TAG})
         RegisterPageBuilder({tag, [tag](engine::GameObject& content) -> Page& { return BuildRecruitUnitsPage(content, tag); }});
     RegisterPageBuilder({NextListPage::TAG, [](engine::GameObject& content) -> Page& { return BuildNextListPage(content); }});
+    RegisterPageBuilder({VisitorsPage::TAG, [](engine::GameObject& content) -> Page& { return BuildVisitorsPage(content); }});
     scene::ui::RegisterFullscreenBuilder({Training::TAG,
         [](engine::GameObject& layer) -> scene::ui::FullscreenWindow& { return BuildTraining(layer); }});
     scene::ui::ABuildingMenu::SetBuilder(&BuildingMenu::Build);
