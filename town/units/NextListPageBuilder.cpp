@@ -21,7 +21,7 @@ constexpr engine::Vector2 ROW_SIZE{700, 76};
 
 void BuildRow(engine::GameObject& root)
 {
-    widgets::AddImage(root, "panel");
+    widgets::AddImage(root, "panel_dark");
     auto& row = root.AddComponent<NextListItem>();
     row.buildingIcon = engine::SpriteLibrary::Get("icon_build");
     row.otherIcon = engine::SpriteLibrary::Get("icon_units");

@@ -23,6 +23,9 @@ namespace {
 namespace widgets = scene::ui::widgets;
 using widgets::Place;
 
+// Texts straight on the window's light paper.
+constexpr engine::Color TEXT_COLOR{0.27f, 0.2f, 0.13f, 1};
+
 engine::Text& TextAt(const char* name, engine::GameObject& parent, const Place& place, int size,
                      engine::TextAnchor anchor = engine::TextAnchor::MiddleCenter)
 {
@@ -44,17 +47,19 @@ engine::Image& Picture(const char* name, engine::GameObject& parent, const Place
 TrainingUnit& BuildCard(engine::GameObject& parent, const Place& place, const std::string& type, Training* window)
 {
     auto& root = widgets::Rect("Unit_" + type, parent, place);
-    widgets::AddImage(root, "panel");
+    widgets::AddImage(root, "panel_dark");
     auto& card = root.AddComponent<TrainingUnit>();
     card.type = type;
     card.parent = window;
-    card.unit = &root.AddComponent<engine::CanvasGroup>();
+    // The lock cover is no part of the faded content, so that its hint stays readable.
+    auto& content = widgets::Rect("Unit", root, Place::Stretch());
+    card.unit = &content.AddComponent<engine::CanvasGroup>();
     const float height = place.size.y;
     const int font = height > 260 ? 26 : 20;
-    card.title = &TextAt("Title", root, {{0, 1}, {1, 1}, {-16, 34}, {0, -22}}, font);
-    card.image = &Picture("Image", root, {{0, 0}, {1, 1}, {-30, -96}, {0, 4}}, "units/" + type);
-    card.icon = &Picture("Icon", root, {{0, 1}, {0, 1}, {36, 36}, {26, -58}}, "unitIcons/" + type);
-    auto& bonuses = widgets::Rect("Bonuses", root, {{0, 0}, {1, 0}, {-10, 34}, {0, 24}});
+    card.title = &TextAt("Title", content, {{0, 1}, {1, 1}, {-16, 34}, {0, -22}}, font);
+    card.image = &Picture("Image", content, {{0, 0}, {1, 1}, {-30, -96}, {0, 4}}, "units/" + type);
+    card.icon = &Picture("Icon", content, {{0, 1}, {0, 1}, {36, 36}, {26, -58}}, "unitIcons/" + type);
+    auto& bonuses = widgets::Rect("Bonuses", content, {{0, 0}, {1, 0}, {-10, 34}, {0, 24}});
     const char* icons[] = {"icon_fire", "icon_heal", "icon_boost"};
     engine::WeakRef<engine::Text> TrainingUnit::*fields[] = {&TrainingUnit::powerBonus, &TrainingUnit::healthBonus, &TrainingUnit::medEvacBonus};
     for (int i = 0; i < 3; ++i) {
@@ -65,9 +70,8 @@ TrainingUnit& BuildCard(engine::GameObject& parent, const Place& place, const st
         card.*fields[i] = &value;
     }
     auto& cover = widgets::Rect("Locked", root, Place::Stretch());
-    widgets::AddImage(cover, "panel_dark", {1, 1, 1, 0.85f});
-    Picture("Lock", cover, {{0.5f, 0.5f}, {0.5f, 0.5f}, {48, 48}, {0, 30}}, "icon_lock");
-    card.unlockHint = &TextAt("UnlockHint", cover, {{0, 0.5f}, {1, 0.5f}, {-16, 60}, {0, -30}}, 16);
+    Picture("Lock", cover, {{0.5f, 0.5f}, {0.5f, 0.5f}, {56, 56}, {0, 34}}, "icon_lock");
+    card.unlockHint = &TextAt("UnlockHint", cover, {{0, 0.5f}, {1, 0.5f}, {-16, 70}, {0, -34}}, 18);
     cover.SetActive(false);
     card.locked = &cover;
     if (window)
@@ -117,7 +121,9 @@ Training& BuildTraining(engine::GameObject& layer)
     widgets::AddImage(root, "window_frame");
     auto& training = root.AddComponent<Training>();
 
-    auto& title = TextAt("Title", root, {{0.5f, 1}, {0.5f, 1}, {600, 56}, {0, -40}}, 34);
+    auto& bar = widgets::Rect("TitleBar", root, {{0, 1}, {1, 1}, {0, 72}, {0, -36}});
+    widgets::AddImage(bar, "title_bar");
+    auto& title = TextAt("Title", bar, Place::Stretch(), 34);
     title.GetGameObject().AddComponent<scene::ui::Translator>("training");
     auto& close = widgets::Rect("Close", root, {{1, 1}, {1, 1}, {56, 56}, {-44, -40}});
     widgets::AddImage(close, "close").SetType(engine::Image::Type::Simple);
@@ -145,7 +151,7 @@ Training& BuildTraining(engine::GameObject& layer)
     manager.unitDisplay = &display;
 
     auto& panel = widgets::Rect("Skills", right, {{1, 1}, {1, 1}, {320, 300}, {-170, -160}});
-    widgets::AddImage(panel, "panel");
+    widgets::AddImage(panel, "panel_dark");
     manager.skills = &panel.AddComponent<engine::CanvasGroup>();
     struct Row {
         const char* name;
@@ -182,6 +188,7 @@ Training& BuildTraining(engine::GameObject& layer)
     manager.disabler = &cover;
 
     manager.freePoints = &TextAt("FreePoints", right, {{0, 1}, {1, 1}, {-20, 40}, {0, -340}}, 26);
+    manager.freePoints->SetColor(TEXT_COLOR);
     auto& save = CaptionButton("Save", right, {{0, 1}, {0, 1}, {180, 60}, {100, -400}}, "training.save", "button_tint");
     save.GetComponent<engine::Image>()->SetColor(scene::ui::UpgradeButton2::DEFAULT_COLOR);
     save.OnClick().AddListener([&manager] { manager.OnSaveButtonClick(); });
@@ -199,6 +206,7 @@ Training& BuildTraining(engine::GameObject& layer)
     manager.resetAllButton->button->OnClick().AddListener([&manager] { manager.OnResetAllClick(); });
 
     manager.pointsHintCaption = &TextAt("PointsHint", managerObject, {{0, 0}, {1, 0}, {-80, 40}, {0, 50}}, 22);
+    manager.pointsHintCaption->SetColor(TEXT_COLOR);
     return training;
 }
 

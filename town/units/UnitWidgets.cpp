@@ -20,7 +20,7 @@ engine::Slider& UnitWidgets::Bar(std::string name, engine::GameObject& parent, c
     auto& slider = track.AddComponent<engine::Slider>();
     auto& area = widgets::Rect("FillArea", track, Place::Stretch(3));
     auto& fillObject = widgets::Rect("Fill", area, Place::Stretch());
-    widgets::AddImage(fillObject, "bar_fill", fill);
+    widgets::AddImage(fillObject, "white", fill);
     slider.SetFillRect(fillObject.GetComponent<engine::RectTransform>());
     slider.SetWholeNumbers(true);
     if (handle == Handle::With) {

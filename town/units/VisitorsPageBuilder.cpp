@@ -30,7 +30,7 @@ engine::Text& TextAt(const char* name, engine::GameObject& parent, const Place& 
 
 void BuildRow(engine::GameObject& root)
 {
-    widgets::AddImage(root, "panel");
+    widgets::AddImage(root, "panel_dark");
     auto& row = root.AddComponent<VisitorEntry>();
     root.AddComponent<engine::Button>().OnClick().AddListener([&row] { row.OnButtonClick(); });
     auto& logo = widgets::Rect("Logo", root, {{0, 0.5f}, {0, 0.5f}, {68, 68}, {46, 0}});
