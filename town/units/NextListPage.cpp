@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "models/Localization.h"
 #include "models/Models.h"
@@ -52,9 +53,13 @@ void NextListPage::Refresh()
         return a->dtEnd < b->dtEnd;
     });
     _nextListItemPool->Mark();
-    for (const auto* next : jobs)
+    std::string shown;
+    for (const auto* next : jobs) {
         _nextListItemPool->AddTo(*container).SetData(*next);
+        shown += (shown.empty() ? "" : ", ") + std::to_string(next->nextID) + " (" + next->clazz + " " + next->type + ")";
+    }
     _nextListItemPool->Trim();
+    engine::Log::Info("town: the jobs list shows " + shown);
 }
 
 std::vector<NextListItem*> NextListPage::Rows() const

@@ -190,6 +190,9 @@ void RecruitUnitsPage::OnSliderChanged()
 void RecruitUnitsPage::OnInputValueChanged()
 {
     const engine::InputField* field = inputNum.Get();
+    // A field emptied to type a new number is left to the player; redrawn it would never empty.
+    if (field && (field->GetText().empty() || field->GetText() == "-"))
+        return;
     if (std::optional<int> typed = field ? ParseInt(field->GetText()) : std::nullopt)
         Refresh(*typed);
     else

@@ -36,7 +36,7 @@ protected:
     static void Recruitable(engine::Json& town, int battle) { town["recruitableUnits"]["battle"] = battle; }
     static void BattleJob(engine::Json& town)
     {
-        town["next"]["40"] = {{"nextID", 40}, {"clazz", "unitBattle"}, {"type", "trooper"}, {"num", 5}, {"total", -5},
+        town["next"]["40"] = {{"nextID", 40}, {"clazz", "unitBattle"}, {"type", "trooper"}, {"num", 5}, {"total", 0},
                               {"completed", 0}, {"dtStart", "2026-05-28T20:00:00Z"}, {"dtEnd", "2026-05-28T22:00:00Z"}};
     }
 };
@@ -83,11 +83,13 @@ TEST_F(RecruitUnitsPageTest, TheNumberStaysWithinWhatMayBeRecruited)
         EXPECT_EQ(Price(page), c.price);
         EXPECT_EQ(page.btnRecruit->Interactable(), c.button);
     }
-    // Text that is no number takes the slider's value.
+    // The slider writes the field; an emptied field waits for the next digit.
     page.sliderNum->SetValue(4);
     EXPECT_EQ(Field(page), "4");
-    Type(page, "x");
-    EXPECT_EQ(Field(page), "4");
+    Type(page, "");
+    EXPECT_EQ(Field(page), "");
+    Type(page, "9");
+    EXPECT_EQ(Price(page), "225");
     // A smaller limit from the server pulls the chosen number down with it.
     Type(page, "18");
     Replace<vorlApp::models::Town>("town", [](engine::Json& town) { Recruitable(town, 10); });
