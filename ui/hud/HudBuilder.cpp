@@ -16,6 +16,7 @@
 #include "ui/hud/badges/MenuBubble.h"
 #include "ui/hud/badges/QuestBubble.h"
 #include "ui/hud/badges/TrainingBubble.h"
+#include "ui/hud/NextlistToggler.h"
 #include "ui/hud/badges/UnitBubble.h"
 #include "ui/hud/MainHUD.h"
 #include "ui/hud/MainHudBottomLeftController.h"
@@ -138,6 +139,7 @@ void BuildBottomLeft(MainHUD& hud, engine::GameObject& parent)
     IconButton("RankingButton", corner, {{0, 0}, {0, 0}, BUTTON_SIZE, {256, 64}}, "icon_ranking",
                [&controller] { controller.OnShowWindowClick("ranking"); })
         .AddComponent<DisableDuringIntro>();
+    NextlistToggler::Build(corner, {352, 64});
     hud.bottomLeft = &controller;
 }
 

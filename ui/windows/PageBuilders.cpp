@@ -16,6 +16,19 @@ std::vector<PageBuilder>& Builders()
     return builders;
 }
 
+std::vector<FullscreenBuilder>& Fullscreens()
+{
+    static std::vector<FullscreenBuilder> builders;
+    return builders;
+}
+
+template<class B>
+void AddOnce(std::vector<B>& builders, B builder)
+{
+    if (std::none_of(builders.begin(), builders.end(), [&builder](const B& b) { return b.tag == builder.tag; }))
+        builders.push_back(std::move(builder));
+}
+
 } // namespace
 
 const std::vector<PageBuilder>& PageBuilders()
@@ -23,11 +36,19 @@ const std::vector<PageBuilder>& PageBuilders()
     return Builders();
 }
 
+const std::vector<FullscreenBuilder>& FullscreenBuilders()
+{
+    return Fullscreens();
+}
+
 void RegisterPageBuilder(PageBuilder builder)
 {
-    auto& builders = Builders();
-    if (std::none_of(builders.begin(), builders.end(), [&builder](const PageBuilder& b) { return b.tag == builder.tag; }))
-        builders.push_back(std::move(builder));
+    AddOnce(Builders(), std::move(builder));
+}
+
+void RegisterFullscreenBuilder(FullscreenBuilder builder)
+{
+    AddOnce(Fullscreens(), std::move(builder));
 }
 
 } // namespace scene::ui
