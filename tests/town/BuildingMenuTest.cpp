@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "town/BuildingMenu.h"
 #include "town/BuildingUpgradePage.h"
+#include "ui/GameController.h"
 #include "ui/HeadUpDisplayController.h"
 
 namespace {
@@ -94,6 +96,32 @@ TEST_F(BuildingMenuTest, AnUnknownBuildingIsLoggedAndTheMenuStays)
     EXPECT_TRUE(log.Contains("the town has no building \"casino\""));
     BuildingMenu::Open("gym");
     EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"BtnInfo", "BtnTraining"}));
+}
+
+TEST_F(BuildingMenuTest, TheMenuMovesDownWhileAGroupWarShowsOnTheHud)
+{
+    auto& object = engine::GameObject::Create("GameController");
+    object.SetActive(false);
+    auto& root = object.AddComponent<scene::GameController>();
+    auto& countdown = engine::GameObject::Create("GwCountdown", &object);
+    countdown.SetActive(false);
+    root.groupWarCountdown = &countdown;
+    object.SetActive(true);
+    auto anchoredY = [this] { return Menu().GetGameObject().GetComponent<engine::RectTransform>()->AnchoredPosition().y; };
+
+    // The fixture world announces a group war: the scene root shows its countdown.
+    BuildingMenu::Open("main");
+    ASSERT_TRUE(countdown.ActiveSelf());
+    EXPECT_FLOAT_EQ(anchoredY(), BuildingMenu::Y_WITH_GROUP_WAR);
+    countdown.SetActive(false);
+    Menu().DoPositioning();
+    EXPECT_FLOAT_EQ(anchoredY(), BuildingMenu::Y_DEFAULT);
+    countdown.SetActive(true);
+    Menu().DoPositioning();
+    EXPECT_FLOAT_EQ(anchoredY(), BuildingMenu::Y_WITH_GROUP_WAR);
+    countdown.SetActive(false);
+    Menu().DoPositioning();
+    EXPECT_FLOAT_EQ(anchoredY(), BuildingMenu::Y_DEFAULT);
 }
 
 } // namespace
