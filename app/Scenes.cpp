@@ -9,6 +9,7 @@
 #include "models/PictureRegistry.h"
 #include "models/profiles/IProfileWindows.h"
 #include "store/AdsHelper.h"
+#include "town/TownPages.h"
 #include "ui/ErrorController.h"
 #include "ui/GameController.h"
 #include "ui/GameUi.h"
@@ -61,6 +62,7 @@ void RegisterScenes(engine::SceneManager& scenes, App::Settings settings)
     core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
     models::PictureRegistry::SetInstance(std::make_shared<scene::ui::ResourcePictures>());
     models::profiles::IProfileWindows::SetInstance(std::make_shared<scene::ui::ProfileWindows>());
+    town::TownPages::Register();
 
     scenes.Register(App::LOADING_SCENE, [settings](engine::Scene&) { BuildLoadingScreen(settings); });
     scenes.Register(App::GAME_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildGame(settings); });

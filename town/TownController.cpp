@@ -221,7 +221,7 @@ void TownController::ProcessTouch(engine::Vector2 pos, engine::GameObject* go)
         engine::GameObject* building = parent ? parent->Parent() : nullptr;
         if (building) {
             SelectBuilding(building->Tag());
-            BuildingMenu::Show(building->Tag());
+            BuildingMenu::Open(building->Tag());
             return;
         }
     } else if (tag == WaresIcon::TAG) {

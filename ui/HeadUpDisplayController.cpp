@@ -10,6 +10,7 @@
 #include "ui/Controllers.h"
 #include "ui/OverlayController.h"
 #include "ui/Window.h"
+#include "ui/hud/ABuildingMenu.h"
 #include "ui/hud/AInfoOverlay.h"
 #include "ui/hud/HudActions.h"
 #include "ui/hud/ReviewPopup.h"
@@ -92,15 +93,24 @@ void HeadUpDisplayController::AdjustInfoOverlay(HUDView views)
 void HeadUpDisplayController::ShowBuildingMenu(const std::string& type)
 {
     HudActions::Logged("building menu", [] { Window::Hide(Window::IsVisible()); });
-    // FIXME: the building menu's contents for the type come with the town's building menu.
     engine::Log::Info("hud: building menu for " + type);
-    if (engine::GameObject* menu = buildingMenu.Get())
+    engine::GameObject* menu = buildingMenu.Get();
+    if (!menu)
+        return;
+    if (auto* contents = menu->GetComponent<ABuildingMenu>())
+        HudActions::Logged("building menu", [contents, &type] { contents->Show(type); });
+    else
         menu->SetActive(true);
 }
 
 void HeadUpDisplayController::HideBuildingMenu()
 {
-    if (engine::GameObject* menu = buildingMenu.Get())
+    engine::GameObject* menu = buildingMenu.Get();
+    if (!menu)
+        return;
+    if (auto* contents = menu->GetComponent<ABuildingMenu>())
+        contents->Hide();
+    else
         menu->SetActive(false);
 }
 

@@ -13,6 +13,7 @@ class ATutorialStep;
 
 namespace scene::ui {
 
+class Build;
 class Dialog;
 class FeedbackController;
 
@@ -27,6 +28,8 @@ public:
     engine::WeakRef<Dialog> dialog;
     engine::WeakRef<FullscreenWindowController> fullscreenWindow;
     engine::WeakRef<FeedbackController> feedback;
+    // The construction overlay.
+    engine::WeakRef<Build> build;
 
     // Button handlers: play the click, then open the shop on that page (the coin page).
     void OnShowShopClick(const std::string& pageTag);
@@ -46,6 +49,8 @@ public:
         Layer().Show<T>(tag, std::move(init));
     }
     void HideFullscreen();
+    // Plays the click, then opens the construction overlay on that page.
+    void ShowBuildMenuPage(const std::string& pageTag);
 
 protected:
     void Awake() override;

@@ -8,6 +8,8 @@
 #include "engine/scene/Quaternion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/Build.h"
+#include "ui/BuildBuilder.h"
 #include "ui/Dialog.h"
 #include "ui/ContentController.h"
 #include "ui/DialogBuilder.h"
@@ -20,7 +22,9 @@
 #include "ui/Window.h"
 #include "ui/hud/HudBuilder.h"
 #include "ui/widgets/Widgets.h"
+#include "ui/windows/FullscreenWindow.h"
 #include "ui/windows/FullscreenWindowController.h"
+#include "ui/windows/PageBuilders.h"
 #include "ui/windows/WindowBuilder.h"
 
 namespace scene::ui {
@@ -61,6 +65,9 @@ UiRoot BuildUiRoot()
     auto& fullscreen = widgets::Rect("Fullscreen", overlayObject, Place::Stretch());
     fullscreen.SetActive(false);
     overlay.fullscreenWindow = &fullscreen.AddComponent<FullscreenWindowController>();
+    for (const FullscreenBuilder& builder : FullscreenBuilders())
+        builder.build(fullscreen);
+    overlay.build = &BuildConstructionOverlay(overlayObject);
     overlay.feedback = &BuildFeedback(overlayObject);
     overlay.dialog = &BuildDialog(overlayObject);
     BuildLoadingIndicator(overlayObject);

@@ -123,6 +123,13 @@ void Window::ShowContent(const std::string& tag, const Page::InitDelegate& init)
     }
     window.SetActive(true);
     page->Show(tag, init);
+    // A page may close the window while it opens (a list with nothing to show): the window then
+    // stays closed with no current page, so that the next show of the tag opens it again.
+    if (!window.ActiveSelf()) {
+        if (page->GetGameObject().ActiveSelf())
+            page->Hide();
+        return;
+    }
     _current = page;
     UpdateWindow();
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/hud/ABuildingMenu.h"
 #include "ui/hud/DisableDuringIntro.h"
 #include "ui/hud/InfoOverlay.h"
 #include "ui/hud/IntroOverlay.h"
@@ -17,6 +18,7 @@
 #include "ui/hud/badges/MenuBubble.h"
 #include "ui/hud/badges/QuestBubble.h"
 #include "ui/hud/badges/TrainingBubble.h"
+#include "ui/hud/NextlistToggler.h"
 #include "ui/hud/badges/UnitBubble.h"
 #include "ui/hud/MainHUD.h"
 #include "ui/hud/ReviewPopup.h"
@@ -72,6 +74,7 @@ void BuildTopLeft(MainHUD& hud, engine::GameObject& parent)
     controller.moneyFlyer = money.flyer;
     controller.coinsFlyer = coins.flyer;
     OnTap(coins.container, [&controller] { controller.OnShowCoinShopClick(); });
+    OnTap(money.container, [&controller] { controller.OnShowWindowClick("money"); });
     hud.topLeft = &controller;
 }
 
@@ -139,6 +142,7 @@ void BuildBottomLeft(MainHUD& hud, engine::GameObject& parent)
     IconButton("RankingButton", corner, {{0, 0}, {0, 0}, BUTTON_SIZE, {256, 64}}, "icon_ranking",
                [&controller] { controller.OnShowWindowClick("ranking"); })
         .AddComponent<DisableDuringIntro>();
+    NextlistToggler::Build(corner, {352, 64});
     hud.bottomLeft = &controller;
 }
 
@@ -205,8 +209,9 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     BuildMiddleLeft(hud, object);
     BuildBottomLeft(hud, object);
     BuildBottomRight(hud, object, root);
-    // FIXME: the building menu comes with the town's buildings.
     hud.buildingMenu = &Part("BuildingMenu", object);
+    if (const ABuildingMenu::Builder& buildMenu = ABuildingMenu::GetBuilder())
+        buildMenu(*hud.buildingMenu.Get());
     root.buildingMenu = hud.buildingMenu;
     // The scene root shows the group-war items inside while a war is announced or running.
     auto& countdown = widgets::Rect("GwCountdown", object, Place::Stretch());

@@ -23,7 +23,12 @@ class GameUiTest : public RoadTest {};
 TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindow)
 {
     StartApp();
-    ConnectAndInit();
+    // A running job, so that the jobs list has something to show.
+    const engine::Json job = {{"nextID", 1}, {"clazz", "building"}, {"type", "main"}, {"num", 2},
+                              {"dtStart", "2026-01-01T00:00:00Z"}, {"dtEnd", "2030-01-01T00:00:00Z"}};
+    ConnectAndInit(Body({{"status", "ok"}, {"hasActivePin", false}, {"token", "tok-1"}},
+                        {{"user", Model(1, {{"name", "Testplayer"}, {"numUnreadNews", 0}, {"numUnreadBattles", 0}})},
+                         {"town", Model(1, {{"next", {{"1", job}}}})}}));
     ASSERT_TRUE(UiController::IsInitialized());
     UiController* root = UiController::Instance();
     ASSERT_NE(root, nullptr);

@@ -8,6 +8,7 @@
 
 const HANDLERS = new Map(Object.entries({
   ...require('./account'),
+  ...require('./town'),
 }));
 
 function acknowledge() {
