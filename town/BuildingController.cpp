@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "core/TimerController.h"
 #include "engine/platform/Culture.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -66,6 +67,8 @@ void BuildingController::SetUpgradeInfo(const models::Town::NextEntry* nextBuild
         ClearUpgradeInfo();
         return;
     }
+    if (!_nextBuilding || _nextBuilding->nextID != nextBuilding->nextID)
+        engine::Log::Info("town: \"" + nextBuilding->type + "\" shows its upgrade, job " + std::to_string(nextBuilding->nextID));
     _nextBuilding = *nextBuilding;
     if (upgradingIcon)
         upgradingIcon->SetActive(true);

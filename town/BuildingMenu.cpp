@@ -179,6 +179,8 @@ void BuildingMenu::Build(engine::GameObject& menu)
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     layout.SetChildForceExpandWidth(false);
     layout.SetChildForceExpandHeight(false);
+    layout.SetChildControlWidth(false);
+    layout.SetChildControlHeight(false);
     struct Entry {
         const char* name;
         const char* icon;

@@ -22,6 +22,7 @@
 #include "town/BuildingPurchase.h"
 #include "town/BuildingTexts.h"
 #include "ui/Window.h"
+#include "ui/hud/HudActions.h"
 #include "ui/widgets/UpgradeButton2.h"
 #include "ui/widgets/UpgradeResource.h"
 
@@ -59,7 +60,7 @@ void SetSprite(engine::Image* image, const models::Picture& picture)
 // Plain numbers, as the bar writes its value and maximum.
 std::string Plain(double value)
 {
-    return engine::Culture::Current().FormatNumber(value, "0.##");
+    return engine::Culture::Current().FormatNumber(value, "G");
 }
 
 } // namespace
@@ -258,7 +259,7 @@ void BuildingUpgradePage::OnUpgradeButtonClick()
 void BuildingUpgradePage::OnUnlockHintClick()
 {
     if (BuildingTexts::IsShop(type))
-        scene::ui::Window::Show("outpost." + type);
+        scene::ui::HudActions::ShowWindow("outpost." + type);
 }
 
 } // namespace vorlApp::town

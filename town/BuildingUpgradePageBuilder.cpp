@@ -20,7 +20,9 @@ using widgets::Place;
 
 namespace {
 
-constexpr engine::Color GREY{157 / 255.0f, 157 / 255.0f, 157 / 255.0f, 1};
+// Texts on the window's light paper.
+constexpr engine::Color INK{62 / 255.0f, 44 / 255.0f, 28 / 255.0f, 1};
+constexpr engine::Color GREY{110 / 255.0f, 100 / 255.0f, 90 / 255.0f, 1};
 constexpr engine::Color BAR_BLUE{1 / 255.0f, 173 / 255.0f, 239 / 255.0f, 1};
 
 engine::GameObject& Hint(std::string name, engine::GameObject& parent, const Place& place, const char* key, const char* icon)
@@ -50,7 +52,7 @@ BuildingUpgradePage& BuildBuildingUpgradePage(engine::GameObject& content)
     image.SetType(engine::Image::Type::Simple);
     image.SetPreserveAspect(true);
     page.buildingImage = &image;
-    page.level = &PageParts::Line("Level", object, Place::Center({260, 36}, {-240, -10}), 24);
+    page.level = &PageParts::Line("Level", object, Place::Center({260, 36}, {-240, -10}), 24, engine::TextAnchor::MiddleCenter, INK);
     page.maxLevelHint = &Hint("MaxLevelHint", object, Place::Center({300, 56}, {-220, -80}), "maxLevelReached", "star");
     auto& unlock = Hint("UnlockHint", object, Place::Center({300, 56}, {-220, -80}), "buildingUpgrade.unlockOutpost", "icon_lock");
     unlock.AddComponent<engine::Button>().OnClick().AddListener([&page] { page.OnUnlockHintClick(); });
@@ -66,7 +68,7 @@ BuildingUpgradePage& BuildBuildingUpgradePage(engine::GameObject& content)
     auto& effectIcon = widgets::Rect("Icon", effect, {{0, 0.5f}, {0, 0.5f}, {36, 36}, {18, 0}});
     page.defaultEffectIcon = &widgets::AddImage(effectIcon, "empty");
     page.defaultEffectIcon->SetType(engine::Image::Type::Simple);
-    page.defaultEffectText = &PageParts::Line("Text", effect, {{0, 0}, {1, 1}, {-46, 0}, {23, 0}}, 22, engine::TextAnchor::MiddleLeft);
+    page.defaultEffectText = &PageParts::Line("Text", effect, {{0, 0}, {1, 1}, {-46, 0}, {23, 0}}, 22, engine::TextAnchor::MiddleLeft, INK);
     page.defaultEffect = &effect;
 
     auto& storage = widgets::Rect("StorageEffect", object, Place::Center({400, 40}, {150, 120}));
@@ -82,7 +84,7 @@ BuildingUpgradePage& BuildBuildingUpgradePage(engine::GameObject& content)
     description.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     page.description = &description;
 
-    page.costsTitle = &PageParts::Line("CostsTitle", object, Place::Center({400, 32}, {150, -10}), 22);
+    page.costsTitle = &PageParts::Line("CostsTitle", object, Place::Center({400, 32}, {150, -10}), 22, engine::TextAnchor::MiddleCenter, INK);
     auto& costs = widgets::Rect("CostsContainer", object, Place::Center({400, 44}, {150, -55}));
     auto& moneyCell = widgets::Rect("Money", costs, Place::Center({160, 40}, {-100, 0}));
     scene::ui::UpgradeResource::Build(moneyCell, "icon_money");
@@ -95,8 +97,8 @@ BuildingUpgradePage& BuildBuildingUpgradePage(engine::GameObject& content)
     auto& progress = widgets::Rect("UpgradeImage", object, Place::Center({44, 44}, {20, -40}));
     page.upgradeImage = &widgets::AddImage(progress, "icon_build");
     page.upgradeImage->SetType(engine::Image::Type::Simple);
-    page.upgradeText = &PageParts::Line("UpgradeText", object, Place::Center({100, 36}, {100, -40}), 24, engine::TextAnchor::MiddleLeft);
-    page.countdown = &PageParts::Line("Countdown", object, Place::Center({180, 36}, {250, -40}), 24, engine::TextAnchor::MiddleLeft);
+    page.upgradeText = &PageParts::Line("UpgradeText", object, Place::Center({100, 36}, {100, -40}), 24, engine::TextAnchor::MiddleLeft, INK);
+    page.countdown = &PageParts::Line("Countdown", object, Place::Center({180, 36}, {250, -40}), 24, engine::TextAnchor::MiddleLeft, INK);
 
     auto& buttonObject = widgets::Rect("BtnUpgrade", object, Place::Center({220, 64}, {150, -140}));
     scene::ui::UpgradeButton2::Build(buttonObject);

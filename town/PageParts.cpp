@@ -15,7 +15,7 @@ engine::Slider& PageParts::Bar(std::string name, engine::GameObject& parent, con
     scene::ui::widgets::AddImage(track, "bar_background");
     auto& area = scene::ui::widgets::Rect("FillArea", track, Place::Stretch(2));
     auto& fillObject = scene::ui::widgets::Rect("Fill", area, Place::Stretch());
-    scene::ui::widgets::AddImage(fillObject, "bar_fill");
+    scene::ui::widgets::AddImage(fillObject, "white");
     auto& slider = track.AddComponent<engine::Slider>();
     slider.SetFillRect(fillObject.GetComponent<engine::RectTransform>());
     slider.SetInteractable(false);

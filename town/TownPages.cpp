@@ -11,6 +11,10 @@
 #include "town/units/TrainingBuilder.h"
 #include "town/units/VisitorsPage.h"
 #include "town/units/VisitorsPageBuilder.h"
+#include "town/ConstructionPagesBuilder.h"
+#include "town/MoneyPage.h"
+#include "town/MoneyPageBuilder.h"
+#include "ui/Build.h"
 #include "ui/hud/ABuildingMenu.h"
 #include "ui/windows/PageBuilders.h"
 
@@ -28,7 +32,9 @@ void TownPages::Register()
     RegisterPageBuilder({VisitorsPage::TAG, [](engine::GameObject& content) -> Page& { return BuildVisitorsPage(content); }});
     scene::ui::RegisterFullscreenBuilder({Training::TAG,
         [](engine::GameObject& layer) -> scene::ui::FullscreenWindow& { return BuildTraining(layer); }});
+    scene::ui::RegisterPageBuilder({MoneyPage::TAG, [](engine::GameObject& content) -> scene::ui::Page& { return BuildMoneyPage(content); }});
     scene::ui::ABuildingMenu::SetBuilder(&BuildingMenu::Build);
+    scene::ui::Build::SetPagesBuilder(&BuildConstructionPages);
 }
 
 } // namespace vorlApp::town

@@ -1,6 +1,7 @@
 #include "ui/OverlayController.h"
 
 #include "base/Errors.h"
+#include "ui/Build.h"
 #include "ui/FeedbackController.h"
 #include "ui/UiController.h"
 #include "ui/sound/Sound.h"
@@ -71,6 +72,15 @@ void OverlayController::ShowFullscreen(const std::string& tag)
 void OverlayController::HideFullscreen()
 {
     Layer().Hide();
+}
+
+void OverlayController::ShowBuildMenuPage(const std::string& pageTag)
+{
+    sound::Sound::BUTTON.Play();
+    if (Build* overlay = build.Get())
+        overlay->ShowPage(pageTag);
+    else
+        throw vorlApp::UnassignedReferenceException("the overlay has no construction overlay");
 }
 
 } // namespace scene::ui

@@ -9,6 +9,7 @@
 
 namespace scene::ui {
 
+class Build;
 class Dialog;
 class FeedbackController;
 
@@ -23,6 +24,8 @@ public:
     engine::WeakRef<Dialog> dialog;
     engine::WeakRef<FullscreenWindowController> fullscreenWindow;
     engine::WeakRef<FeedbackController> feedback;
+    // The construction overlay.
+    engine::WeakRef<Build> build;
 
     // Button handlers: play the click, then open the shop on that page (the coin page).
     void OnShowShopClick(const std::string& pageTag);
@@ -38,6 +41,8 @@ public:
         Layer().Show<T>(tag, std::move(init));
     }
     void HideFullscreen();
+    // Plays the click, then opens the construction overlay on that page.
+    void ShowBuildMenuPage(const std::string& pageTag);
 
 protected:
     void Awake() override;

@@ -8,6 +8,8 @@
 #include "engine/scene/Quaternion.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/Build.h"
+#include "ui/BuildBuilder.h"
 #include "ui/Dialog.h"
 #include "ui/ContentController.h"
 #include "ui/DialogBuilder.h"
@@ -65,6 +67,7 @@ UiRoot BuildUiRoot()
     overlay.fullscreenWindow = &fullscreen.AddComponent<FullscreenWindowController>();
     for (const FullscreenBuilder& builder : FullscreenBuilders())
         builder.build(fullscreen);
+    overlay.build = &BuildConstructionOverlay(overlayObject);
     overlay.feedback = &BuildFeedback(overlayObject);
     overlay.dialog = &BuildDialog(overlayObject);
     BuildLoadingIndicator(overlayObject);

@@ -71,6 +71,7 @@ void BuildTopLeft(MainHUD& hud, engine::GameObject& parent)
     controller.moneyFlyer = money.flyer;
     controller.coinsFlyer = coins.flyer;
     OnTap(coins.container, [&controller] { controller.OnShowCoinShopClick(); });
+    OnTap(money.container, [&controller] { controller.OnShowWindowClick("money"); });
     hud.topLeft = &controller;
 }
 

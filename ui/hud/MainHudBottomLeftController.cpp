@@ -1,5 +1,7 @@
 #include "ui/hud/MainHudBottomLeftController.h"
 
+#include "ui/Build.h"
+#include "ui/OverlayController.h"
 #include "ui/hud/HudActions.h"
 #include "ui/sound/Sound.h"
 
@@ -7,10 +9,11 @@ namespace scene::ui {
 
 void MainHudBottomLeftController::OnShowBuildMenuClick()
 {
-    sound::Sound::BUTTON.Play();
-    // FIXME: the construction menu's page comes with the town's building menu; until then its
-    // tag is not found in the fullscreen layer.
-    HudActions::ShowFullscreen("build_strategic");
+    // The overlay plays the click.
+    HudActions::Logged("construction overlay", [] {
+        if (auto* overlay = OverlayController::Current())
+            overlay->ShowBuildMenuPage(Build::DEFAULT_PAGE);
+    });
 }
 
 void MainHudBottomLeftController::OnShowWindowClick(const std::string& windowTag)

@@ -1,7 +1,9 @@
 #include "HudScene.h"
 
 #include "engine/ui/Button.h"
+#include "ui/Build.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/OverlayController.h"
 #include "ui/UiRootBuilder.h"
 #include "ui/Window.h"
 #include "ui/hud/AInfoOverlay.h"
@@ -199,7 +201,6 @@ TEST_F(HudTest, ButtonsOfLaterFeaturesLogTheirTargetAsNotFound)
         {"MainHUD/MiddleLeft/Button_quests", "(tag = quests)"},
         {"MainHUD/MiddleLeft/Button_training", "(tag = training)"},
         {"MainHUD/MiddleLeft/Button_defense", "hud: defense"},
-        {"MainHUD/BottomLeft/BuildButton", "(tag = build_strategic)"},
         {"MainHUD/BottomRight/ShopButton", "(tag = shop)"},
         {"MainHUD/TopLeft/Coins", "(tag = shop)"},
                 {"MainHUD/TopRight/beer", "(tag = outpost)"},
@@ -210,6 +211,8 @@ TEST_F(HudTest, ButtonsOfLaterFeaturesLogTheirTargetAsNotFound)
     }
     hud.GetTransform().Find("MainHUD/BottomRight/MenuButton")->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
     EXPECT_TRUE(scene::ui::Window::IsVisible()) << "the game menu is built";
+    hud.GetTransform().Find("MainHUD/BottomLeft/BuildButton")->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();
+    EXPECT_TRUE(scene::ui::OverlayController::Current()->build->IsActive()) << "the construction overlay is built";
 }
 
 } // namespace

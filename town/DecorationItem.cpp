@@ -1,0 +1,175 @@
+#include "town/DecorationItem.h"
+
+#include "core/BuyAndStart.h"
+#include "core/actions/TownRequests.h"
+#include "engine/platform/Culture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "models/Localization.h"
+#include "models/Models.h"
+#include "models/Town.h"
+#include "models/User.h"
+#include "town/TownRequests.h"
+#include "ui/Dialog.h"
+#include "ui/sound/Sound.h"
+#include "ui/widgets/UpgradeButton2.h"
+#include "ui/widgets/UpgradeResource.h"
+
+namespace vorlApp::town {
+namespace {
+
+using models::Localization;
+using models::Models;
+
+template<class C>
+void SetActive(C* object, bool active)
+{
+    if constexpr (std::is_same_v<C, engine::GameObject>) {
+        if (object)
+            object->SetActive(active);
+    } else if (object) {
+        object->GetGameObject().SetActive(active);
+    }
+}
+
+template<class C>
+bool ActiveAndEnabled(C* component)
+{
+    return component && component->GetGameObject().ActiveInHierarchy();
+}
+
+std::string N0(int value)
+{
+    return engine::Culture::Current().FormatNumber(value, "N0");
+}
+
+} // namespace
+
+void DecorationItem::Init(const models::constants::TownDecoration& item)
+{
+    _item = item;
+    _init = true;
+    Refresh();
+}
+
+void DecorationItem::OnEnable()
+{
+    _townChanged = models::Town::Changed.Add([this] { Refresh(); });
+    _userChanged = models::User::Changed.Add([this] { Refresh(); });
+}
+
+void DecorationItem::OnDisable()
+{
+    _townChanged.Reset();
+    _userChanged.Reset();
+}
+
+bool DecorationItem::Owned() const
+{
+    auto user = Models::user();
+    return user && _item && user->townDecorationInventory.find(_item->id) != user->townDecorationInventory.end();
+}
+
+bool DecorationItem::Shown() const
+{
+    auto user = Models::user();
+    if (!user || !_item)
+        return false;
+    auto found = user->townDecorationInventory.find(_item->id);
+    return found != user->townDecorationInventory.end() && found->second;
+}
+
+void DecorationItem::Refresh()
+{
+    if (!_init)
+        return;
+    if (auto* title = titleText.Get())
+        title->SetText(_item->GetName());
+    if (!_picture)
+        _picture = models::PictureRegistry::PictureById("decorationImagesNamed", _item->id, [this](const models::Picture& picture) {
+            if (auto* view = image.Get())
+                view->SetSprite(picture);
+        });
+    if (Owned()) {
+        const bool shown = Shown();
+        SetActive(costsContainer.Get(), false);
+        SetActive(btnUpgrade.Get(), false);
+        SetActive(btnActivate.Get(), true);
+        if (auto* picture = btnActivateImage.Get()) {
+            engine::Color color = picture->GetColor();
+            color.a = shown ? 0.3f : 1.0f;
+            picture->SetColor(color);
+        }
+        if (auto* label = btnActivateText.Get())
+            label->SetText(Localization::Get(shown ? "deactivateTownDecoration" : "activateTownDecoration"));
+        return;
+    }
+    SetActive(btnUpgrade.Get(), true);
+    SetActive(btnActivate.Get(), false);
+    SetActive(costsContainer.Get(), true);
+    const bool money = _item->currency == "money";
+    SetActive(moneyIcon.Get(), money);
+    SetActive(coinIcon.Get(), _item->currency == "coin");
+    scene::ui::UpgradeButton2* button = btnUpgrade.Get();
+    if (button)
+        button->SetStyle(money ? scene::ui::UpgradeButton2::Style::DEFAULT : scene::ui::UpgradeButton2::Style::COINS);
+    if (auto* price = costs.Get()) {
+        auto town = Models::town();
+        price->SetValues(_item->price, money ? (town ? town->wares.money() : 0) : _item->price);
+    }
+}
+
+void DecorationItem::OnClick()
+{
+    if (ActiveAndEnabled(btnUpgrade.Get()))
+        OnUpgradeButtonClick();
+    else
+        OnActivateButtonClick();
+}
+
+std::string DecorationItem::BuyAndStartMessage(int missingMoney, int coins)
+{
+    return Localization::Get("buyAndStart.decoration.resources", {"num", N0(missingMoney)}) + "\n"
+        + Localization::Get("buy.confirm.text", {"price", N0(coins)});
+}
+
+void DecorationItem::OnUpgradeButtonClick()
+{
+    scene::ui::UpgradeButton2* button = btnUpgrade.Get();
+    if (!_init || !button || !button->Interactable() || !ActiveAndEnabled(button) || Owned())
+        return;
+    scene::sound::Sound::BUTTON.Play();
+    const int id = _item->id;
+    const engine::WeakRef<scene::ui::UpgradeButton2> locked = button;
+    if (_item->currency == "money") {
+        const int coins = core::BuyAndStart::GetCoinsForCost(models::types::Ware(_item->price));
+        if (coins <= 0) {
+            TownRequests::Send(std::make_shared<core::actions::BuyTownDecoration>(id), button);
+            return;
+        }
+        auto town = Models::town();
+        const int missing = _item->price - (town ? town->wares.money() : 0);
+        scene::ui::Dialog::ConfirmBuy(coins,
+            [id, locked] { TownRequests::Send(std::make_shared<core::actions::BuyAndStartTownDecoration>(id), locked.Get()); },
+            Localization::Get("buyAndStart.decoration.title"), BuyAndStartMessage(missing, coins));
+        return;
+    }
+    scene::ui::Dialog::ConfirmBuy(_item->price,
+        [id, locked] { TownRequests::Send(std::make_shared<core::actions::BuyTownDecoration>(id), locked.Get()); });
+}
+
+void DecorationItem::OnActivateButtonClick()
+{
+    engine::Button* button = btnActivate.Get();
+    if (!_init || !button || !button->Interactable() || !ActiveAndEnabled(button) || !Owned())
+        return;
+    scene::sound::Sound::BUTTON.Play();
+    if (Shown())
+        TownRequests::Send(std::make_shared<core::actions::DeactivateTownDecoration>(_item->id), button);
+    else
+        TownRequests::Send(std::make_shared<core::actions::ActivateTownDecoration>(_item->id), button);
+}
+
+} // namespace vorlApp::town

@@ -1,0 +1,130 @@
+#include "ui/Build.h"
+
+#include "engine/anim/AnimationEvent.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutElement.h"
+#include "ui/Translator.h"
+#include "ui/sound/Sound.h"
+#include "ui/widgets/Widgets.h"
+
+namespace scene::ui {
+namespace {
+
+Build::PagesBuilder& InstalledPages()
+{
+    static Build::PagesBuilder builder;
+    return builder;
+}
+
+} // namespace
+
+void Build::SetPagesBuilder(PagesBuilder builder)
+{
+    InstalledPages() = std::move(builder);
+}
+
+const Build::PagesBuilder& Build::GetPagesBuilder()
+{
+    return InstalledPages();
+}
+
+void Build::Awake()
+{
+    if (engine::Animator* slides = animator.Get())
+        _slideEnded = slides->AddEventHandler("MaybeHide", [this](const engine::AnimationEvent& e) { MaybeHide(e); });
+}
+
+void Build::OnEnable()
+{
+    ShowPage(DEFAULT_PAGE);
+    if (engine::Animator* slides = animator.Get())
+        slides->Play("BuildFadeIn");
+}
+
+void Build::ShowPage(const std::string& pageTag)
+{
+    Show();
+    for (const auto& reference : buttons) {
+        engine::Button* button = reference.Get();
+        if (!button)
+            continue;
+        engine::ColorBlock colors = button->Colors();
+        if (button->GetGameObject().Tag() == pageTag) {
+            colors.normalColor = colors.highlightedColor = colors.pressedColor = ACTIVE_BG_COLOR;
+            // A tab keeps its look after the click that selected it.
+            colors.selectedColor = ACTIVE_BG_COLOR;
+        } else {
+            colors.normalColor = colors.selectedColor = INACTIVE_BG_COLOR;
+            colors.highlightedColor = HIGHLIGHT_BG_COLOR;
+            colors.pressedColor = PRESSED_BG_COLOR;
+        }
+        button->SetColors(colors);
+    }
+    for (const auto& reference : pages)
+        if (engine::GameObject* page = reference.Get())
+            page->SetActive(page->Tag() == pageTag);
+}
+
+void Build::OnBuildTabClick(const std::string& pageTag)
+{
+    sound::Sound::BUTTON.Play();
+    ShowPage(pageTag);
+}
+
+void Build::Show()
+{
+    GetGameObject().SetActive(true);
+}
+
+void Build::Hide()
+{
+    GetGameObject().SetActive(false);
+}
+
+bool Build::IsActive() const
+{
+    return GetGameObject().ActiveSelf();
+}
+
+void Build::SlideIn()
+{
+    sound::Sound::WINDOW_OPEN.Play();
+    if (engine::Animator* slides = animator.Get())
+        slides->Play("BuildFadeIn");
+}
+
+void Build::SlideOut()
+{
+    sound::Sound::WINDOW_CLOSE.Play();
+    if (engine::Animator* slides = animator.Get())
+        slides->Play("BuildFadeOut");
+}
+
+void Build::OnBackgroundClick()
+{
+    SlideOut();
+}
+
+void Build::MaybeHide(const engine::AnimationEvent& e)
+{
+    GetGameObject().SetActive(e.animatorStateInfo.name == "BuildFadeIn");
+}
+
+engine::GameObject& Build::AddPage(const std::string& pageTag, const std::string& captionKey)
+{
+    auto& tab = widgets::TextButton("Tab_" + pageTag, *tabStrip.Get(), widgets::Place::Center({200, 52}), "", "white");
+    tab.GetGameObject().SetTag(pageTag);
+    tab.GetGameObject().GetChild(0).AddComponent<Translator>(captionKey);
+    tab.OnClick().AddListener([this, pageTag] { OnBuildTabClick(pageTag); });
+    buttons.emplace_back(&tab);
+
+    auto& page = widgets::Rect("Page_" + pageTag, *pageArea.Get(), widgets::Place::Stretch());
+    page.SetTag(pageTag);
+    page.SetActive(false);
+    pages.emplace_back(&page);
+    return page;
+}
+
+} // namespace scene::ui
