@@ -20,6 +20,7 @@
 #include "models/Wares.h"
 #include "town/BuildingPurchase.h"
 #include "town/BuildingTexts.h"
+#include "town/PageParts.h"
 #include "ui/Build.h"
 #include "ui/OverlayController.h"
 #include "ui/hud/HudActions.h"
@@ -31,23 +32,6 @@ namespace {
 
 using models::Localization;
 using models::Models;
-
-template<class C>
-void SetActive(C* component, bool active)
-{
-    if constexpr (std::is_same_v<C, engine::GameObject>) {
-        if (component)
-            component->SetActive(active);
-    } else if (component) {
-        component->GetGameObject().SetActive(active);
-    }
-}
-
-void SetText(engine::Text* text, const std::string& value)
-{
-    if (text && text->GetText() != value)
-        text->SetText(value);
-}
 
 // Halves go to the even neighbour (the default rounding mode).
 double RoundHalfEven(double value)
@@ -155,8 +139,8 @@ void BuildItem::Draw()
 
     if (auto* picture = image.Get())
         picture->SetSprite(con.image);
-    SetText(titleText.Get(), building.GetName());
-    SetText(levelText.Get(), Localization::Get("level") + " " + BuildingTexts::LevelAndMax(building.level, con.maxLevel));
+    PageParts::SetText(titleText.Get(), building.GetName());
+    PageParts::SetText(levelText.Get(), Localization::Get("level") + " " + BuildingTexts::LevelAndMax(building.level, con.maxLevel));
     if (auto* price = money.Get())
         price->SetValues(building.upgradeCosts.money(), town->wares.money());
     if (auto* duration = time.Get())
@@ -164,30 +148,30 @@ void BuildItem::Draw()
     SetAdditionalInfo();
     const std::optional<std::string> missing = BuildingTexts::MissingRequirement(building, *town);
 
-    SetActive(countdown.Get(), false);
-    SetActive(upgradeImage.Get(), false);
-    SetActive(upgradeText.Get(), false);
-    SetActive(costsContainer.Get(), true);
-    SetActive(lockPane.Get(), false);
+    PageParts::SetActive(countdown.Get(), false);
+    PageParts::SetActive(upgradeImage.Get(), false);
+    PageParts::SetActive(upgradeText.Get(), false);
+    PageParts::SetActive(costsContainer.Get(), true);
+    PageParts::SetActive(lockPane.Get(), false);
 
     if (BuildingTexts::IsShopLocked(building.type)) {
-        SetActive(additional.Get(), false);
-        SetActive(costsContainer.Get(), false);
-        SetActive(lockPane.Get(), true);
+        PageParts::SetActive(additional.Get(), false);
+        PageParts::SetActive(costsContainer.Get(), false);
+        PageParts::SetActive(lockPane.Get(), true);
         return;
     }
     if (missing) {
-        SetActive(btnUpgrade.Get(), false);
+        PageParts::SetActive(btnUpgrade.Get(), false);
         SetGrey(true);
-        SetActive(requirementText.Get(), true);
-        SetText(requirementText.Get(), *missing);
+        PageParts::SetActive(requirementText.Get(), true);
+        PageParts::SetText(requirementText.Get(), *missing);
         return;
     }
     const bool atMax = building.level >= con.maxLevel;
-    SetActive(requirementText.Get(), atMax);
+    PageParts::SetActive(requirementText.Get(), atMax);
     if (atMax)
-        SetText(requirementText.Get(), Localization::Get("maxLevelReached"));
-    SetActive(btnUpgrade.Get(), true);
+        PageParts::SetText(requirementText.Get(), Localization::Get("maxLevelReached"));
+    PageParts::SetActive(btnUpgrade.Get(), true);
     SetGrey(false);
 
     scene::ui::UpgradeButton2* button = btnUpgrade.Get();
@@ -206,15 +190,15 @@ void BuildItem::Draw()
         }
         OnSecondTick(engine::ToSeconds(next->dtEnd - App::ServerNow()));
         _timer = core::TimerController::RegisterTimer(next->dtEnd, [this](double remaining) { OnSecondTick(remaining); }, 1);
-        SetActive(costsContainer.Get(), false);
-        SetActive(countdown.Get(), true);
-        SetActive(upgradeImage.Get(), true);
-        SetActive(upgradeText.Get(), true);
+        PageParts::SetActive(costsContainer.Get(), false);
+        PageParts::SetActive(countdown.Get(), true);
+        PageParts::SetActive(upgradeImage.Get(), true);
+        PageParts::SetActive(upgradeText.Get(), true);
         return;
     }
     if (atMax) {
-        SetActive(btnUpgrade.Get(), false);
-        SetActive(costsContainer.Get(), false);
+        PageParts::SetActive(btnUpgrade.Get(), false);
+        PageParts::SetActive(costsContainer.Get(), false);
         return;
     }
     core::Debug::LogError("level = " + std::to_string(building.level) + ", maxLevel = " + std::to_string(con.maxLevel));
@@ -225,7 +209,7 @@ void BuildItem::SetAdditionalInfo()
     const std::optional<BarKind> kind = BarOf(_type);
     auto town = Models::town();
     if (!kind || !town || !_model) {
-        SetActive(additional.Get(), false);
+        PageParts::SetActive(additional.Get(), false);
         return;
     }
     const models::Town::Building& building = *_model;
@@ -270,7 +254,7 @@ void BuildItem::SetAdditionalInfo()
         auto wares = Models::wares();
         const models::Wares::BuildingWares* store = wares ? wares->buildings.Find(_type) : nullptr;
         if (!store) {
-            SetActive(additional.Get(), false);
+            PageParts::SetActive(additional.Get(), false);
             return;
         }
         SetAdditional(store->wares, store->maxWares, CurrentOfMax(store->wares, store->maxWares), store->wares >= store->maxWares);
@@ -288,7 +272,7 @@ void BuildItem::SetAdditional(double current, double max, const std::string& tex
     bar->SetMaxValue(static_cast<float>(max));
     bar->SetValue(static_cast<float>(current));
     bar->SetFillColor(isWarning ? _warningColor : _defaultColor);
-    SetText(additionalInfo.Get(), text);
+    PageParts::SetText(additionalInfo.Get(), text);
 }
 
 void BuildItem::SetGrey(bool grey)
@@ -303,8 +287,8 @@ void BuildItem::OnSecondTick(double remaining)
         return;
     const double total = engine::ToSeconds(_nextBuilding->dtEnd - _nextBuilding->dtStart);
     if (total > 0)
-        SetText(upgradeText.Get(), BuildingTexts::P0(1 - remaining / total));
-    SetText(countdown.Get(), core::Utilities::FormatTime(remaining));
+        PageParts::SetText(upgradeText.Get(), BuildingTexts::P0(1 - remaining / total));
+    PageParts::SetText(countdown.Get(), core::Utilities::FormatTime(remaining));
 }
 
 void BuildItem::OnUpgradeButtonClick()

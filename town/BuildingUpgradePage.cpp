@@ -21,6 +21,7 @@
 #include "models/Wares.h"
 #include "town/BuildingPurchase.h"
 #include "town/BuildingTexts.h"
+#include "town/PageParts.h"
 #include "ui/Window.h"
 #include "ui/hud/HudActions.h"
 #include "ui/widgets/UpgradeButton2.h"
@@ -31,25 +32,6 @@ namespace {
 
 using models::Localization;
 using models::Models;
-
-void SetActive(engine::GameObject* object, bool active)
-{
-    if (object)
-        object->SetActive(active);
-}
-
-template<class C>
-void SetActive(C* component, bool active)
-{
-    if (component)
-        component->GetGameObject().SetActive(active);
-}
-
-void SetText(engine::Text* text, const std::string& value)
-{
-    if (text && text->GetText() != value)
-        text->SetText(value);
-}
 
 void SetSprite(engine::Image* image, const models::Picture& picture)
 {
@@ -112,24 +94,24 @@ void BuildingUpgradePage::Draw()
     const models::Town::NextEntry* next = town->GetNextBuilding(type);
 
     SetSprite(buildingImage.Get(), con.image);
-    SetText(level.Get(), Localization::Get("buildingUpgrade.level") + ": " + BuildingTexts::LevelAndMax(building.level, con.maxLevel));
+    PageParts::SetText(level.Get(), Localization::Get("buildingUpgrade.level") + ": " + BuildingTexts::LevelAndMax(building.level, con.maxLevel));
     DrawEffect(*town, building);
 
-    SetActive(unlockHint.Get(), false);
+    PageParts::SetActive(unlockHint.Get(), false);
     if (BuildingTexts::IsShop(type)) {
-        SetActive(unlockHint.Get(), BuildingTexts::IsShopLocked(type));
-        SetActive(requirementContainer.Get(), false);
+        PageParts::SetActive(unlockHint.Get(), BuildingTexts::IsShopLocked(type));
+        PageParts::SetActive(requirementContainer.Get(), false);
     } else {
         const std::optional<std::string> missing = BuildingTexts::MissingRequirement(building, *town);
         if (missing)
-            SetText(requirementText.Get(), *missing);
-        SetActive(requirementContainer.Get(), missing.has_value());
+            PageParts::SetText(requirementText.Get(), *missing);
+        PageParts::SetActive(requirementContainer.Get(), missing.has_value());
     }
 
     const bool belowMax = building.level < con.maxLevel;
     if (belowMax)
-        SetText(costsTitle.Get(), Localization::Get("costs") + " " + Localization::Get("titleLevel") + " " + std::to_string(building.level + 1));
-    SetText(description.Get(), building.GetDescription());
+        PageParts::SetText(costsTitle.Get(), Localization::Get("costs") + " " + Localization::Get("titleLevel") + " " + std::to_string(building.level + 1));
+    PageParts::SetText(description.Get(), building.GetDescription());
     if (auto* duration = time.Get())
         duration->SetTime(building.upgradeDuration);
     if (auto* price = money.Get())
@@ -137,13 +119,13 @@ void BuildingUpgradePage::Draw()
 
     const bool mayUpgrade = town->MayUpgrade(building);
     const bool runs = next != nullptr;
-    SetActive(btnUpgrade.Get(), runs || mayUpgrade);
-    SetActive(maxLevelHint.Get(), !belowMax);
-    SetActive(costsTitle.Get(), !runs && belowMax);
-    SetActive(costsContainer.Get(), !runs && belowMax);
-    SetActive(countdown.Get(), runs);
-    SetActive(upgradeImage.Get(), runs);
-    SetActive(upgradeText.Get(), runs);
+    PageParts::SetActive(btnUpgrade.Get(), runs || mayUpgrade);
+    PageParts::SetActive(maxLevelHint.Get(), !belowMax);
+    PageParts::SetActive(costsTitle.Get(), !runs && belowMax);
+    PageParts::SetActive(costsContainer.Get(), !runs && belowMax);
+    PageParts::SetActive(countdown.Get(), runs);
+    PageParts::SetActive(upgradeImage.Get(), runs);
+    PageParts::SetActive(upgradeText.Get(), runs);
 
     scene::ui::UpgradeButton2* button = btnUpgrade.Get();
     if (mayUpgrade) {
@@ -165,18 +147,18 @@ void BuildingUpgradePage::Draw()
 
 void BuildingUpgradePage::DrawEffect(const models::Town& town, const models::Town::Building& building)
 {
-    SetActive(defaultEffect.Get(), true);
-    SetActive(storageEffect.Get(), false);
+    PageParts::SetActive(defaultEffect.Get(), true);
+    PageParts::SetActive(storageEffect.Get(), false);
     if (building.level <= 0) {
-        SetActive(defaultEffect.Get(), false);
+        PageParts::SetActive(defaultEffect.Get(), false);
         return;
     }
     const models::constants::Building con = building.GetCon();
     auto line = [this](const models::Picture& icon, const std::string& text) {
         SetSprite(defaultEffectIcon.Get(), icon);
-        SetText(defaultEffectText.Get(), text);
+        PageParts::SetText(defaultEffectText.Get(), text);
     };
-    auto noLine = [this] { SetActive(defaultEffect.Get(), false); };
+    auto noLine = [this] { PageParts::SetActive(defaultEffect.Get(), false); };
     const std::string& clazz = con.clazz;
     if (clazz == "production") {
         line(con.primaryEffectIcon, Localization::Get("outpost.resourceData.text", {"prod", BuildingTexts::N0(building.primaryEffect)}));
@@ -214,13 +196,13 @@ void BuildingUpgradePage::DrawEffect(const models::Town& town, const models::Tow
 
 void BuildingUpgradePage::ShowBar(const models::Picture& icon, float max, float value, const std::string& text)
 {
-    SetActive(storageEffect.Get(), true);
+    PageParts::SetActive(storageEffect.Get(), true);
     SetSprite(storageEffectIcon.Get(), icon);
     if (auto* bar = storageEffectBar.Get()) {
         bar->SetMaxValue(max);
         bar->SetValue(value);
     }
-    SetText(storageEffectText.Get(), text.empty() ? Plain(value) + " | " + Plain(max) : text);
+    PageParts::SetText(storageEffectText.Get(), text.empty() ? Plain(value) + " | " + Plain(max) : text);
 }
 
 std::string BuildingUpgradePage::TradePrice(const std::string& resource, double price)
@@ -237,13 +219,13 @@ std::string BuildingUpgradePage::TradePrice(const std::string& resource, double 
 
 void BuildingUpgradePage::OnSecondTick(double remaining)
 {
-    SetText(countdown.Get(), core::Utilities::FormatTime(remaining));
+    PageParts::SetText(countdown.Get(), core::Utilities::FormatTime(remaining));
     auto town = Models::town();
     const models::Town::Building* building = town ? town->buildings.Find(type) : nullptr;
     if (!building || building->upgradeDuration <= 0)
         return;
     const double duration = building->upgradeDuration;
-    SetText(upgradeText.Get(), BuildingTexts::P0((duration - remaining) / duration));
+    PageParts::SetText(upgradeText.Get(), BuildingTexts::P0((duration - remaining) / duration));
 }
 
 void BuildingUpgradePage::OnUpgradeButtonClick()

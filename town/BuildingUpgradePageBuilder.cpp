@@ -20,8 +20,7 @@ using widgets::Place;
 
 namespace {
 
-// Texts on the window's light paper.
-constexpr engine::Color INK{62 / 255.0f, 44 / 255.0f, 28 / 255.0f, 1};
+constexpr engine::Color INK = PageParts::INK;
 constexpr engine::Color GREY{110 / 255.0f, 100 / 255.0f, 90 / 255.0f, 1};
 constexpr engine::Color BAR_BLUE{1 / 255.0f, 173 / 255.0f, 239 / 255.0f, 1};
 

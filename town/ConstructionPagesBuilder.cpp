@@ -24,7 +24,7 @@ namespace {
 namespace widgets = scene::ui::widgets;
 using widgets::Place;
 
-constexpr engine::Color INK{62 / 255.0f, 44 / 255.0f, 28 / 255.0f, 1};
+constexpr engine::Color INK = PageParts::INK;
 constexpr engine::Color WARNING{195 / 255.0f, 95 / 255.0f, 95 / 255.0f, 1};
 
 // A rectangle from the card's top left corner.

@@ -11,6 +11,7 @@
 #include "models/Models.h"
 #include "models/Town.h"
 #include "models/User.h"
+#include "town/PageParts.h"
 #include "town/TownRequests.h"
 #include "ui/Dialog.h"
 #include "ui/sound/Sound.h"
@@ -22,17 +23,6 @@ namespace {
 
 using models::Localization;
 using models::Models;
-
-template<class C>
-void SetActive(C* object, bool active)
-{
-    if constexpr (std::is_same_v<C, engine::GameObject>) {
-        if (object)
-            object->SetActive(active);
-    } else if (object) {
-        object->GetGameObject().SetActive(active);
-    }
-}
 
 template<class C>
 bool ActiveAndEnabled(C* component)
@@ -94,9 +84,9 @@ void DecorationItem::Refresh()
         });
     if (Owned()) {
         const bool shown = Shown();
-        SetActive(costsContainer.Get(), false);
-        SetActive(btnUpgrade.Get(), false);
-        SetActive(btnActivate.Get(), true);
+        PageParts::SetActive(costsContainer.Get(), false);
+        PageParts::SetActive(btnUpgrade.Get(), false);
+        PageParts::SetActive(btnActivate.Get(), true);
         if (auto* picture = btnActivateImage.Get()) {
             engine::Color color = picture->GetColor();
             color.a = shown ? 0.3f : 1.0f;
@@ -106,12 +96,12 @@ void DecorationItem::Refresh()
             label->SetText(Localization::Get(shown ? "deactivateTownDecoration" : "activateTownDecoration"));
         return;
     }
-    SetActive(btnUpgrade.Get(), true);
-    SetActive(btnActivate.Get(), false);
-    SetActive(costsContainer.Get(), true);
+    PageParts::SetActive(btnUpgrade.Get(), true);
+    PageParts::SetActive(btnActivate.Get(), false);
+    PageParts::SetActive(costsContainer.Get(), true);
     const bool money = _item->currency == "money";
-    SetActive(moneyIcon.Get(), money);
-    SetActive(coinIcon.Get(), _item->currency == "coin");
+    PageParts::SetActive(moneyIcon.Get(), money);
+    PageParts::SetActive(coinIcon.Get(), _item->currency == "coin");
     scene::ui::UpgradeButton2* button = btnUpgrade.Get();
     if (button)
         button->SetStyle(money ? scene::ui::UpgradeButton2::Style::DEFAULT : scene::ui::UpgradeButton2::Style::COINS);

@@ -20,7 +20,7 @@ namespace {
 namespace widgets = scene::ui::widgets;
 using widgets::Place;
 
-constexpr engine::Color INK{62 / 255.0f, 44 / 255.0f, 28 / 255.0f, 1};
+constexpr engine::Color INK = PageParts::INK;
 
 } // namespace
 

@@ -19,7 +19,7 @@ namespace {
 namespace widgets = scene::ui::widgets;
 using widgets::Place;
 
-constexpr engine::Color INK{62 / 255.0f, 44 / 255.0f, 28 / 255.0f, 1};
+constexpr engine::Color INK = PageParts::INK;
 constexpr engine::Color GOLD{230 / 255.0f, 180 / 255.0f, 40 / 255.0f, 1};
 
 // A horizontal gauge: a faint copy of the picture under the part of it that is filled.

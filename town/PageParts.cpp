@@ -1,5 +1,6 @@
 #include "town/PageParts.h"
 
+#include "core/Extensions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -8,6 +9,24 @@
 namespace vorlApp::town {
 
 using scene::ui::widgets::Place;
+
+void PageParts::SetActive(engine::GameObject* object, bool active)
+{
+    if (object)
+        object->SetActive(active);
+}
+
+void PageParts::SetActive(engine::Component* component, bool active)
+{
+    if (component)
+        core::Extensions::SetActive(*component, active);
+}
+
+void PageParts::SetText(engine::Text* text, const std::string& value)
+{
+    if (text && text->GetText() != value)
+        text->SetText(value);
+}
 
 engine::Slider& PageParts::Bar(std::string name, engine::GameObject& parent, const Place& place, engine::Color fill)
 {

@@ -7,6 +7,7 @@
 #include "ui/widgets/Widgets.h"
 
 namespace engine {
+class Component;
 class GameObject;
 class Slider;
 class Text;
@@ -14,9 +15,17 @@ class Text;
 
 namespace vorlApp::town {
 
-// The pieces the town's pages are built of beyond the shared widgets.
+// The pieces the town's pages are built of beyond the shared widgets, and what their redraws share.
 class PageParts {
 public:
+    // Texts on the window's light paper.
+    static constexpr engine::Color INK{62 / 255.0f, 44 / 255.0f, 28 / 255.0f, 1};
+
+    // Each does nothing without the object; SetText writes only a changed text.
+    static void SetActive(engine::GameObject* object, bool active);
+    static void SetActive(engine::Component* component, bool active);
+    static void SetText(engine::Text* text, const std::string& value);
+
     // A bar that shows a value and takes no input: a track with a fill of that colour.
     static engine::Slider& Bar(std::string name, engine::GameObject& parent, const scene::ui::widgets::Place& place,
         engine::Color fill);

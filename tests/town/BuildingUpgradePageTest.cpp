@@ -16,6 +16,7 @@ namespace {
 using scene::ui::Dialog;
 using scene::ui::UpgradeButton2;
 using towntest::SentRequest;
+using towntest::Models;
 using vorlApp::town::BuildingUpgradePage;
 
 // The fixture's pizza upgrade, moved to end ten minutes after "now" (it takes 20 minutes).
@@ -230,6 +231,13 @@ TEST_F(BuildingUpgradePageTest, TheEffectLineAndBarFollowTheBuildingsClass)
     }
     auto& schnaps = Open("schnaps");
     EXPECT_EQ(TextOf(schnaps.defaultEffectText.Get()), "Sale price: 6.25");
+
+    // New trade prices redraw the open page.
+    engine::Json all = towntest::ReadFixture("all");
+    all["version"] = 2;
+    all["tradePrices"]["schnaps"] = 7.5;
+    Models::Apply({.all = towntest::Decode<vorlApp::models::All>(all)}, Models::ApplyOrder::Answer);
+    EXPECT_EQ(TextOf(schnaps.defaultEffectText.Get()), "Sale price: 7.50");
 }
 
 TEST(TradePrice, EachWareHasItsOwnDecimalsAndOtherResourcesAreRefused)

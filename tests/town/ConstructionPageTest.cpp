@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiMaterial.h"
 #include "town/BuildItem.h"
+#include "town/BuildingRequirement.h"
 #include "town/BuildPageItems.h"
 #include "ui/Build.h"
 #include "ui/OverlayController.h"
@@ -171,6 +172,24 @@ TEST_F(ConstructionPageTest, ARunningUpgradeShowsTheCompleteButtonAndItsCountdow
 
     Overlay().Hide();
     EXPECT_FALSE(pizza.HasCountdown()) << "the rows let go when their page is disabled";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ConstructionPageTest, ARequirementLineNamesTheBuildingAndItsLevel)
+{
+    World();
+    auto& object = engine::GameObject::Create("Requirement");
+    auto& requirement = object.AddComponent<vorlApp::town::BuildingRequirement>();
+    auto& name = engine::GameObject::Create("Name", &object).AddComponent<engine::Text>();
+    auto& level = engine::GameObject::Create("Level", &object).AddComponent<engine::Text>();
+    requirement._textRequirement = &name;
+    requirement._textLevel = &level;
+    static_cast<vorlApp::town::ARequirement&>(requirement).SetData("main", 4);
+    EXPECT_EQ(name.GetText(), "Headquarters");
+    EXPECT_EQ(level.GetText(), "Level 4");
 }
 
 } // namespace

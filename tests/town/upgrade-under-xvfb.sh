@@ -3,7 +3,7 @@
 # a click on the town hall opens its building menu, a click on the menu's info button opens the
 # upgrade page, and a click on the page's upgrade button sends "upgradeBuilding" with the
 # building's type (seen in the stand-in's record). The answer's town holds the new job: the town
-# hall shows it and the page turns to the completion button (the screenshot). Usage:
+# hall shows it, and the HUD's jobs button at (352, 656) opens the jobs list with it. Usage:
 # upgrade-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without xvfb-run, xdotool or node.
 #
 # The stand-in's town gets a free job slot first (the fixture's running pizzeria upgrade is
@@ -68,6 +68,10 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     sleep 0.1
   done
   sleep 1
+  # The window blocks taps on the HUD below it: closed first, then the jobs button.
+  step mousemove --window "$window" 990 152 click 1
+  step mousemove --window "$window" 352 656 click 1
+  sleep 1
   kill -INT "$pid" 2>/dev/null || true
   wait "$pid"
 ' upgrade-test "$vorl" "$work" "http://127.0.0.1:$port/" || status=$?
@@ -78,5 +82,6 @@ grep -q 'town: sends "upgradeBuilding".* type=main' "$work/log" || fail "the upg
 grep '"event":"httpRequest"' "$work/record.jsonl" | grep '"action":"upgradeBuilding"' | grep -q '"type":"main"' ||
   fail "the stand-in did not receive upgradeBuilding for the town hall"
 grep -q 'town: "main" shows its upgrade' "$work/log" || fail "the town hall does not show the answer's job"
+grep -q "town: the jobs list shows .*(building main)" "$work/log" || fail "the jobs list does not show the answer's upgrade"
 [ -s "$work/upgrade.png" ] || fail "no screenshot was written"
-echo "upgrade window test: the menu and the page opened, upgradeBuilding was sent and the town hall shows its job"
+echo "upgrade window test: upgradeBuilding was sent for the town hall, which shows its job, as does the jobs list"
