@@ -1,17 +1,15 @@
 #!/usr/bin/env bash
 # The unit pages in a real window against the game-server stand-in: the HUD's units button opens
 # the barracks' recruitment page, the player types a number of units into its field and taps the
-# recruit button, which sends "recruitUnits" with that number (seen in the stand-in's record). Then
-# the town hall's upgrade: its building menu, the info button, the page's upgrade button. Both
-# answers' towns run the new jobs, and the HUD's jobs button opens the jobs list with both. Usage:
-# units-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without xvfb-run, xdotool or node.
+# recruit button, which sends "recruitUnits" with that number (seen in the stand-in's record). The
+# answer's town runs the recruitment, and the HUD's jobs button opens the jobs list with it before
+# the fixture's pizzeria upgrade. (The upgrade's half, a building's job in the list, is
+# upgrade-under-xvfb.sh's.) Usage: units-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without
+# xvfb-run, xdotool or node.
 #
-# The stand-in's town gets a free job slot first (the fixture's running pizzeria upgrade is
-# removed), so that the upgrade starts without a coin dialog. The pointer positions are those of
-# the 1280x720 window: the HUD's units button at (56, 184), the jobs button at (352, 656); on the
-# recruitment page the number field at (870, 422), the recruit button at (870, 542) and the
-# window's close button at (1000, 152); the town hall at (705, 300), its menu's info button at
-# (640, 141), the upgrade page's button at (790, 552) and its close button at (990, 152).
+# The pointer positions are those of the 1280x720 window: the HUD's units button at (56, 184), the
+# jobs button at (352, 656); on the recruitment page the number field at (870, 422), the recruit
+# button at (870, 542) and the window's close button at (1000, 152).
 set -euo pipefail
 vorl=$1
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -44,11 +42,6 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$port" ] || fail "the stand-in did not start"
-node -e '
-  fetch(process.argv[1], { method: "POST", headers: { "content-type": "application/json" }, body: process.argv[2] })
-    .then((answer) => process.exit(answer.ok ? 0 : 1), () => process.exit(1));
-' "http://127.0.0.1:$port/__control" '{"cmd":"patchModel","name":"town","patch":{"next":{"9001":null}}}' ||
-  fail "the stand-in's town could not be patched"
 
 status=0
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
@@ -74,16 +67,8 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     sleep 0.1
   done
   sleep 1
-  # The window blocks taps on the town and the HUD below it: closed first.
+  # The window blocks taps on the HUD below it: closed first.
   step mousemove --window "$window" 1000 152 click 1
-  step mousemove --window "$window" 705 300 click 1
-  step mousemove --window "$window" 640 141 click 1
-  step mousemove --window "$window" 790 552 click 1
-  for _ in $(seq 100); do
-    grep -q "shows its upgrade" "$work/log" && break
-    sleep 0.1
-  done
-  step mousemove --window "$window" 990 152 click 1
   step mousemove --window "$window" 352 656 click 1
   sleep 1
   kill -INT "$pid" 2>/dev/null || true
@@ -92,9 +77,7 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"
 grep '"event":"httpRequest"' "$work/record.jsonl" | grep '"action":"recruitUnits"' | grep '"class":"battle"' |
   grep -q '"num":"7"' || fail "the recruit button did not send recruitUnits for 7 battle units"
-grep '"event":"httpRequest"' "$work/record.jsonl" | grep '"action":"upgradeBuilding"' | grep -q '"type":"main"' ||
-  fail "the upgrade button did not send upgradeBuilding for the town hall"
-grep -q "town: the jobs list shows [0-9]* (unitBattle trooper), [0-9]* (building main)$" "$work/log" ||
-  fail "the jobs list does not show the recruitment and the upgrade of the answers' towns"
+grep -q "town: the jobs list shows [0-9]* (unitBattle trooper), 9001 (building pizza)$" "$work/log" ||
+  fail "the jobs list does not show the recruitment of the answer's town"
 [ -s "$work/jobs.png" ] || fail "no screenshot was written"
-echo "units window test: recruitUnits was sent for 7 units, upgradeBuilding for the town hall, and the jobs list shows both jobs"
+echo "units window test: recruitUnits was sent for 7 units and the jobs list shows the recruitment"
