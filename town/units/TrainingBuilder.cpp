@@ -67,6 +67,8 @@ TrainingUnit& BuildCard(engine::GameObject& parent, const Place& place, const st
         Picture("Icon", cell, {{0, 0.5f}, {0, 0.5f}, {22, 22}, {14, 0}}, icons[i]);
         auto& value = TextAt("Value", cell, {{0, 0}, {1, 1}, {-26, 0}, {13, 0}}, font - 2, engine::TextAnchor::MiddleLeft);
         value.SetColor(TrainingUnit::DEFAULT_COLOR);
+        // "+10%" stays on one line in the narrow cells of the small cards.
+        value.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
         card.*fields[i] = &value;
     }
     auto& cover = widgets::Rect("Locked", root, Place::Stretch());

@@ -20,7 +20,7 @@ using scene::ui::UiController;
 
 class GameUiTest : public RoadTest {};
 
-TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindow)
+TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindowAndTheOverlay)
 {
     StartApp();
     // A running job, so that the jobs list has something to show.
@@ -51,6 +51,16 @@ TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindow)
         EXPECT_EQ(scene::ui::Window::GetInstance()->Current()->GetGameObject().Tag(), builder.tag);
         EXPECT_FALSE(scene::ui::Window::GetInstance()->Current()->GetTitle().empty());
         scene::ui::Window::Hide(false);
+    }
+
+    // And every registered fullscreen window opens by its tag.
+    ASSERT_FALSE(scene::ui::FullscreenBuilders().empty());
+    for (const auto& builder : scene::ui::FullscreenBuilders()) {
+        SCOPED_TRACE(builder.tag);
+        UiController::overlay()->ShowFullscreen(builder.tag);
+        EXPECT_TRUE(UiController::overlay()->fullscreenWindow->IsVisible());
+        EXPECT_EQ(UiController::overlay()->fullscreenWindow->activeTag(), builder.tag);
+        UiController::overlay()->HideFullscreen();
     }
 
     UiController::HideAll();

@@ -6,6 +6,7 @@
 #include "engine/ui/UiMaterial.h"
 #include "core/BuyAndStart.h"
 #include "engine/ui/Image.h"
+#include "town/BuildingMenu.h"
 #include "town/units/CoinPurchase.h"
 #include "town/units/RecruitUnitsPage.h"
 #include "ui/widgets/UpgradeButton2.h"
@@ -43,7 +44,14 @@ protected:
 
 TEST_F(RecruitUnitsPageTest, OpeningSelectsEveryRecruitableUnitAndShowsTheClassCount)
 {
-    RecruitUnitsPage& page = Open();
+    // The barracks' entry of the building menu opens the page.
+    vorlApp::town::BuildingMenu::Open("barracks");
+    auto* menu = engine::Object::FindObjectOfType<vorlApp::town::BuildingMenu>();
+    ASSERT_NE(menu, nullptr);
+    menu->OnBarracksClicked();
+    auto* opened = dynamic_cast<RecruitUnitsPage*>(Current());
+    ASSERT_NE(opened, nullptr);
+    RecruitUnitsPage& page = *opened;
     EXPECT_EQ(page.GetTitle(), "Offense");
     EXPECT_EQ(Field(page), "20");
     EXPECT_EQ(page.sliderNum->MaxValue(), 20);

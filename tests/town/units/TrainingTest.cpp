@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "town/BuildingMenu.h"
 #include "town/units/SkillManager.h"
 #include "town/units/Training.h"
 #include "town/units/TrainingUnit.h"
@@ -21,9 +22,14 @@ using vorlApp::town::TrainingUnit;
 // headquarters at level 3 unlock trooper, engineer and support, not assault.
 class TrainingTest : public PageTest {
 protected:
+    // Through the gym's entry of the building menu, as the player opens it.
     SkillManager& Open()
     {
-        scene::ui::OverlayController::Current()->ShowFullscreen(Training::TAG);
+        vorlApp::town::BuildingMenu::Open("gym");
+        auto* menu = engine::Object::FindObjectOfType<vorlApp::town::BuildingMenu>();
+        EXPECT_NE(menu, nullptr);
+        if (menu)
+            menu->OnTrainingClicked();
         Frames(1);
         training = engine::Object::FindObjectOfType<Training>();
         EXPECT_NE(training, nullptr);

@@ -1,9 +1,9 @@
 'use strict';
 const assert = require('node:assert/strict');
-const { describe, it, before, after, beforeEach } = require('node:test');
+const { describe, it, before, after } = require('node:test');
 const { startServer, connect, decodeBody } = require('../testkit/harness');
 
-describe('town jobs', () => {
+describe('building upgrades', () => {
   let server;
   let client;
   before(async () => {
@@ -14,29 +14,52 @@ describe('town jobs', () => {
     client.close();
     await server.close();
   });
-  beforeEach(() => server.control({ cmd: 'reset' }));
 
-  it('starts the upgrade of a building and answers with the town that runs it', async () => {
+  it('starts the job of the building and answers with the changed town', async () => {
+    const before = Date.now();
     const body = decodeBody(await client.request({ action: 'upgradeBuilding', type: 'barracks' }));
     assert.equal(body.result.status, 'ok');
-    const jobs = Object.values(body.town.next);
-    const job = jobs.find((j) => j.type === 'barracks');
-    assert.deepEqual([job.clazz, job.num], ['building', 3]);
-    assert.equal(Date.parse(job.dtEnd) - Date.parse(job.dtStart), 1200 * 1000);
-    assert.ok(jobs.some((j) => j.nextID === 9001), 'the running jobs stay');
+    const jobs = Object.values(body.town.next).filter((job) => job.clazz === 'building' && job.type === 'barracks');
+    assert.equal(jobs.length, 1);
+    const [job] = jobs;
+    assert.equal(job.nextID, 9002, 'after the fixture\'s own job');
+    assert.equal(job.num, 3);
+    const start = Date.parse(job.dtStart);
+    assert.ok(start >= before - 1000 && start <= Date.now() + 1000);
+    assert.equal(Date.parse(job.dtEnd) - start, 1200 * 1000);
+    assert.equal(body.town.wares.money, 2400 - 600);
     assert.equal(body.town.version, 2);
-    // The next answer of the world carries the job too.
-    const again = decodeBody(await client.request({ action: 'refresh' }));
-    assert.ok(Object.values(again.town.next).some((j) => j.nextID === job.nextID));
-    const bought = decodeBody(await client.request({ action: 'buyAndStartBuilding', type: 'main' }));
-    assert.ok(Object.values(bought.town.next).some((j) => j.clazz === 'building' && j.type === 'main'));
+    assert.ok(body.town.next['9001'], 'the running job stays');
+  });
+
+  it('refuses a building the town does not list and leaves the town as it is', async () => {
+    const body = decodeBody(await client.request({ action: 'buyAndStartBuilding', type: 'casino' }));
+    assert.equal(body.result.status, 'error');
+    assert.equal(body.town, undefined);
+  });
+});
+
+describe('recruitments', () => {
+  let server;
+  let client;
+  before(async () => {
+    server = await startServer();
+    client = await connect(server.url);
+  });
+  after(async () => {
+    client.close();
+    await server.close();
   });
 
   it('recruits the number of units asked for and refuses what is no order', async () => {
     const body = decodeBody(await client.request({ action: 'recruitUnits', class: 'battle', num: '7' }));
+    assert.equal(body.result.status, 'ok');
     const job = Object.values(body.town.next).find((j) => j.clazz === 'unitBattle');
-    assert.deepEqual([job.type, job.num, job.total, job.completed], ['trooper', 7, 0, 0]);
-    for (const fields of [{ class: 'battle', num: '0' }, { class: 'navy', num: '3' }, { action: 'upgradeBuilding', type: 'castle' }]) {
+    assert.deepEqual([job.type, job.num, job.completed], ['trooper', 7, 0]);
+    assert.equal(Date.parse(job.dtEnd) - Date.parse(job.dtStart), 7 * 60 * 1000);
+    const none = decodeBody(await client.request({ action: 'recruitUnits', class: 'defense', num: '0' }));
+    assert.deepEqual([none.result.status, none.town], ['ok', undefined]);
+    for (const fields of [{ class: 'battle', num: '-2' }, { class: 'battle', num: '2x' }, { class: 'navy', num: '3' }]) {
       const refused = decodeBody(await client.request({ action: 'recruitUnits', ...fields }));
       assert.equal(refused.result.status, 'error', JSON.stringify(fields));
       assert.equal(refused.town, undefined);
