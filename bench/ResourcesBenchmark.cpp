@@ -98,8 +98,11 @@ int main(int argc, char** argv)
     const std::filesystem::path folder = MakeFolder();
     const std::filesystem::path log = folder / "vorl.log";
     const std::string quitAfter = fmt::format("{}", SETTLE_SECONDS + idleSeconds + 2);
+    // No settings file of the person running the bench: the default one, in a folder of our own,
+    // which is missing and so leaves every setting at its default.
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
     std::vector<std::string> args{executable, "--headless", "--eio", "4", "--server", server.BaseUrl(), "--data-dir",
-        (folder / "data").string(), "--settings", (folder / "settings.json").string(), "--quit-after", quitAfter};
+        (folder / "data").string(), "--quit-after", quitAfter};
     std::vector<char*> argvOut;
     for (auto& arg : args)
         argvOut.push_back(arg.data());
