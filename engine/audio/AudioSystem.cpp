@@ -90,8 +90,9 @@ bool AudioSystem::MixSource(AudioSource& source, std::size_t frameCount, int out
     const double step = static_cast<double>(clip->Frequency()) / outputRate;
     double position = source._position;
 
-    const float gain = source._mute ? 0.0f
-                                    : source._volume * (source._group ? source._group->Gain() : 1.0f) * AudioListener::Volume();
+    const float gain = !mix || source._mute
+        ? 0.0f
+        : source._volume * (source._group ? source._group->Gain() : 1.0f) * AudioListener::Volume();
     if (gain <= 0) {
         position += step * static_cast<double>(frameCount);
         if (source._loop) {
@@ -146,13 +147,18 @@ void AudioSystem::Render(double seconds)
     }
     if (frames == 0 || (!state.output && state.playing.empty()))
         return;
-    state.mix.assign(2 * frames, 0.0f);
+    // Without an output nobody hears the mix: the sources only advance.
+    float* mix = nullptr;
+    if (state.output) {
+        state.mix.assign(2 * frames, 0.0f);
+        mix = state.mix.data();
+    }
 
     std::vector<WeakRef<AudioSource>> ended;
     if (!AudioListener::Paused()) {
         // Mixing runs no game code, so the list holds still; the ended sources leave it afterwards.
         for (AudioSource* source : state.playing)
-            if (!MixSource(*source, frames, rate, state.mix.data()))
+            if (!MixSource(*source, frames, rate, mix))
                 ended.emplace_back(source);
         for (auto& source : ended) {
             source->_playing = false;

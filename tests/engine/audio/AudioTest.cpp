@@ -164,6 +164,27 @@ TEST_F(AudioTest, PlayRestartsEndingIsRaisedOnceAndStopOrLoopNeverEnd)
     EXPECT_EQ(AudioSystem::PlayingCount(), 1u);
 }
 
+TEST_F(AudioTest, WithoutAnOutputSourcesStillAdvanceEndAndLoopInTime)
+{
+    AudioSystem::SetOutput(nullptr);
+    AudioSource& effect = Source("Effect", Level(0.5f, 0.3f));
+    AudioSource& ambience = Source("Loop", Level(0.1f, 0.3f));
+    ambience.SetLoop(true);
+    int ended = 0;
+    auto counting = effect.Ended().Subscribe([&](AudioSource&) { ++ended; });
+    effect.Play();
+    ambience.Play();
+    Frames(2, 0.1);
+    EXPECT_NEAR(effect.Time(), 0.2f, 1e-4);
+    EXPECT_TRUE(effect.IsPlaying());
+    Frames(1, 0.1);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_EQ(ended, 1);
+    Frames(2, 0.1);
+    EXPECT_TRUE(ambience.IsPlaying());
+    EXPECT_NEAR(ambience.Time(), 0.2f, 1e-4);
+}
+
 TEST_F(AudioTest, DeactivationStopsAndPlayOnAwakeStartsAgain)
 {
     AudioSource& victory = Source("Fanfare", Level(0.5f));
