@@ -402,6 +402,12 @@ int main(int argc, char** argv)
     servers["echo"] = std::make_unique<e2e::DevServer>(
         e2e::DevServer::Options{.logFile = "/dev/null", .script = VORL_SOURCE_DIR "/bench/node/echo-server.js", .record = false});
 
+    // The recording stand-in also serves the comparisons with the Node client; both stand-ins are
+    // warmed alike first, so that the pairs compare recording and not how warm each one's JIT is.
+    for (const std::string& server : {STAND_IN, STAND_IN_QUIET}) {
+        RunRoad(servers.at(server)->BaseUrl());
+        RunNodePeer(servers.at(server)->BaseUrl());
+    }
     std::vector<Round> rounds;
     for (int i = 0; i < roundCount; ++i) {
         rounds.push_back(RunRound(i, servers));
