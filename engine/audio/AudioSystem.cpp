@@ -85,8 +85,8 @@ bool AudioSystem::MixSource(AudioSource& source, std::size_t frameCount, int out
     const AudioClip* clip = source._clip.get();
     if (!clip || clip->SampleCount() == 0)
         return false;
-    const auto& samples = clip->Samples();
-    const double length = static_cast<double>(samples.size());
+    const std::size_t count = clip->SampleCount();
+    const double length = static_cast<double>(count);
     const double step = static_cast<double>(clip->Frequency()) / outputRate;
     double position = source._position;
 
@@ -115,10 +115,10 @@ bool AudioSystem::MixSource(AudioSource& source, std::size_t frameCount, int out
             position = std::fmod(position, length);
         }
         const auto index = static_cast<std::size_t>(position);
-        float sample = samples[index];
+        float sample = clip->Sample(index);
         if (const double fraction = position - static_cast<double>(index); fraction > 0) {
             const std::size_t next = index + 1;
-            const float after = next < samples.size() ? samples[next] : (source._loop ? samples[0] : 0.0f);
+            const float after = next < count ? clip->Sample(next) : (source._loop ? clip->Sample(0) : 0.0f);
             sample += static_cast<float>((after - sample) * fraction);
         }
         mix[2 * i] += sample * left;
