@@ -19,8 +19,6 @@ const BATCH_MS = 50;
 function createRecorder(file, log) {
   if (!file) return { write() {}, flush: async () => {}, close: async () => {} };
   const worker = new Worker(path.join(__dirname, 'recordWriter.js'), { workerData: { file } });
-  // The worker must not keep a server that is otherwise done from exiting.
-  worker.unref();
   let pending = [];
   let scheduled = false;
   let lastTicket = 0;
@@ -36,6 +34,7 @@ function createRecorder(file, log) {
       waiting.delete(ticket);
       resolve();
     }
+    if (waiting.size === 0) worker.unref();
   });
   // A worker that cannot run costs the record, never the server.
   const giveUp = (why) => {
@@ -46,6 +45,9 @@ function createRecorder(file, log) {
   };
   worker.on('error', (e) => giveUp(e.message));
   worker.on('exit', (code) => giveUp(`the writer ended (${code})`));
+  // The worker must not keep a server that is otherwise done from exiting (after its listeners,
+  // which would hold it again).
+  worker.unref();
 
   function drain() {
     scheduled = false;
@@ -55,6 +57,8 @@ function createRecorder(file, log) {
     }
     const ticket = ++lastTicket;
     const done = new Promise((resolve) => waiting.set(ticket, resolve));
+    // Whoever waits for the entries to be written keeps the process until they are.
+    worker.ref();
     worker.postMessage({ entries: pending, ticket });
     pending = [];
     return done;
@@ -76,6 +80,7 @@ function createRecorder(file, log) {
     async close() {
       await drain();
       closing = true;
+      worker.ref();
       await worker.terminate();
     },
   };

@@ -3,6 +3,7 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
+const { execFileSync } = require('node:child_process');
 const { describe, it, before, after } = require('node:test');
 const { createRecorder } = require('../lib/recorder');
 
@@ -59,6 +60,18 @@ describe('recorder', () => {
     const lines = fs.readFileSync(file, 'utf8').trim().split('\n').map(JSON.parse);
     assert.deepEqual(lines.slice(1).map((line) => line.arg.requestID ?? line.arg), [...Array.from({ length: 500 }, (_, i) => i + 1), 'global']);
     assert.deepEqual(errors, []);
+  });
+
+  it('keeps a process that has nothing else to do until a flush or a close has written, and no longer', () => {
+    for (const call of ['flush', 'close']) {
+      const file = path.join(dir, `alone-${call}.jsonl`);
+      const script = `const r = require(${JSON.stringify(require.resolve('../lib/recorder'))}).createRecorder(${JSON.stringify(file)}, console);
+        for (let i = 0; i < 3; i++) r.write({ socket: '/#s', eio: 4, event: 'joinRoom', arg: 'global' });
+        r.${call}().then(() => console.log('settled'));`;
+      const printed = execFileSync(process.execPath, ['-e', script], { encoding: 'utf8', timeout: 10000 });
+      assert.equal(printed.trim(), 'settled', call);
+      assert.equal(fs.readFileSync(file, 'utf8').trim().split('\n').length, 3, call);
+    }
   });
 
   it('logs a file it cannot write and still settles flush and close', async () => {
