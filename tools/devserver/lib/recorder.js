@@ -80,8 +80,13 @@ function createRecorder(file, log) {
     async close() {
       await drain();
       closing = true;
-      worker.ref();
-      await worker.terminate();
+      // The worker's end is not always counted as work that keeps the process: a timer holds it.
+      const hold = setInterval(() => {}, 1000);
+      try {
+        await worker.terminate();
+      } finally {
+        clearInterval(hold);
+      }
     },
   };
 }
