@@ -45,7 +45,10 @@ Frontend::Frontend(const Options& options, const Environment& env) : _headlessFr
     }
     if (!_backend)
         _backend = std::make_unique<engine::NullRenderBackend>();
-    engine::AudioSystem::OpenSdlOutput(_window ? engine::AudioDriver::System : engine::AudioDriver::Dummy);
+    // A headless run has nobody to hear it: no output, so that nothing is mixed and no sound thread
+    // wakes; the sources still play and end in time.
+    if (_window)
+        engine::AudioSystem::OpenSdlOutput(engine::AudioDriver::System);
 }
 
 Frontend::~Frontend()

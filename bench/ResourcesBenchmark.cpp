@@ -1,6 +1,7 @@
 // What the client costs the machine while it waits: the executable (vorl --headless) connected to
 // the stand-in with the fixture world loaded, its resident memory and the processor time it takes
-// while nothing happens but its frames and the link's heartbeat.
+// while nothing happens but its frames and the link's heartbeat; then, for reference and where
+// xvfb-run is installed, the same for the window under Xvfb.
 // Usage: bench_resources [--idle SECONDS] (default 8) [--executable PATH] (another build of vorl,
 // to compare); other arguments are ignored, so that scripts/bench can pass every program the same
 // benchmark flags.
@@ -81,6 +82,92 @@ bool LogSays(const std::filesystem::path& log, const std::string& text)
     return false;
 }
 
+// What one run of the client took while it waited.
+struct Measure {
+    bool loaded = false;
+    double rssMb = 0;
+    double peakMb = 0;
+    double cpuPercent = 0;
+    double wallSeconds = 0;
+};
+
+enum class Mode { Headless, WindowUnderXvfb };
+
+// The client started under xvfb-run is a child of that script: the process whose parent it is.
+pid_t ChildNamed(pid_t parent, const std::string& name)
+{
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        std::ifstream in(entry.path() / "stat");
+        std::string pid, comm, state;
+        pid_t ppid = 0;
+        if (in >> pid >> comm >> state >> ppid && ppid == parent && comm == "(" + name + ")")
+            return static_cast<pid_t>(std::stoi(pid));
+    }
+    return -1;
+}
+
+// Starts the client connected to the server, lets it settle, and measures it while it idles.
+Measure Run(Mode mode, const std::string& executable, const std::string& serverUrl, double idleSeconds)
+{
+    const std::filesystem::path folder = MakeFolder();
+    const std::filesystem::path log = folder / "vorl.log";
+    const std::string quitAfter = fmt::format("{}", SETTLE_SECONDS + idleSeconds + 2);
+    // No settings file of the person running the bench: the default one, in a folder of our own,
+    // which is missing and so leaves every setting at its default.
+    ::setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    std::vector<std::string> args;
+    if (mode == Mode::WindowUnderXvfb)
+        args = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", executable};
+    else
+        args = {executable, "--headless"};
+    for (const std::string& arg : {std::string("--eio"), std::string("4"), std::string("--server"), serverUrl,
+             std::string("--data-dir"), (folder / "data").string(), std::string("--quit-after"), quitAfter})
+        args.push_back(arg);
+    std::vector<char*> argvOut;
+    for (auto& arg : args)
+        argvOut.push_back(arg.data());
+    argvOut.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    pid_t spawned = -1;
+    const int failed = ::posix_spawnp(&spawned, argvOut[0], &actions, nullptr, argvOut.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed != 0)
+        throw std::runtime_error(fmt::format("cannot start {}: {}", args[0], std::strerror(failed)));
+
+    std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_SECONDS));
+    const pid_t pid = mode == Mode::WindowUnderXvfb
+        ? ChildNamed(spawned, std::filesystem::path(executable).filename().string().substr(0, 15))
+        : spawned;
+    Measure measure;
+    measure.loaded = pid > 0 && LogSays(log, "INFO player ");
+    if (pid > 0) {
+        const double cpuStart = ProcessorSeconds(pid);
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
+        const double cpu = ProcessorSeconds(pid) - cpuStart;
+        measure.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        measure.cpuPercent = 100 * cpu / measure.wallSeconds;
+        measure.rssMb = StatusKilobytes(pid, "VmRSS") / 1024;
+        measure.peakMb = StatusKilobytes(pid, "VmHWM") / 1024;
+        // xvfb-run ends its display once the client is gone.
+        ::kill(pid, SIGTERM);
+    }
+    int status = 0;
+    ::waitpid(spawned, &status, 0);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return measure;
+}
+
+bool Found(const char* program)
+{
+    return std::system(fmt::format("command -v {} >/dev/null 2>&1", program).c_str()) == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -95,49 +182,28 @@ int main(int argc, char** argv)
     }
 
     e2e::DevServer server(e2e::DevServer::Options{.logFile = "/dev/null", .record = false});
-    const std::filesystem::path folder = MakeFolder();
-    const std::filesystem::path log = folder / "vorl.log";
-    const std::string quitAfter = fmt::format("{}", SETTLE_SECONDS + idleSeconds + 2);
-    std::vector<std::string> args{executable, "--headless", "--eio", "4", "--server", server.BaseUrl(), "--data-dir",
-        (folder / "data").string(), "--settings", (folder / "settings.json").string(), "--quit-after", quitAfter};
-    std::vector<char*> argvOut;
-    for (auto& arg : args)
-        argvOut.push_back(arg.data());
-    argvOut.push_back(nullptr);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t pid = -1;
-    int spawned = ::posix_spawn(&pid, executable.c_str(), &actions, nullptr, argvOut.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        std::fprintf(stderr, "bench_resources: cannot start %s: %s\n", executable.c_str(), std::strerror(spawned));
-        return 1;
-    }
-
-    std::this_thread::sleep_for(std::chrono::duration<double>(SETTLE_SECONDS));
-    const bool loaded = LogSays(log, "INFO player ");
-    const double cpuStart = ProcessorSeconds(pid);
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
-    const double cpu = ProcessorSeconds(pid) - cpuStart;
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double rssMb = StatusKilobytes(pid, "VmRSS") / 1024;
-    const double peakMb = StatusKilobytes(pid, "VmHWM") / 1024;
-    ::kill(pid, SIGTERM);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-
-    if (!loaded) {
+    const Measure headless = Run(Mode::Headless, executable, server.BaseUrl(), idleSeconds);
+    if (!headless.loaded) {
         std::fprintf(stderr, "bench_resources: the client did not log the player's summary within %.0f s\n", SETTLE_SECONDS);
         return 1;
     }
-    std::printf("vorl --headless connected to the stand-in, fixture world loaded, idle for %.1f s\n", wall);
-    Figures::Report("resident memory, connected with the fixture world", rssMb, "MB", Figures::Goal::AtMost, 17.5);
-    Figures::Report("peak resident memory", peakMb, "MB");
-    Figures::Report("idle processor time while connected", 100 * cpu / wall, "% of a core", Figures::Goal::AtMost, 0.5);
+    std::printf("vorl --headless connected to the stand-in, fixture world loaded, idle for %.1f s\n", headless.wallSeconds);
+    Figures::Report("resident memory, connected with the fixture world", headless.rssMb, "MB", Figures::Goal::AtMost, 17.5);
+    Figures::Report("peak resident memory", headless.peakMb, "MB");
+    Figures::Report("idle processor time while connected", headless.cpuPercent, "% of a core", Figures::Goal::AtMost, 0.5);
+
+    // For reference: the window drawn at its frame rate, here by the software renderer of Xvfb's
+    // display, so that its processor time is the drawing's cost without a graphics card.
+    if (!Found("xvfb-run")) {
+        std::printf("no xvfb-run: the window is not measured\n");
+        return 0;
+    }
+    const Measure window = Run(Mode::WindowUnderXvfb, executable, server.BaseUrl(), idleSeconds);
+    if (!window.loaded) {
+        std::printf("the window under Xvfb did not load the world: not measured\n");
+        return 0;
+    }
+    Figures::Report("window under Xvfb: resident memory", window.rssMb, "MB");
+    Figures::Report("window under Xvfb: idle processor time", window.cpuPercent, "% of a core");
     return 0;
 }

@@ -1,6 +1,8 @@
 // The request road's round trip, in one run against three servers and beside two peers:
 // - the stand-in (tools/devserver), recording every envelope as the end-to-end tests have it, and
-//   the same stand-in not recording, which shows what the recording costs the road;
+//   the same stand-in not recording, which shows what the recording costs the road: the road runs
+//   against the two in pairs, back to back and in alternating order, RECORDING_PAIRS times a round,
+//   and the figure is the median of the ratios within the pairs;
 // - the canned-answer server (bench/node/canned-server.js): Engine.IO and Socket.IO spoken over the
 //   bare ws package, answering with answers framed at its start, so that the time left is the
 //   clients' and the link's; a bare synchronous Socket.IO client against it as well;
@@ -54,6 +56,7 @@ constexpr int SEQUENTIAL = 2000;
 constexpr int IN_FLIGHT = 32;
 constexpr int BATCHES = 100;
 constexpr std::size_t ECHO_BYTES = 256;
+constexpr int RECORDING_PAIRS = 3;
 
 const std::string STAND_IN = "stand-in";
 const std::string STAND_IN_QUIET = "stand-in, not recording";
@@ -249,20 +252,32 @@ Summary RunSocketIoFloor(int port)
     });
 }
 
+std::string PairName(int pair)
+{
+    return fmt::format("recording pair {}", pair + 1);
+}
+
 Round RunRound(int index, const std::map<std::string, std::unique_ptr<e2e::DevServer>>& servers)
 {
     Round round;
     round["echo"]["echo"][SEQUENTIAL_MODE] = RunEchoFloor(servers.at("echo")->Port());
     round["bare"][CANNED][SEQUENTIAL_MODE] = RunSocketIoFloor(servers.at(CANNED)->Port());
-    for (const std::string& server : {STAND_IN, STAND_IN_QUIET, CANNED}) {
+    for (const std::string& server : {STAND_IN, CANNED}) {
         const std::string url = servers.at(server)->BaseUrl();
-        std::vector<std::function<void()>> turns{[&] { round["vorl"][server] = RunRoad(url); }};
-        if (server != STAND_IN_QUIET)
-            turns.push_back([&] { round["node"][server] = RunNodePeer(url); });
+        std::vector<std::function<void()>> turns{[&] { round["vorl"][server] = RunRoad(url); },
+            [&] { round["node"][server] = RunNodePeer(url); }};
         if (index % 2)
             std::reverse(turns.begin(), turns.end());
         for (auto& turn : turns)
             turn();
+    }
+    // The machine's load drifts between runs further apart than these.
+    for (int pair = 0; pair < RECORDING_PAIRS; ++pair) {
+        std::vector<std::string> order{STAND_IN, STAND_IN_QUIET};
+        if ((index + pair) % 2)
+            std::reverse(order.begin(), order.end());
+        for (const std::string& server : order)
+            round[PairName(pair)][server] = RunRoad(servers.at(server)->BaseUrl());
     }
     return round;
 }
@@ -298,12 +313,18 @@ void PrintRound(int index, const Round& round)
     std::printf("\nround %d (load %s)\n", index + 1, LoadAverage().c_str());
     PrintRow(SEQUENTIAL_MODE, "echo floor (Beast, Node ws)", At(round, "echo", "echo", SEQUENTIAL_MODE));
     PrintRow(SEQUENTIAL_MODE, "bare Socket.IO, canned", At(round, "bare", CANNED, SEQUENTIAL_MODE));
-    for (const std::string& server : {STAND_IN, STAND_IN_QUIET, CANNED}) {
+    for (const std::string& server : {STAND_IN, CANNED}) {
         std::printf("against the %s\n", server.c_str());
         for (const std::string& mode : {SEQUENTIAL_MODE, IN_FLIGHT_MODE}) {
             PrintRow(mode, "vorl (C++ request road)", At(round, "vorl", server, mode));
-            if (server != STAND_IN_QUIET)
-                PrintRow(mode, "node socket.io-client", At(round, "node", server, mode));
+            PrintRow(mode, "node socket.io-client", At(round, "node", server, mode));
+        }
+    }
+    for (int pair = 0; pair < RECORDING_PAIRS; ++pair) {
+        std::printf("vorl, %s\n", PairName(pair).c_str());
+        for (const std::string& mode : {SEQUENTIAL_MODE, IN_FLIGHT_MODE}) {
+            PrintRow(mode, "stand-in recording", At(round, PairName(pair), STAND_IN, mode));
+            PrintRow(mode, "stand-in not recording", At(round, PairName(pair), STAND_IN_QUIET, mode));
         }
     }
 }
@@ -347,11 +368,20 @@ void ReportFigures(const std::vector<Round>& rounds)
     // What the server's Socket.IO costs above the bare echo, with no client around the request.
     Figures::Report("bare Socket.IO client p50, canned answers / echo floor p50",
         OverRounds(rounds, ratio(p50("bare", CANNED), p50("echo", "echo"))), "x");
-    // What recording every envelope costs the road it measures.
+    // What recording every envelope costs the road it measures, over every pair of every round.
+    auto overPairs = [&](const std::string& mode, double Summary::*figure, const std::string& over, const std::string& under) {
+        std::vector<double> ratios;
+        for (const Round& round : rounds)
+            for (int pair = 0; pair < RECORDING_PAIRS; ++pair) {
+                const double below = At(round, PairName(pair), under, mode).*figure;
+                ratios.push_back(below > 0 ? At(round, PairName(pair), over, mode).*figure / below : 0);
+            }
+        return Median(ratios);
+    };
     Figures::Report("road p50, stand-in recording / not recording",
-        OverRounds(rounds, ratio(p50("vorl", STAND_IN), p50("vorl", STAND_IN_QUIET))), "x", Figures::Goal::AtMost, 1.1);
+        overPairs(SEQUENTIAL_MODE, &Summary::p50us, STAND_IN, STAND_IN_QUIET), "x", Figures::Goal::AtMost, 1.1);
     Figures::Report("road rps, 32 in flight, stand-in not recording / recording",
-        OverRounds(rounds, ratio(rps("vorl", STAND_IN_QUIET), rps("vorl", STAND_IN))), "x", Figures::Goal::AtMost, 1.1);
+        overPairs(IN_FLIGHT_MODE, &Summary::rps, STAND_IN_QUIET, STAND_IN), "x", Figures::Goal::AtMost, 1.1);
 }
 
 } // namespace
@@ -372,6 +402,12 @@ int main(int argc, char** argv)
     servers["echo"] = std::make_unique<e2e::DevServer>(
         e2e::DevServer::Options{.logFile = "/dev/null", .script = VORL_SOURCE_DIR "/bench/node/echo-server.js", .record = false});
 
+    // The recording stand-in also serves the comparisons with the Node client; both stand-ins are
+    // warmed alike first, so that the pairs compare recording and not how warm each one's JIT is.
+    for (const std::string& server : {STAND_IN, STAND_IN_QUIET}) {
+        RunRoad(servers.at(server)->BaseUrl());
+        RunNodePeer(servers.at(server)->BaseUrl());
+    }
     std::vector<Round> rounds;
     for (int i = 0; i < roundCount; ++i) {
         rounds.push_back(RunRound(i, servers));

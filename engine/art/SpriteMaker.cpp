@@ -95,7 +95,8 @@ bool DrawText(Bitmap& target, const PixelBox& box, const std::string& text, Font
     settings.horizontalOverflow = HorizontalWrapMode::Overflow;
     settings.verticalOverflow = VerticalWrapMode::Overflow;
     settings.extents = {GLYPH_SET_SIZE * 2.0f, GLYPH_SET_SIZE * 2.0f};
-    const TextImage image = TextRenderer::Render(text, settings);
+    // The sprite library keeps the sprite; the text's own picture would be a second copy.
+    const TextImage image = TextRenderer::Render(text, settings, TextKeeping::Discard);
     if (!image.bitmap)
         return false;
     const Bitmap& picture = *image.bitmap;

@@ -85,13 +85,14 @@ bool AudioSystem::MixSource(AudioSource& source, std::size_t frameCount, int out
     const AudioClip* clip = source._clip.get();
     if (!clip || clip->SampleCount() == 0)
         return false;
-    const auto& samples = clip->Samples();
-    const double length = static_cast<double>(samples.size());
+    const std::size_t count = clip->SampleCount();
+    const double length = static_cast<double>(count);
     const double step = static_cast<double>(clip->Frequency()) / outputRate;
     double position = source._position;
 
-    const float gain = source._mute ? 0.0f
-                                    : source._volume * (source._group ? source._group->Gain() : 1.0f) * AudioListener::Volume();
+    const float gain = !mix || source._mute
+        ? 0.0f
+        : source._volume * (source._group ? source._group->Gain() : 1.0f) * AudioListener::Volume();
     if (gain <= 0) {
         position += step * static_cast<double>(frameCount);
         if (source._loop) {
@@ -114,10 +115,10 @@ bool AudioSystem::MixSource(AudioSource& source, std::size_t frameCount, int out
             position = std::fmod(position, length);
         }
         const auto index = static_cast<std::size_t>(position);
-        float sample = samples[index];
+        float sample = clip->Sample(index);
         if (const double fraction = position - static_cast<double>(index); fraction > 0) {
             const std::size_t next = index + 1;
-            const float after = next < samples.size() ? samples[next] : (source._loop ? samples[0] : 0.0f);
+            const float after = next < count ? clip->Sample(next) : (source._loop ? clip->Sample(0) : 0.0f);
             sample += static_cast<float>((after - sample) * fraction);
         }
         mix[2 * i] += sample * left;
@@ -146,13 +147,18 @@ void AudioSystem::Render(double seconds)
     }
     if (frames == 0 || (!state.output && state.playing.empty()))
         return;
-    state.mix.assign(2 * frames, 0.0f);
+    // Without an output nobody hears the mix: the sources only advance.
+    float* mix = nullptr;
+    if (state.output) {
+        state.mix.assign(2 * frames, 0.0f);
+        mix = state.mix.data();
+    }
 
     std::vector<WeakRef<AudioSource>> ended;
     if (!AudioListener::Paused()) {
         // Mixing runs no game code, so the list holds still; the ended sources leave it afterwards.
         for (AudioSource* source : state.playing)
-            if (!MixSource(*source, frames, rate, state.mix.data()))
+            if (!MixSource(*source, frames, rate, mix))
                 ended.emplace_back(source);
         for (auto& source : ended) {
             source->_playing = false;

@@ -46,7 +46,8 @@ private:
     static Data& State();
     static void Add(AudioSource& source);
     static void Remove(AudioSource& source);
-    // Mixes one source into the first frameCount frames; false when a play that does not loop ended.
+    // Mixes one source into the first frameCount frames (a null mix: only advances it); false when a
+    // play that does not loop ended.
     static bool MixSource(AudioSource& source, std::size_t frameCount, int outputRate, float* mix);
 };
 

@@ -113,7 +113,7 @@ std::shared_ptr<const AudioClip> SoundSynth::Build(std::string name) const
     std::vector<float> samples = _samples;
     for (float& sample : samples)
         sample = std::tanh(sample);
-    return std::make_shared<const AudioClip>(std::move(name), _sampleRate, std::move(samples));
+    return std::make_shared<const AudioClip>(std::move(name), _sampleRate, samples);
 }
 
 } // namespace engine

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,6 +71,10 @@ public:
     T* GetComponent() const;
     template<class T>
     std::vector<T*> GetComponents() const;
+    // Calls visit(T&) for each component of type T, in order, with no list made: for what runs
+    // every frame. visit must not add or remove components of this object.
+    template<class T, class Visit>
+    void VisitComponents(Visit&& visit) const;
     // Depth first from this object; without includeInactive only objects active in the hierarchy.
     template<class T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -177,6 +183,33 @@ T* GameObject::GetComponent() const
         if (auto* match = dynamic_cast<T*>(component.get()))
             return match;
     return nullptr;
+}
+
+// Whether a component is a T, remembered per dynamic type: a dynamic_cast that fails walks the
+// whole class graph of the component's type, comparing type names, and what runs every frame asks
+// it of every component. Per thread, as the scene belongs to the main thread.
+template<class T>
+bool ComponentIs(const Component& component)
+{
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return true;
+    } else {
+        thread_local std::unordered_map<const std::type_info*, bool> known;
+        const std::type_info* type = &typeid(component);
+        auto it = known.find(type);
+        if (it == known.end())
+            it = known.emplace(type, dynamic_cast<const T*>(&component) != nullptr).first;
+        return it->second;
+    }
+}
+
+template<class T, class Visit>
+void GameObject::VisitComponents(Visit&& visit) const
+{
+    for (const auto& component : _components)
+        if (ComponentIs<T>(*component))
+            if (auto* match = dynamic_cast<T*>(component.get()))
+                visit(*match);
 }
 
 template<class T>

@@ -229,6 +229,9 @@ Glyph FontLibrary::RasteriseEmoji(int pixelSize, char32_t c)
     const double scale = static_cast<double>(metrics.ascent - metrics.descent) / std::max(1, TTF_FontHeight(font));
     const auto native = FromSurface(surface, true);
     SDL_FreeSurface(surface);
+    // SDL_ttf keeps its own copy of every glyph it drew, which for the emoji strike is 70 KB each;
+    // the scaled glyph kept below is all that is drawn again. Setting the size empties that copy.
+    TTF_SetFontSize(font, EMOJI_STRIKE);
     if (!native)
         return MarkerGlyph(pixelSize);
     Glyph glyph;
@@ -253,6 +256,21 @@ Glyph FontLibrary::MarkerGlyph(int pixelSize)
     glyph.top = -height;
     glyph.advance = width + 2 * glyph.left;
     return glyph;
+}
+
+void FontLibrary::Forget(int pixelSize)
+{
+    pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
+    std::erase_if(_glyphs, [&](const auto& entry) {
+        if (std::get<1>(entry.first) != pixelSize)
+            return false;
+        if (const auto& picture = entry.second.picture)
+            _glyphPixels -= std::min(_glyphPixels, static_cast<std::size_t>(picture->Width()) * static_cast<std::size_t>(picture->Height()));
+        return true;
+    });
+    for (auto& [key, font] : _fonts)
+        if (key.second == pixelSize && font)
+            TTF_SetFontSize(font, pixelSize);
 }
 
 void FontLibrary::Trim()

@@ -70,6 +70,9 @@ public:
     const Glyph& GetGlyph(FontFace face, int pixelSize, char32_t c);
     int Kerning(FontFace face, int pixelSize, char32_t left, char32_t right);
     LineMetrics Metrics(int pixelSize);
+    // Drops the glyphs of that size, and the fonts' own copies of them, for text set once at a size
+    // nothing else uses (pictures made from text); call between texts only.
+    void Forget(int pixelSize);
     // Drops the cached glyphs when they have grown past the limit; call between texts only.
     void Trim();
     std::size_t GlyphCount() const { return _glyphs.size(); }

@@ -191,7 +191,7 @@ float Measure(Query query, std::string_view text, const TextSettings& settings, 
 
 } // namespace
 
-TextImage TextRenderer::Render(std::string_view text, const TextSettings& settings)
+TextImage TextRenderer::Render(std::string_view text, const TextSettings& settings, TextKeeping keeping)
 {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
@@ -206,6 +206,10 @@ TextImage TextRenderer::Render(std::string_view text, const TextSettings& settin
     const auto cut = s.verticalOverflow == VerticalWrapMode::Truncate ? LineCut::Truncate : LineCut::Keep;
     TextImage image = Rasterise(TextLayout::Layout(fonts, runs, s, size, WrapOf(s), cut), s, state);
     image.fontSizeUsed = size;
+    if (keeping == TextKeeping::Discard) {
+        fonts.Forget(static_cast<int>(std::lround(static_cast<float>(size) * s.pixelsPerUnit)));
+        return image;
+    }
     state.cache.Add(key, {image, 0});
     return image;
 }

@@ -64,6 +64,10 @@ struct TextImage {
     int lineCount = 0;
 };
 
+// Whether a set text is kept for the next time it is set: a picture made once from text (a sprite,
+// which its library keeps) would only take the room of the texts shown again.
+enum class TextKeeping { Keep, Discard };
+
 // Sets text with the fonts of the machine (DejaVu Sans, the colour emoji font as fallback) and
 // rasterises it. Colours come from the settings and the colour tags; the picture is drawn untinted.
 // With rich text on, the tags of RichText apply; text a player wrote goes through
@@ -72,7 +76,8 @@ struct TextImage {
 // thread (one lock).
 class TextRenderer {
 public:
-    static TextImage Render(std::string_view text, const TextSettings& settings);
+    // Discard keeps neither the picture nor the glyphs of its size (nor the fonts' copies of them).
+    static TextImage Render(std::string_view text, const TextSettings& settings, TextKeeping keeping = TextKeeping::Keep);
     // The width of the text on one line, and the height of the text wrapped at extents.x, in
     // canvas units: what layout groups and content fitters ask of a text.
     static float PreferredWidth(std::string_view text, const TextSettings& settings);

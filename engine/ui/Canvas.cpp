@@ -23,10 +23,13 @@ namespace {
 template<class T>
 T* EnabledComponent(const GameObject& object)
 {
-    for (T* component : object.GetComponents<T>())
-        if (component->Enabled())
-            return component;
-    return nullptr;
+    // Asked for every ancestor of every canvas each frame: no list is made.
+    T* found = nullptr;
+    object.VisitComponents<T>([&found](T& component) {
+        if (!found && component.Enabled())
+            found = &component;
+    });
+    return found;
 }
 
 Rect IntersectRects(const Rect& a, const Rect& b)

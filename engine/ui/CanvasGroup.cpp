@@ -14,14 +14,15 @@ CanvasGroup::Effect CanvasGroup::Combined(const GameObject& object)
     Effect effect;
     for (const GameObject* current = &object; current; current = current->Parent()) {
         bool stop = false;
-        for (CanvasGroup* group : current->GetComponents<CanvasGroup>()) {
-            if (!group->Enabled())
-                continue;
-            effect.alpha *= group->_alpha;
-            effect.interactable = effect.interactable && group->_interactable;
-            effect.blocksRaycasts = effect.blocksRaycasts && group->_blocksRaycasts;
-            stop = stop || group->_ignoreParentGroups;
-        }
+        // Asked every frame by every selectable, for each of its ancestors.
+        current->VisitComponents<CanvasGroup>([&](const CanvasGroup& group) {
+            if (!group.Enabled())
+                return;
+            effect.alpha *= group._alpha;
+            effect.interactable = effect.interactable && group._interactable;
+            effect.blocksRaycasts = effect.blocksRaycasts && group._blocksRaycasts;
+            stop = stop || group._ignoreParentGroups;
+        });
         if (stop)
             break;
     }

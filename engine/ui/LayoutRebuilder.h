@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -22,8 +21,9 @@ public:
     static const std::vector<ILayoutElement*>* ElementsOf(const RectTransform& rect);
 
 private:
-    using ElementMap = std::unordered_map<const RectTransform*, std::vector<ILayoutElement*>>;
-    static ElementMap*& Current();
+    // One rebuild's view of its subtree; defined in the source.
+    struct Walk;
+    static Walk*& Current();
 };
 
 } // namespace engine

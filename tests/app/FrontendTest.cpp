@@ -1,5 +1,7 @@
 #include "app/Frontend.h"
 
+#include "engine/audio/AudioSystem.h"
+
 #include "engine/platform/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -54,6 +56,7 @@ TEST(Frontend, AHeadlessRunDrawsItsScreenshotOnceAtTheEnd)
     options.fps = 0;
     vorlApp::Frontend frontend(options, {&Lookup});
     EXPECT_FALSE(frontend.Windowed());
+    EXPECT_EQ(engine::AudioSystem::Output(), nullptr) << "nobody hears a headless run";
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
     frontend.Attach(runtime);
     EXPECT_EQ(runtime.TargetFrameRate(), 0) << "as fast as asked";

@@ -30,6 +30,7 @@ using engine::MemoryAudioOutput;
 using engine::Object;
 
 // One second of a constant level at 1000 samples a second, so that the mix shows gains directly.
+// Clips keep 16 bits: levels like halves and quarters are kept exactly, others to 1/65536.
 std::shared_ptr<const AudioClip> Level(float value, float seconds = 1)
 {
     return std::make_shared<AudioClip>("level", 1000, std::vector<float>(static_cast<std::size_t>(seconds * 1000), value));
@@ -164,6 +165,27 @@ TEST_F(AudioTest, PlayRestartsEndingIsRaisedOnceAndStopOrLoopNeverEnd)
     EXPECT_EQ(AudioSystem::PlayingCount(), 1u);
 }
 
+TEST_F(AudioTest, WithoutAnOutputSourcesStillAdvanceEndAndLoopInTime)
+{
+    AudioSystem::SetOutput(nullptr);
+    AudioSource& effect = Source("Effect", Level(0.5f, 0.3f));
+    AudioSource& ambience = Source("Loop", Level(0.1f, 0.3f));
+    ambience.SetLoop(true);
+    int ended = 0;
+    auto counting = effect.Ended().Subscribe([&](AudioSource&) { ++ended; });
+    effect.Play();
+    ambience.Play();
+    Frames(2, 0.1);
+    EXPECT_NEAR(effect.Time(), 0.2f, 1e-4);
+    EXPECT_TRUE(effect.IsPlaying());
+    Frames(1, 0.1);
+    EXPECT_FALSE(effect.IsPlaying());
+    EXPECT_EQ(ended, 1);
+    Frames(2, 0.1);
+    EXPECT_TRUE(ambience.IsPlaying());
+    EXPECT_NEAR(ambience.Time(), 0.2f, 1e-4);
+}
+
 TEST_F(AudioTest, DeactivationStopsAndPlayOnAwakeStartsAgain)
 {
     AudioSource& victory = Source("Fanfare", Level(0.5f));
@@ -190,24 +212,24 @@ TEST_F(AudioTest, SpatialSourcesFadeWithDistanceAndPanToTheirSide)
 {
     GameObject& camera = GameObject::Create("Camera");
     camera.AddComponent<AudioListener>();
-    AudioSource& explosion = Source("Blast", Level(0.8f));
+    AudioSource& explosion = Source("Blast", Level(0.75f));
     explosion.SetSpatialBlend(1);
     explosion.SetMinDistance(2);
     explosion.GetTransform().SetPosition({8, 0, 0});
     explosion.Play();
     Frames(1, 0.1);
-    EXPECT_NEAR(Last().second, 0.8f * 2 / 8, 1e-5);
+    EXPECT_NEAR(Last().second, 0.75f * 2 / 8, 1e-5);
     EXPECT_EQ(Last().first, 0.0f);
 
     // Turned round, the listener hears it on the other side.
     camera.GetTransform().SetEulerAngles({0, 180, 0});
     explosion.GetTransform().SetPosition({0, 0, 1});
     Frames(1, 0.1);
-    EXPECT_NEAR(Last().first, 0.8f, 1e-5);
-    EXPECT_NEAR(Last().second, 0.8f, 1e-5);
+    EXPECT_NEAR(Last().first, 0.75f, 1e-5);
+    EXPECT_NEAR(Last().second, 0.75f, 1e-5);
     explosion.GetTransform().SetPosition({4, 0, 0});
     Frames(1, 0.1);
-    EXPECT_NEAR(Last().first, 0.4f, 1e-5);
+    EXPECT_NEAR(Last().first, 0.375f, 1e-5);
     EXPECT_EQ(Last().second, 0.0f);
 }
 

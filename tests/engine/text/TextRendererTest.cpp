@@ -190,6 +190,35 @@ TEST(TextRenderer, UnchangedTextIsNotSetAgain)
     EXPECT_NE(red.bitmap, first.bitmap);
 }
 
+// A text set once and discarded is drawn exactly as a kept one, and what its discarding empties
+// (the glyphs of its size, the fonts' own copies) draws the same when set again.
+TEST(TextRenderer, DiscardedTextIsDrawnTheSameAndNotKept)
+{
+    auto s = Settings(300, 120, 47);
+    const std::string text = "Ag\xF0\x9F\x8F\xB0 W"; // outline glyphs and an emoji (castle)
+    const auto discarded = TextRenderer::Render(text, s, engine::TextKeeping::Discard);
+    const auto count = TextRenderer::SetCount();
+    const auto again = TextRenderer::Render(text, s, engine::TextKeeping::Discard);
+    EXPECT_EQ(TextRenderer::SetCount(), count + 1) << "not kept";
+    const auto kept = TextRenderer::Render(text, s);
+    const auto cached = TextRenderer::Render(text, s);
+    EXPECT_EQ(cached.bitmap, kept.bitmap);
+    for (const auto* image : {&again, &kept}) {
+        ASSERT_TRUE(image->bitmap && discarded.bitmap);
+        ASSERT_EQ(image->bitmap->Width(), discarded.bitmap->Width());
+        ASSERT_EQ(image->bitmap->Height(), discarded.bitmap->Height());
+        EXPECT_EQ(image->rect.x, discarded.rect.x);
+        EXPECT_EQ(image->rect.y, discarded.rect.y);
+        int differing = 0;
+        for (int y = 0; y < discarded.bitmap->Height(); ++y)
+            for (int x = 0; x < discarded.bitmap->Width(); ++x) {
+                const Color32 a = image->bitmap->GetPixel(x, y), b = discarded.bitmap->GetPixel(x, y);
+                differing += (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST(TextRenderer, AMissingFontIsLoggedOnceAndItsTextDrawnAsMarkers)
 {
     testing_support::CapturedLog log;

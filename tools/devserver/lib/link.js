@@ -26,7 +26,7 @@ function attachLink(socket, env) {
       log.error(`${event} from ${link.socketID}: ${e.stack ?? e}`);
     }
   };
-  const record = (event, arg) => env.recorder.write({ socket: link.socketID, eio: link.eio, event, arg });
+  const record = (event, arg, text) => env.recorder.write({ socket: link.socketID, eio: link.eio, event, arg, text });
 
   socket.on('httpRequest', guarded('httpRequest', (arg) => onHttpRequest(arg)));
   for (const [event, change] of [['joinRoom', 'join'], ['leaveRoom', 'leave']]) {
@@ -91,7 +91,9 @@ function attachLink(socket, env) {
   // Records the envelope and yields it, or null when no answer can be addressed.
   function acceptEnvelope(arg) {
     const { envelope, error } = parseEnvelope(arg);
-    record('httpRequest', envelope ?? arg);
+    // The envelope is recorded from the text it came as, which the recorder parses off this thread.
+    if (envelope !== undefined && typeof arg === 'string') record('httpRequest', undefined, arg);
+    else record('httpRequest', envelope ?? arg);
     const why = error ?? (hasRequestID(envelope) ? null : 'no integer requestID');
     if (why === null) return envelope;
     log.warn(`httpRequest from ${link.socketID} dropped: ${why}`);

@@ -1,65 +1,76 @@
 'use strict';
-const fs = require('node:fs');
+const path = require('node:path');
+const { Worker } = require('node:worker_threads');
 
-// How long entries wait in memory to be written together.
+// How long entries wait in memory to be handed over together.
 const BATCH_MS = 50;
 
-// Appends one JSON line per envelope received. The entries are kept and written together every
-// BATCH_MS, with one write in flight at a time, so that recording costs the link next to nothing
-// while it answers. flush() settles once every entry taken so far is in the file: a reader asks
-// for it (the control command "flushRecord") before it reads the file. The entry objects are
-// serialised when they are written, so whoever records one must not change it afterwards.
+// Appends one JSON line per envelope received. The link's thread only notes what arrived: the
+// time, who sent it, and the envelope's text as it came (the link has parsed that text to answer
+// it; serialising the parsed object again on the link's thread was what recording cost it). Every
+// BATCH_MS the notes go to a worker thread (recordWriter.js) as one message; it builds each line
+// exactly as JSON.stringify({time, socket, eio, event, arg}) of the parsed envelope and appends
+// them. flush() settles once every entry taken so far is in the file: a reader asks for it (the
+// control command "flushRecord") before it reads the file.
+//
+// write(entry) takes {socket, eio, event, arg} and, for an envelope that arrived as JSON text and
+// parsed to an object, text: that text, which is then recorded parsed in place of arg. The line is
+// JSON.stringify of the parsed value, so it is the same as that of arg.
 function createRecorder(file, log) {
   if (!file) return { write() {}, flush: async () => {}, close: async () => {} };
-  let fd = null;
+  const worker = new Worker(path.join(__dirname, 'recordWriter.js'), { workerData: { file } });
   let pending = [];
   let scheduled = false;
-  let writing = Promise.resolve();
+  let lastTicket = 0;
+  let failed = false;
+  let closing = false;
+  const waiting = new Map();
 
-  function open() {
-    if (fd === null) fd = fs.openSync(file, 'a');
-    return fd;
-  }
+  worker.on('message', (message) => {
+    if (message.error) log.error(`recording to ${file} failed: ${message.error}`);
+    if (message.flushed === undefined) return;
+    for (const [ticket, resolve] of waiting) {
+      if (ticket > message.flushed) break;
+      waiting.delete(ticket);
+      resolve();
+    }
+    if (waiting.size === 0) worker.unref();
+  });
+  // A worker that cannot run costs the record, never the server.
+  const giveUp = (why) => {
+    if (!failed && !closing) log.error(`recording to ${file} stopped: ${why}`);
+    failed = true;
+    for (const resolve of waiting.values()) resolve();
+    waiting.clear();
+  };
+  worker.on('error', (e) => giveUp(e.message));
+  worker.on('exit', (code) => giveUp(`the writer ended (${code})`));
+  // The worker must not keep a server that is otherwise done from exiting (after its listeners,
+  // which would hold it again).
+  worker.unref();
 
-  function writeAll(target, text) {
-    return new Promise((resolve) => {
-      const bytes = Buffer.from(text, 'utf8');
-      const next = (offset) => {
-        if (offset >= bytes.length) return resolve();
-        fs.write(target, bytes, offset, bytes.length - offset, null, (e, written) => {
-          if (e) {
-            log.error(`recording to ${file} failed: ${e.message}`);
-            return resolve();
-          }
-          return next(offset + written);
-        });
-      };
-      next(0);
-    });
-  }
-
-  // Hands the entries taken so far to the write queue.
   function drain() {
     scheduled = false;
-    if (pending.length === 0) return writing;
-    const entries = pending;
+    if (failed) {
+      pending = [];
+      return Promise.resolve();
+    }
+    const ticket = ++lastTicket;
+    const done = new Promise((resolve) => waiting.set(ticket, resolve));
+    // Whoever waits for the entries to be written keeps the process until they are.
+    worker.ref();
+    worker.postMessage({ entries: pending, ticket });
     pending = [];
-    writing = writing.then(() => {
-      let target;
-      try {
-        target = open();
-      } catch (e) {
-        log.error(`recording to ${file} failed: ${e.message}`);
-        return undefined;
-      }
-      return writeAll(target, entries.map((entry) => `${JSON.stringify(entry)}\n`).join(''));
-    });
-    return writing;
+    return done;
   }
 
   return {
-    write(entry) {
-      pending.push({ time: Date.now(), ...entry });
+    write({ socket, eio, event, arg, text }) {
+      if (failed) return;
+      // A flat list of primitives is the cheapest thing to hand to another thread. What did not
+      // come as JSON text (a room's name, an envelope sent as an object, text that is no JSON) is
+      // rare and small, and is serialised here, so that the worker sees only JSON text.
+      pending.push(Date.now(), socket, eio, event, text ?? JSON.stringify(arg));
       if (!scheduled) {
         scheduled = true;
         setTimeout(drain, BATCH_MS).unref();
@@ -68,9 +79,13 @@ function createRecorder(file, log) {
     flush: () => drain(),
     async close() {
       await drain();
-      if (fd !== null) {
-        fs.closeSync(fd);
-        fd = null;
+      closing = true;
+      // The worker's end is not always counted as work that keeps the process: a timer holds it.
+      const hold = setInterval(() => {}, 1000);
+      try {
+        await worker.terminate();
+      } finally {
+        clearInterval(hold);
       }
     },
   };
