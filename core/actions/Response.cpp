@@ -10,6 +10,7 @@
 
 #include "base/Errors.h"
 #include "engine/codec/JsonFromTokens.h"
+#include "engine/platform/Log.h"
 #include "models/All.h"
 #include "models/Constants.h"
 #include "models/Group.h"
@@ -32,11 +33,16 @@ engine::Json ParseResponseBody(std::string_view raw)
 
 namespace {
 
+using Said = std::vector<std::vector<engine::LogHold::Line>>;
+
 // The body read with the snapshots that have a reader straight from the text taken out into
 // `into`; nothing where the parse is to settle it: a body that is no object, has a fault, names
 // a member twice (its last value counts, in the first place) or nests deeper than the parse
 // allows, and a snapshot whose reading throws, since the parse reads and fails in its own order.
-std::optional<engine::Json> StreamResponseBody(std::string_view raw, ResponseModels& into)
+// What each snapshot's reading said goes to `said`, by the snapshot's place in the list of models:
+// to be said in that order, as the parsed body's reading says it, and not at all where the parse
+// settles it.
+std::optional<engine::Json> StreamResponseBody(std::string_view raw, ResponseModels& into, Said& said)
 {
     using Token = engine::JsonTokenReader::Token;
     engine::JsonTokenReader reader(raw);
@@ -47,6 +53,7 @@ std::optional<engine::Json> StreamResponseBody(std::string_view raw, ResponseMod
     // they wait here and are moved into it once.
     std::vector<std::pair<std::string, engine::Json>> members;
     models::ServerModels streamed;
+    engine::LogHold hold;
     for (Token token = reader.Next(); token != Token::EndObject; token = reader.Next()) {
         if (token != Token::Key)
             return std::nullopt;
@@ -57,8 +64,10 @@ std::optional<engine::Json> StreamResponseBody(std::string_view raw, ResponseMod
         const Token value = reader.Next();
         bool matched = false;
         bool read = true;
+        std::size_t place = 0;
         models::ForEachServerModel([&](const auto& model) {
             using Model = typename std::decay_t<decltype(model)>::Type;
+            const std::size_t at = place++;
             if constexpr (engine::json_tokens_detail::HasFromTokens<Model>) {
                 if (matched || !model.CarriedBy(models::ModelCarrier::Answer) || key != model.key)
                     return;
@@ -68,6 +77,9 @@ std::optional<engine::Json> StreamResponseBody(std::string_view raw, ResponseMod
                 auto snapshot = std::make_shared<Model>();
                 read = from_tokens(reader, value, *snapshot);
                 streamed.*model.member = std::move(snapshot);
+                if (said.size() <= at)
+                    said.resize(at + 1);
+                said[at] = hold.Take();
             }
         });
         if (matched) {
@@ -97,12 +109,17 @@ std::optional<engine::Json> StreamResponseBody(std::string_view raw, ResponseMod
 engine::Json ReadResponseBody(std::string_view raw, ResponseModels& into)
 {
     std::optional<engine::Json> body;
+    Said said;
     try {
-        body = StreamResponseBody(raw, into);
+        body = StreamResponseBody(raw, into, said);
     } catch (const std::exception&) {
         body.reset();
     }
-    return body ? std::move(*body) : ParseResponseBody(raw);
+    if (!body)
+        return ParseResponseBody(raw);
+    for (const auto& lines : said)
+        engine::LogHold::Write(lines);
+    return std::move(*body);
 }
 
 const engine::Json& DecodeResponseModels(const engine::Json& body, const Binder& binder, ResponseModels& into)
