@@ -39,18 +39,6 @@ public:
 private:
     friend class Models;
     friend void from_json(const engine::Json& json, Wares& model);
-
-// The same straight from the text (engine/codec/JsonReaderFromTokens.h): the same model, log lines
-// and count; false only at a fault of the text.
-bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Wares::BuildingWares& wares);
-bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Wares::DecorationWares& wares);
-bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Wares& model);
-
-// Every member the snapshot reads, "version" included: the written form that tells two readings
-// apart.
-void to_json(engine::Json& json, const Wares::BuildingWares& wares);
-void to_json(engine::Json& json, const Wares::DecorationWares& wares);
-void to_json(engine::Json& json, const Wares& model);
     friend bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Wares& model);
 
     // The end of a reading: its one warning, and the next version of the count.

@@ -131,12 +131,7 @@ MembersRead ReadMemberListFromTokens(JsonTokenReader& reader, JsonTokenReader::T
         if (token != Token::Key)
             return MembersRead::Fault;
         const std::string_view key = reader.Text();
-        std::size_t index = next;
-        if (index >= keys.size() || keys[index] != key) {
-            index = 0;
-            while (index < keys.size() && keys[index] != key)
-                ++index;
-        }
+        const std::size_t index = engine::json_tokens_detail::FindMember(keys, key, next);
         if (index == keys.size()) {
             const std::string name(key);
             if (!other(reader, name, reader.Next()))
