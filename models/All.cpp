@@ -3,30 +3,59 @@
 #include <fmt/format.h>
 
 #include "engine/codec/JsonReader.h"
+#include "engine/codec/JsonReaderFromTokens.h"
 #include "engine/platform/Log.h"
-#include "models/SnapshotJson.h"
+#include "models/SnapshotMembers.h"
 
 namespace vorlApp::models {
+namespace {
+
+constexpr std::string_view MODEL_NAME = "all";
+
+constexpr auto HAPPENING_MEMBERS = [](auto& happening, auto&& member) {
+    member("id", happening.id);
+    member("type", happening.type);
+    member("status", happening.status);
+    member("dtEnd", happening.dtEnd);
+};
+
+constexpr auto MEMBERS = [](auto& model, auto&& member) {
+    member("tradePrices", model.tradePrices);
+    member("nextGroupWar", model.nextGroupWar);
+    member("happening", model.happening);
+};
+
+} // namespace
 
 void from_json(const engine::Json& json, All::Happening& happening)
 {
-    engine::ReadMember(json, "id", happening.id);
-    engine::ReadMember(json, "type", happening.type);
-    engine::ReadMember(json, "status", happening.status);
-    engine::ReadMember(json, "dtEnd", happening.dtEnd);
+    engine::ReadMemberList(json, happening, HAPPENING_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, All::Happening& happening)
+{
+    return engine::ReadRecordFromTokens(reader, first, happening, HAPPENING_MEMBERS);
+}
+
+void to_json(engine::Json& json, const All::Happening& happening)
+{
+    engine::WriteMemberList(json, happening, HAPPENING_MEMBERS);
 }
 
 void from_json(const engine::Json& json, All& model)
 {
-    model.version = ReadSnapshotVersion(json, "all");
-    if (!json.is_object())
-        return;
-    engine::JsonIssues issues;
-    engine::ReadMember(json, "tradePrices", model.tradePrices);
-    engine::ReadMember(json, "nextGroupWar", model.nextGroupWar);
-    engine::ReadMember(json, "happening", model.happening);
-    if (issues.Count() > 0)
-        engine::Log::Warning(fmt::format("all: {} values that do not read were left out", issues.Count()));
+    ReadSnapshotMembers(json, model, MODEL_NAME, MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, All& model)
+{
+    return ReadSnapshotMembersFromTokens(reader, first, model, MODEL_NAME, MEMBERS);
+}
+
+void to_json(engine::Json& json, const All& model)
+{
+    engine::WriteMemberList(json, model, MEMBERS);
+    json["version"] = model.version;
 }
 
 } // namespace vorlApp::models

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonTokenReader.h"
 #include "engine/codec/OrderedMap.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
@@ -44,5 +45,15 @@ void from_json(const engine::Json& json, All::Happening& happening);
 // an instance of version -1, which the hub ignores. Values that do not read are left out with one
 // warning.
 void from_json(const engine::Json& json, All& model);
+
+// The same straight from the text (engine/codec/JsonReaderFromTokens.h): the same model and log
+// lines; false only at a fault of the text.
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, All::Happening& happening);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, All& model);
+
+// Every member the snapshot reads, "version" included: the written form that tells two readings
+// apart.
+void to_json(engine::Json& json, const All::Happening& happening);
+void to_json(engine::Json& json, const All& model);
 
 } // namespace vorlApp::models

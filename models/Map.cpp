@@ -6,10 +6,11 @@
 #include <fmt/format.h>
 
 #include "engine/codec/JsonReader.h"
+#include "engine/codec/JsonReaderFromTokens.h"
 #include "engine/platform/Log.h"
 #include "models/Constants.h"
 #include "models/Localization.h"
-#include "models/SnapshotJson.h"
+#include "models/SnapshotMembers.h"
 #include "models/UnitClass.h"
 #include "models/constants/Lookup.h"
 
@@ -41,12 +42,55 @@ bool HasSector(const std::vector<S>& sectors, std::int32_t sectorID)
     return std::any_of(sectors.begin(), sectors.end(), [sectorID](const S& s) { return s.sectorID == sectorID; });
 }
 
-void ReadSectorBase(const engine::Json& json, Map::ASector& sector)
-{
-    engine::ReadMember(json, "sectorID", sector.sectorID);
-    engine::ReadMember(json, "units", sector.units);
-    engine::ReadMember(json, "positions", sector.positions);
-}
+constexpr std::string_view MODEL_NAME = "map";
+
+constexpr auto BATTLE_MEMBERS = [](auto& battle, auto&& member) {
+    member("sectorID", battle.sectorID);
+    member("battleID", battle.battleID);
+    member("dtEnd", battle.dtEnd);
+};
+
+// What the four sector kinds share comes first in each of their lists.
+constexpr auto SECTOR_BASE_MEMBERS = [](auto& sector, auto&& member) {
+    member("sectorID", sector.sectorID);
+    member("units", sector.units);
+    member("positions", sector.positions);
+};
+
+constexpr auto SECTOR_MEMBERS = [](auto& sector, auto&& member) {
+    SECTOR_BASE_MEMBERS(sector, member);
+    member("isLiberated", sector.isLiberated);
+};
+
+constexpr auto OUTPOST_SECTOR_MEMBERS = [](auto& sector, auto&& member) {
+    SECTOR_BASE_MEMBERS(sector, member);
+    member("dtEnd", sector.dtEnd);
+};
+
+constexpr auto BOSS_SECTOR_MEMBERS = [](auto& sector, auto&& member) {
+    SECTOR_BASE_MEMBERS(sector, member);
+    member("state", sector.state);
+};
+
+constexpr auto TRANSPORT_MEMBERS = [](auto& transport, auto&& member) {
+    member("outpostID", transport.outpostID);
+    member("hasUnreadTransports", transport.hasUnreadTransports);
+    member("wareType", transport.wareType);
+    member("status", transport.status);
+    member("dtStart", transport.dtStart);
+    member("dtEnd", transport.dtEnd);
+    member("dtBlocked", transport.dtBlocked);
+    member("amount", transport.amount);
+};
+
+constexpr auto MEMBERS = [](auto& model, auto&& member) {
+    member("sectors", model.sectors);
+    member("transportSectors", model.transportSectors);
+    member("outpostSectors", model.outpostSectors);
+    member("bossSectors", model.bossSectors);
+    member("activeBattles", model.activeBattles);
+    member("transports", model.transports);
+};
 
 } // namespace
 
@@ -143,60 +187,108 @@ std::string Map::GetRegionName(std::int32_t region) const
 
 void from_json(const engine::Json& json, Map::ActiveBattle& battle)
 {
-    engine::ReadMember(json, "sectorID", battle.sectorID);
-    engine::ReadMember(json, "battleID", battle.battleID);
-    engine::ReadMember(json, "dtEnd", battle.dtEnd);
+    engine::ReadMemberList(json, battle, BATTLE_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::ActiveBattle& battle)
+{
+    return engine::ReadRecordFromTokens(reader, first, battle, BATTLE_MEMBERS);
+}
+
+void to_json(engine::Json& json, const Map::ActiveBattle& battle)
+{
+    engine::WriteMemberList(json, battle, BATTLE_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Map::Sector& sector)
 {
-    ReadSectorBase(json, sector);
-    engine::ReadMember(json, "isLiberated", sector.isLiberated);
+    engine::ReadMemberList(json, sector, SECTOR_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::Sector& sector)
+{
+    return engine::ReadRecordFromTokens(reader, first, sector, SECTOR_MEMBERS);
+}
+
+void to_json(engine::Json& json, const Map::Sector& sector)
+{
+    engine::WriteMemberList(json, sector, SECTOR_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Map::TransportSector& sector)
 {
-    ReadSectorBase(json, sector);
+    engine::ReadMemberList(json, sector, SECTOR_BASE_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::TransportSector& sector)
+{
+    return engine::ReadRecordFromTokens(reader, first, sector, SECTOR_BASE_MEMBERS);
+}
+
+void to_json(engine::Json& json, const Map::TransportSector& sector)
+{
+    engine::WriteMemberList(json, sector, SECTOR_BASE_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Map::OutpostSector& sector)
 {
-    ReadSectorBase(json, sector);
-    engine::ReadMember(json, "dtEnd", sector.dtEnd);
+    engine::ReadMemberList(json, sector, OUTPOST_SECTOR_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::OutpostSector& sector)
+{
+    return engine::ReadRecordFromTokens(reader, first, sector, OUTPOST_SECTOR_MEMBERS);
+}
+
+void to_json(engine::Json& json, const Map::OutpostSector& sector)
+{
+    engine::WriteMemberList(json, sector, OUTPOST_SECTOR_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Map::BossSector& sector)
 {
-    ReadSectorBase(json, sector);
-    engine::ReadMember(json, "state", sector.state);
+    engine::ReadMemberList(json, sector, BOSS_SECTOR_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::BossSector& sector)
+{
+    return engine::ReadRecordFromTokens(reader, first, sector, BOSS_SECTOR_MEMBERS);
+}
+
+void to_json(engine::Json& json, const Map::BossSector& sector)
+{
+    engine::WriteMemberList(json, sector, BOSS_SECTOR_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Map::Transport& transport)
 {
-    engine::ReadMember(json, "outpostID", transport.outpostID);
-    engine::ReadMember(json, "hasUnreadTransports", transport.hasUnreadTransports);
-    engine::ReadMember(json, "wareType", transport.wareType);
-    engine::ReadMember(json, "status", transport.status);
-    engine::ReadMember(json, "dtStart", transport.dtStart);
-    engine::ReadMember(json, "dtEnd", transport.dtEnd);
-    engine::ReadMember(json, "dtBlocked", transport.dtBlocked);
-    engine::ReadMember(json, "amount", transport.amount);
+    engine::ReadMemberList(json, transport, TRANSPORT_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::Transport& transport)
+{
+    return engine::ReadRecordFromTokens(reader, first, transport, TRANSPORT_MEMBERS);
+}
+
+void to_json(engine::Json& json, const Map::Transport& transport)
+{
+    engine::WriteMemberList(json, transport, TRANSPORT_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Map& model)
 {
-    model.version = ReadSnapshotVersion(json, "map");
-    if (!json.is_object())
-        return;
-    engine::JsonIssues issues;
-    engine::ReadMember(json, "sectors", model.sectors);
-    engine::ReadMember(json, "transportSectors", model.transportSectors);
-    engine::ReadMember(json, "outpostSectors", model.outpostSectors);
-    engine::ReadMember(json, "bossSectors", model.bossSectors);
-    engine::ReadMember(json, "activeBattles", model.activeBattles);
-    engine::ReadMember(json, "transports", model.transports);
-    if (issues.Count() > 0)
-        engine::Log::Warning(fmt::format("map: {} values that do not read were left out", issues.Count()));
+    ReadSnapshotMembers(json, model, MODEL_NAME, MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map& model)
+{
+    return ReadSnapshotMembersFromTokens(reader, first, model, MODEL_NAME, MEMBERS);
+}
+
+void to_json(engine::Json& json, const Map& model)
+{
+    engine::WriteMemberList(json, model, MEMBERS);
+    json["version"] = model.version;
 }
 
 } // namespace vorlApp::models

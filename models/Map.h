@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonTokenReader.h"
 #include "engine/codec/OrderedMap.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
@@ -147,5 +148,25 @@ void from_json(const engine::Json& json, Map::Transport& transport);
 // an instance of version -1, which the hub ignores. Values that do not read are left out with one
 // warning.
 void from_json(const engine::Json& json, Map& model);
+
+// The same straight from the text (engine/codec/JsonReaderFromTokens.h): the same model and log
+// lines; false only at a fault of the text.
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::ActiveBattle& battle);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::Sector& sector);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::TransportSector& sector);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::OutpostSector& sector);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::BossSector& sector);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map::Transport& transport);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Map& model);
+
+// Every member the snapshot reads, "version" included: the written form that tells two readings
+// apart.
+void to_json(engine::Json& json, const Map::ActiveBattle& battle);
+void to_json(engine::Json& json, const Map::Sector& sector);
+void to_json(engine::Json& json, const Map::TransportSector& sector);
+void to_json(engine::Json& json, const Map::OutpostSector& sector);
+void to_json(engine::Json& json, const Map::BossSector& sector);
+void to_json(engine::Json& json, const Map::Transport& transport);
+void to_json(engine::Json& json, const Map& model);
 
 } // namespace vorlApp::models

@@ -7,6 +7,7 @@
 
 #include "base/ServerClock.h"
 #include "engine/codec/JsonReader.h"
+#include "engine/codec/JsonReaderFromTokens.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
 #include "models/CoinPrice.h"
@@ -14,7 +15,7 @@
 #include "models/Localization.h"
 #include "models/ModelReads.h"
 #include "models/NextModelManager.h"
-#include "models/SnapshotJson.h"
+#include "models/SnapshotMembers.h"
 #include "models/constants/Lookup.h"
 
 namespace vorlApp::models {
@@ -50,6 +51,51 @@ std::string BuildingKey(std::string_view type, std::string_view suffix)
 {
     return fmt::format("building.{}.{}", type, suffix);
 }
+
+
+constexpr std::string_view MODEL_NAME = "town";
+
+constexpr auto BUILDING_MEMBERS = [](auto& building, auto&& member) {
+    member("type", building.type);
+    member("level", building.level);
+    member("upgradeDuration", building.upgradeDuration);
+    member("upgradeCosts", building.upgradeCosts);
+    member("buildingRequirements", building.buildingRequirements);
+    member("energy", building.energy);
+    member("primaryEffect", building.primaryEffect);
+    member("nextPrimaryEffect", building.nextPrimaryEffect);
+};
+
+constexpr auto NEXT_MEMBERS = [](auto& entry, auto&& member) {
+    member("nextID", entry.nextID);
+    member("clazz", entry.clazz);
+    member("type", entry.type);
+    member("num", entry.num);
+    member("total", entry.total);
+    member("dtStart", entry.dtStart);
+    member("dtEnd", entry.dtEnd);
+    member("completed", entry.completed);
+};
+
+constexpr auto TRAINING_MEMBERS = [](auto& training, auto&& member) {
+    member("power", training.power);
+    member("health", training.health);
+    member("medEvac", training.medEvac);
+};
+
+constexpr auto MEMBERS = [](auto& model, auto&& member) {
+    member("townID", model.townID);
+    member("buildings", model.buildings);
+    member("units", model.units);
+    member("defensePositions", model.defensePositions);
+    member("defenseBoosters", model.defenseBoosters);
+    member("recruitableUnits", model.recruitableUnits);
+    member("next", model.next);
+    member("wares", model.wares);
+    member("maxWares", model.maxWares);
+    member("maxProduction", model.maxProduction);
+    member("training", model.training);
+};
 
 } // namespace
 
@@ -229,58 +275,69 @@ Town::NextEntry* Town::FindNext(std::int32_t nextID)
 
 void from_json(const engine::Json& json, Town::Building& building)
 {
-    engine::ReadMember(json, "type", building.type);
-    engine::ReadMember(json, "level", building.level);
-    engine::ReadMember(json, "upgradeDuration", building.upgradeDuration);
-    engine::ReadMember(json, "upgradeCosts", building.upgradeCosts);
-    engine::ReadMember(json, "buildingRequirements", building.buildingRequirements);
-    engine::ReadMember(json, "energy", building.energy);
-    engine::ReadMember(json, "primaryEffect", building.primaryEffect);
-    engine::ReadMember(json, "nextPrimaryEffect", building.nextPrimaryEffect);
+    engine::ReadMemberList(json, building, BUILDING_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Town::Building& building)
+{
+    return engine::ReadRecordFromTokens(reader, first, building, BUILDING_MEMBERS);
+}
+
+void to_json(engine::Json& json, const Town::Building& building)
+{
+    engine::WriteMemberList(json, building, BUILDING_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Town::NextEntry& entry)
 {
-    engine::ReadMember(json, "nextID", entry.nextID);
-    engine::ReadMember(json, "clazz", entry.clazz);
-    engine::ReadMember(json, "type", entry.type);
-    engine::ReadMember(json, "num", entry.num);
-    engine::ReadMember(json, "total", entry.total);
-    engine::ReadMember(json, "dtStart", entry.dtStart);
-    engine::ReadMember(json, "dtEnd", entry.dtEnd);
-    engine::ReadMember(json, "completed", entry.completed);
+    engine::ReadMemberList(json, entry, NEXT_MEMBERS);
     if (entry.clazz == Town::JOB_UNIT_BATTLE)
         NextModelManager::UpdateCompleted(entry);
 }
 
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Town::NextEntry& entry)
+{
+    if (!engine::ReadRecordFromTokens(reader, first, entry, NEXT_MEMBERS))
+        return false;
+    if (entry.clazz == Town::JOB_UNIT_BATTLE)
+        NextModelManager::UpdateCompleted(entry);
+    return true;
+}
+
+void to_json(engine::Json& json, const Town::NextEntry& entry)
+{
+    engine::WriteMemberList(json, entry, NEXT_MEMBERS);
+}
+
 void from_json(const engine::Json& json, Town::UnitTraining& training)
 {
-    std::int32_t power = 0, health = 0, medEvac = 0;
-    engine::ReadMember(json, "power", power);
-    engine::ReadMember(json, "health", health);
-    engine::ReadMember(json, "medEvac", medEvac);
-    training = Town::UnitTraining(power, health, medEvac);
+    engine::ReadMemberList(json, training, TRAINING_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Town::UnitTraining& training)
+{
+    return engine::ReadRecordFromTokens(reader, first, training, TRAINING_MEMBERS);
+}
+
+void to_json(engine::Json& json, const Town::UnitTraining& training)
+{
+    engine::WriteMemberList(json, training, TRAINING_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Town& model)
 {
-    model.version = ReadSnapshotVersion(json, "town");
-    if (!json.is_object())
-        return;
-    engine::JsonIssues issues;
-    engine::ReadMember(json, "townID", model.townID);
-    engine::ReadMember(json, "buildings", model.buildings);
-    engine::ReadMember(json, "units", model.units);
-    engine::ReadMember(json, "defensePositions", model.defensePositions);
-    engine::ReadMember(json, "defenseBoosters", model.defenseBoosters);
-    engine::ReadMember(json, "recruitableUnits", model.recruitableUnits);
-    engine::ReadMember(json, "next", model.next);
-    engine::ReadMember(json, "wares", model.wares);
-    engine::ReadMember(json, "maxWares", model.maxWares);
-    engine::ReadMember(json, "maxProduction", model.maxProduction);
-    engine::ReadMember(json, "training", model.training);
-    if (issues.Count() > 0)
-        engine::Log::Warning(fmt::format("town: {} values that do not read were left out", issues.Count()));
+    ReadSnapshotMembers(json, model, MODEL_NAME, MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Town& model)
+{
+    return ReadSnapshotMembersFromTokens(reader, first, model, MODEL_NAME, MEMBERS);
+}
+
+void to_json(engine::Json& json, const Town& model)
+{
+    engine::WriteMemberList(json, model, MEMBERS);
+    json["version"] = model.version;
 }
 
 } // namespace vorlApp::models

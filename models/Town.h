@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonTokenReader.h"
 #include "engine/codec/OrderedMap.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
@@ -159,5 +160,19 @@ void from_json(const engine::Json& json, Town::UnitTraining& training);
 // an instance of version -1, which the hub ignores. Values that do not read are left out with one
 // warning.
 void from_json(const engine::Json& json, Town& model);
+
+// The same straight from the text (engine/codec/JsonReaderFromTokens.h): the same model and log
+// lines; false only at a fault of the text.
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Town::Building& building);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Town::NextEntry& entry);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Town::UnitTraining& training);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Town& model);
+
+// Every member the snapshot reads, "version" included: the written form that tells two readings
+// apart.
+void to_json(engine::Json& json, const Town::Building& building);
+void to_json(engine::Json& json, const Town::NextEntry& entry);
+void to_json(engine::Json& json, const Town::UnitTraining& training);
+void to_json(engine::Json& json, const Town& model);
 
 } // namespace vorlApp::models

@@ -32,10 +32,12 @@ const engine::Json& DecodeResponseModels(const engine::Json& body, const Binder&
 // The body text as JSON; throws engine::CodecError naming the fault (never quoting the text).
 engine::Json ParseResponseBody(std::string_view raw);
 
-// The body text as JSON without the large snapshots, the rules catalogue ("con") and the texts
-// ("i18n"), which are read straight from the text into `into` (from_tokens) instead of being
-// built as JSON first. Otherwise as ParseResponseBody, which it falls back on for a body that is
-// no object, has a fault or names a member twice; DecodeResponseModels then reads the rest.
+// The body text as JSON without the snapshots that read straight from the text (from_tokens: the
+// rules catalogue "con", the texts "i18n", "town", "map", "wares" and "all"), which are read into
+// `into` instead of being built as JSON first, with the same models and log lines. Otherwise as
+// ParseResponseBody, which it falls back on for a body that is no object, has a fault, names a
+// member twice or nests too deep, and when a snapshot's reading throws; DecodeResponseModels then
+// reads the rest.
 engine::Json ReadResponseBody(std::string_view raw, ResponseModels& into);
 
 // Parses and decodes a whole body with the binder current for polymorphic members.

@@ -70,6 +70,18 @@ public:
 private:
     std::vector<std::string> _keys;
 };
+
+// The place of `key` in a record's list of member names, or keys.size(); members mostly come in
+// the list's order, so the place after the last member is tried first.
+inline std::size_t FindMember(const std::vector<std::string_view>& keys, std::string_view key, std::size_t guess)
+{
+    if (guess < keys.size() && keys[guess] == key)
+        return guess;
+    std::size_t index = 0;
+    while (index < keys.size() && keys[index] != key)
+        ++index;
+    return index;
+}
 } // namespace json_tokens_detail
 
 template<class T>

@@ -29,6 +29,9 @@ public:
     JsonIssues() : _start(Total()) {}
     std::size_t Count() const { return Total() - _start; }
     static void Add() { ++Total(); }
+    // Takes back what was counted since this one was made: a reader that starts over on the
+    // parsed value counts its issues again.
+    void Forget() const { Total() = _start; }
 
 private:
     static std::size_t& Total()

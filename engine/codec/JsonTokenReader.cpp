@@ -1,5 +1,6 @@
 #include "engine/codec/JsonTokenReader.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -253,6 +254,7 @@ JsonTokenReader::Token JsonTokenReader::ReadValue()
 JsonTokenReader::Token JsonTokenReader::Open(Token token, bool object)
 {
     _open.push_back(object ? 1 : 0);
+    _maxDepth = std::max(_maxDepth, _open.size());
     _expect = object ? Expect::FirstKeyOrEnd : Expect::FirstValueOrEnd;
     return token;
 }

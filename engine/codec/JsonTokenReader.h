@@ -65,6 +65,9 @@ public:
     std::string_view Input() const { return {_begin, std::size_t(_end - _begin)}; }
     // The containers open around the next token.
     std::size_t Depth() const { return _open.size(); }
+    // The deepest nesting met so far: what ParseJson would refuse (MAX_JSON_DEPTH), a reader that
+    // skips values has not refused.
+    std::size_t MaxDepth() const { return _maxDepth; }
 
     // Called after the first token of a value: reads the rest of it (nothing for a scalar, up to
     // the matching end for a container). False at a fault.
@@ -98,6 +101,7 @@ private:
     bool _keepTexts = true;
     // One entry per open container: 1 for an object.
     std::vector<std::uint8_t> _open;
+    std::size_t _maxDepth = 0;
     std::size_t _tokenStart = 0;
     std::string_view _text;
     std::string _buffer;

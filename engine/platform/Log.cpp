@@ -39,7 +39,30 @@ std::string OneLine(std::string_view text)
     return out;
 }
 
+// The innermost hold of this thread.
+LogHold*& Held()
+{
+    thread_local LogHold* hold = nullptr;
+    return hold;
+}
+
 } // namespace
+
+LogHold::LogHold() : _outer(Held())
+{
+    Held() = this;
+}
+
+LogHold::~LogHold()
+{
+    Held() = _outer;
+}
+
+void LogHold::Write(const std::vector<Line>& lines)
+{
+    for (const auto& [level, text] : lines)
+        Log::Write(level, text);
+}
 
 std::string_view LogLevelName(LogLevel level)
 {
@@ -63,6 +86,10 @@ void Log::Write(LogLevel level, std::string_view text)
             return;
         sink = state.sink;
         filter = state.filter;
+    }
+    if (LogHold* hold = Held()) {
+        hold->_lines.emplace_back(level, std::string(text));
+        return;
     }
     std::string line = OneLine(filter ? filter(text) : std::string(text));
     if (sink)

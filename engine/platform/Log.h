@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -33,6 +35,30 @@ public:
     static bool InfoEnabled();
 
     static void WriteToStderr(LogLevel level, std::string_view text);
+};
+
+// While one lives, what its thread logs is held back here instead of written, in order: for a
+// reading that may be thrown away or started over, whose lines count only once it is done. Holds
+// nest; the innermost holds. What is not taken is dropped with it.
+class LogHold {
+public:
+    using Line = std::pair<LogLevel, std::string>;
+
+    LogHold();
+    ~LogHold();
+    LogHold(const LogHold&) = delete;
+    LogHold& operator=(const LogHold&) = delete;
+
+    // The lines held so far; the hold goes on.
+    std::vector<Line> Take() { return std::exchange(_lines, {}); }
+    // Writes lines taken from a hold, as Log::Write would have.
+    static void Write(const std::vector<Line>& lines);
+
+private:
+    friend class Log;
+
+    LogHold* _outer;
+    std::vector<Line> _lines;
 };
 
 // Logs the exception currently being handled with a prefix naming where it was caught.

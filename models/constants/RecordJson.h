@@ -105,12 +105,7 @@ bool ReadMembersFromTokens(engine::JsonTokenReader& reader, engine::JsonTokenRea
         if (token != Token::Key)
             return false;
         const std::string_view key = reader.Text();
-        std::size_t index = next;
-        if (index >= keys.size() || keys[index] != key) {
-            index = 0;
-            while (index < keys.size() && keys[index] != key)
-                ++index;
-        }
+        const std::size_t index = engine::json_tokens_detail::FindMember(keys, key, next);
         const Token value = reader.Next();
         if (index == keys.size()) {
             reader.SkipValue(value);

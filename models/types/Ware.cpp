@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "engine/codec/JsonReader.h"
+#include "engine/codec/JsonReaderFromTokens.h"
 
 namespace vorlApp::models::types {
 namespace {
@@ -17,6 +18,28 @@ std::int32_t WrappingMultiply(std::int32_t a, std::int32_t b)
 std::int32_t WrappingSubtract(std::int32_t a, std::int32_t b)
 {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// A ware's amounts as read, before the ware is built from them.
+struct Amounts {
+    std::int32_t money = 0;
+    std::int32_t whisky = 0;
+    std::int32_t bubbly = 0;
+    std::int32_t schnaps = 0;
+    std::int32_t beer = 0;
+};
+
+constexpr auto MEMBERS = [](auto& amounts, auto&& member) {
+    member("money", amounts.money);
+    member("whisky", amounts.whisky);
+    member("bubbly", amounts.bubbly);
+    member("schnaps", amounts.schnaps);
+    member("beer", amounts.beer);
+};
+
+Ware FromAmounts(const Amounts& a)
+{
+    return Ware(a.money, a.whisky, a.bubbly, a.schnaps, a.beer);
 }
 
 } // namespace
@@ -68,13 +91,18 @@ std::string Ware::ToString() const
 
 void from_json(const engine::Json& json, Ware& ware)
 {
-    std::int32_t money = 0, whisky = 0, bubbly = 0, schnaps = 0, beer = 0;
-    engine::ReadMember(json, "money", money);
-    engine::ReadMember(json, "whisky", whisky);
-    engine::ReadMember(json, "bubbly", bubbly);
-    engine::ReadMember(json, "schnaps", schnaps);
-    engine::ReadMember(json, "beer", beer);
-    ware = Ware(money, whisky, bubbly, schnaps, beer);
+    Amounts amounts;
+    engine::ReadMemberList(json, amounts, MEMBERS);
+    ware = FromAmounts(amounts);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Ware& ware)
+{
+    Amounts amounts;
+    if (!engine::ReadRecordFromTokens(reader, first, amounts, MEMBERS))
+        return false;
+    ware = FromAmounts(amounts);
+    return true;
 }
 
 void to_json(engine::Json& json, const Ware& ware)

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonTokenReader.h"
 
 namespace vorlApp::models::types {
 
@@ -54,6 +55,8 @@ private:
 
 // Keys "money", "whisky", "bubbly", "schnaps", "beer"; an absent key is 0.
 void from_json(const engine::Json& json, Ware& ware);
+// The same straight from the text (engine/codec/JsonReaderFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Ware& ware);
 // The amounts that are not 0, as the server writes a ware.
 void to_json(engine::Json& json, const Ware& ware);
 

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "models/All.h"
+#include "models/Map.h"
+#include "models/Town.h"
+#include "models/Wares.h"
 #include "support/CapturedLog.h"
 
 namespace vorlApp::models::test {
@@ -38,8 +43,17 @@ void ExpectTokensAsParsed(const std::string& text)
         EXPECT_EQ(reader.Next(), JsonTokenReader::Token::End);
         EXPECT_EQ(log.lines, expectedLines);
     }
-    EXPECT_EQ(actual.version, expected.version);
-    EXPECT_EQ(engine::Dump(Json(actual)), engine::Dump(Json(expected)));
+    Json actualJson(actual);
+    Json expectedJson(expected);
+    if constexpr (std::is_same_v<T, Wares>) {
+        // Each reading of an object takes the next version of the count.
+        EXPECT_EQ(actual.version, expected.version == -1 ? -1 : expected.version + 1);
+        actualJson.erase("version");
+        expectedJson.erase("version");
+    } else {
+        EXPECT_EQ(actual.version, expected.version);
+    }
+    EXPECT_EQ(engine::Dump(actualJson), engine::Dump(expectedJson));
     if constexpr (std::is_same_v<T, Constants>) {
         EXPECT_EQ(actual.battleUnits().size(), expected.battleUnits().size());
         EXPECT_EQ(actual.defenseUnits().size(), expected.defenseUnits().size());
@@ -92,6 +106,58 @@ TEST(SnapshotTokens, TheTextsReadAsTheirParsedSnapshotDoes)
              R"({"texts":{},"texts":{"a":"b"}})", R"({"version":2.0,"texts":{"a":"b"}})", "[]", R"("x")"}) {
         ExpectTokensAsParsed<Localization>(text);
     }
+}
+
+TEST(SnapshotTokens, TheSnapshotsReadByMemberListsReadAsTheirParsedSnapshotsDo)
+{
+    ExpectTokensAsParsed<Town>(engine::Dump(ReadFixture("town.json")));
+    ExpectTokensAsParsed<Map>(engine::Dump(ReadFixture("map.json")));
+    ExpectTokensAsParsed<Wares>(engine::Dump(ReadFixture("wares.json")));
+    ExpectTokensAsParsed<All>(engine::Dump(ReadFixture("all.json")));
+    // Each: values that do not read (counted once each, nested ones too), members named twice at
+    // every level, map keys that are no integers or two texts of one, escapes, and no object.
+    const char* const towns[] = {
+        R"({"version":4,"townID":"x","units":{"a":1,"b":"two","c":2.5,"d":3.0},"defenseBoosters":["a",1,null]})",
+        R"({"version":4,"buildings":{"main":{"type":"main","level":2,"upgradeCosts":{"money":9,"beer":"x"}},"gym":5}})",
+        R"({"buildings":{"main":{"level":1,"level":"x"}},"version":2})",
+        R"({"buildings":{"main":{"level":1},"main":{"level":2}},"version":2})",
+        R"({"version":1,"units":{"a":1},"units":{"b":"x"},"version":2})",
+        R"({"version":1,"next":{"1":{"nextID":1,"clazz":"unitBattle","num":5,"dtStart":"2020-01-01T00:00:00Z",)"
+        R"("dtEnd":"2020-01-02T00:00:00Z"},"01":{"nextID":2},"x":{},"2":[]}})",
+        R"({"version":1,"next":{"3":{"dtStart":5,"dtEnd":"never"}},"wares":{"money":1e3,"money":2},"maxWares":[]})",
+        R"({"version":1,"maxProduction":{"money":1e300,"beer":true},"training":{"trooper":{"power":2147483648}}})",
+        R"({"vers\u0069on":3,"t\u006fwnID":7,"units":{"tr\u00e9":1,"tr\u00e9":2}})",
+        R"({"version":null,"townID":null,"buildings":null,"units":{"a":null}})",
+        R"({"version":"1","townID":1})",
+        R"({"version":1,"unknown":{"a":[1,{"b":2}]},"unknown":3})",
+        "[1]",
+        "null",
+    };
+    for (const char* text : towns)
+        ExpectTokensAsParsed<Town>(text);
+    const char* const maps[] = {
+        R"({"version":2,"sectors":[{"sectorID":1,"units":{"a":1},"isLiberated":1},7,{"sectorID":2,"sectorID":3}]})",
+        R"({"version":2,"transports":{"a":{"dtStart":null,"dtEnd":"2030-01-01T00:00:00Z","dtBlocked":"x"}}})",
+        R"({"version":2,"activeBattles":{"5":{"battleID":9},"05":{"battleID":10},"q":{}},"bossSectors":[{"state":1.5}]})",
+        R"({"version":2,"outpostSectors":[{"dtEnd":"2030-01-01T00:00:00Z","positions":{"a":2}}],"transportSectors":{}})",
+    };
+    for (const char* text : maps)
+        ExpectTokensAsParsed<Map>(text);
+    const char* const wares[] = {
+        R"({"buildings":{"beer":{"wares":1,"maxWares":2},"wine":{"wares":"x"}},"decorations":{"3":{"wares":1},"y":{}}})",
+        R"({"buildings":{},"buildings":{"a":{}},"version":9})",
+        R"({"decorations":{"1":{"wares":1},"1":{"wares":2}}})",
+        R"("wares")",
+    };
+    for (const char* text : wares)
+        ExpectTokensAsParsed<Wares>(text);
+    const char* const alls[] = {
+        R"({"version":5,"tradePrices":{"beer":1.5,"wine":"x"},"nextGroupWar":"2030-01-01T00:00:00Z","happening":{"id":3}})",
+        R"({"version":5,"nextGroupWar":7,"happening":[],"tradePrices":[]})",
+        R"({"version":5,"happening":{"id":1,"type":"x","id":2},"nextGroupWar":null})",
+    };
+    for (const char* text : alls)
+        ExpectTokensAsParsed<All>(text);
 }
 
 } // namespace

@@ -8,13 +8,19 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <type_traits>
 
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
 #include "core/actions/Response.h"
+#include "models/All.h"
 #include "models/Constants.h"
 #include "models/Localization.h"
+#include "models/Map.h"
+#include "models/Town.h"
 #include "models/User.h"
+#include "models/Wares.h"
+#include "support/CapturedLog.h"
 
 namespace vorlApp::core::actions {
 namespace {
@@ -79,6 +85,57 @@ TEST(ResponseBody, TheCatalogueAndTheTextsReadStraightFromTheTextAsFromTheParsed
         SCOPED_TRACE(body.substr(0, 120));
         const std::string expected = Outcome([&] { return ByParsedBody(body); });
         EXPECT_EQ(Outcome([&] { return DecodeResponse<DefaultResult>(body, *AbstractUpdate<>::DEFAULT_BINDER); }), expected);
+    }
+}
+
+// The town, map, wares and global state as well, with the log lines the reading wrote. The wares
+// take the next version of the count at each reading, so their version is left out.
+std::string SnapshotsOutcome(const std::function<Response<DefaultResult>()>& decode)
+{
+    testing_support::CapturedLog log;
+    std::string outcome;
+    try {
+        const Response<DefaultResult> response = decode();
+        auto dump = [](const auto& model) {
+            if (!model)
+                return std::string("none");
+            Json json(*model);
+            if constexpr (std::is_same_v<std::decay_t<decltype(*model)>, models::Wares>)
+                json.erase("version");
+            return engine::Dump(json);
+        };
+        outcome = "town " + dump(response.town) + "; map " + dump(response.map) + "; all " + dump(response.all) + "; wares "
+            + dump(response.wares) + "; con " + (response.con ? std::to_string(response.con->version) : "none") + "; status "
+            + response.result.status;
+    } catch (const std::exception& e) {
+        outcome = std::string(typeid(e).name()) + ": " + e.what();
+    }
+    for (const auto& [level, line] : log.lines)
+        outcome += "\n" + line;
+    return outcome;
+}
+
+TEST(ResponseBody, TheModelsReadByMemberListsReadStraightFromTheTextAsFromTheParsedBody)
+{
+    const std::string result = R"("result":{"status":"ok"})";
+    const std::string world = R"({"town":)" + Fixture("town") + R"(,"map":)" + Fixture("map") + R"(,"wares":)" + Fixture("wares")
+        + R"(,"all":)" + Fixture("all") + "," + result + "}";
+    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    const std::string bodies[] = {
+        world,
+        R"({"town":{"version":2,"units":{"a":"x"}},"map":{"version":"3"},"wares":[],"all":null,)" + result + "}",
+        R"({"town":{"version":2,"units":{"a":1},"units":{"b":2}},"all":{"version":1,"tradePrices":{"a":"x"}},)" + result + "}",
+        // A fault, a repeated member and nesting the parse refuses, each behind a snapshot read
+        // with warnings: the error alone, or the parsed body's warnings once.
+        R"({"town":{"version":2,"units":{"a":"x"}},)" + result + ",",
+        R"({"town":{"version":2,"units":{"a":"x"}},"con":{"version":1},)" + result + R"(,"con":{"version":2}})",
+        R"({"town":{"version":2,"units":{"a":"x"},"deep":)" + deep + "}," + result + "}",
+        R"({"wares":{"buildings":{"a":{"wares":1}}},"wares":null,)" + result + "}",
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 160));
+        const std::string expected = SnapshotsOutcome([&] { return ByParsedBody(body); });
+        EXPECT_EQ(SnapshotsOutcome([&] { return DecodeResponse<DefaultResult>(body, *AbstractUpdate<>::DEFAULT_BINDER); }), expected);
     }
 }
 

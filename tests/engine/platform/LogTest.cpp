@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +51,32 @@ TEST(Log, CurrentExceptionNamesWhereItWasCaught)
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].first, engine::LogLevel::Exception);
     EXPECT_EQ(log.lines[0].second, "frame: boom");
+}
+
+TEST(Log, AHoldKeepsItsThreadsLinesUntilTheyAreTakenAndWritten)
+{
+    CapturedLog log;
+    engine::Log::SetFilter([](std::string_view t) { return "[" + std::string(t) + "]"; });
+    std::vector<engine::LogHold::Line> taken;
+    {
+        engine::LogHold outer;
+        engine::Log::Warning("a");
+        {
+            engine::LogHold inner;
+            engine::Log::Warning("dropped with the inner hold");
+        }
+        std::thread([] { engine::Log::Error("another thread"); }).join();
+        engine::Log::Warning("b\nc");
+        taken = outer.Take();
+        engine::Log::Warning("dropped with the outer hold");
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0].second, "[another thread]");
+    engine::LogHold::Write(taken);
+    // Filtered and made one line when written, not when held.
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_EQ(log.lines[1], std::make_pair(engine::LogLevel::Warning, std::string("[a]")));
+    EXPECT_EQ(log.lines[2].second, "[b\\nc]");
 }
 
 } // namespace
