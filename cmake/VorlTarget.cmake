@@ -27,7 +27,15 @@ function(vorl_test name)
   add_executable(${name} ${T_SOURCES})
   vorl_warnings(${name})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  # The limit catches a hang, it does not measure speed: the sanitizer builds run several times
+  # slower, by the factors that tests/e2e/support/Patience.h stretches the end-to-end waits with.
+  set(timeout 120)
+  if(VORL_TSAN)
+    set(timeout 600)
+  elseif(VORL_SANITIZE)
+    set(timeout 360)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${timeout})
 endfunction()
 
 # Adds every .cpp below a folder to a target; new files are picked up at the next build.

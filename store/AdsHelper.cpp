@@ -44,8 +44,10 @@ engine::Promise<AdsHelper::ShowResult> AdsHelper::ShowAd()
     engine::Promise<ShowResult> shown;
     _showAdPromise = shown;
 
-    engine::Promise<void> timeout = App::promiseTimer.WaitFor(ADS_TIMEOUT);
+    // The readiness wait goes first: an update checks its waits in order, so when one long frame
+    // carries the time past the time-out, an ad that is ready by then still wins the race.
     engine::Promise<void> ready = App::promiseTimer.WaitUntil([](const engine::TimeData&) { return Service().IsReady(""); });
+    engine::Promise<void> timeout = App::promiseTimer.WaitFor(ADS_TIMEOUT);
     engine::Promise<void>::Race({timeout, ready}).Finally([timeout, ready, shown]() mutable {
         // A ShowAd after a reset for tests has its own promise; this race is over then.
         if (!_showAdPromise || !(*_showAdPromise == shown))

@@ -40,7 +40,9 @@ done
 port=$(grep -oE "listening on .*:[0-9]+" "$work/server.log" | grep -oE "[0-9]+$") || fail "the stand-in did not start"
 # Inside the display: start vorl, wait for its window and the first "initApp", script the error,
 # cut the link, wait for the dialog, then click its button (the middle of the window, 136 pixels
-# down) several times, and end the run.
+# down) until it is pressed and a few times more, and end the run once the dialog slid out. Each
+# wait is a wide bound on the client's progress, which a loaded machine or a sanitizer build slows
+# many times over; --quit-after only ends a run that went astray.
 status=0
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   vorl=$1 work=$2 port=$3 tree=$4
@@ -48,19 +50,26 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     node -e "fetch(process.argv[1], {method: \"POST\", headers: {\"content-type\": \"application/json\"}, body: process.argv[2]}).then((r) => r.text()).then((t) => console.log(t))" \
       "http://127.0.0.1:$port/__control" "$1"
   }
-  "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after 40 \
+  "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after 240 \
     --screenshot "$work/window.png" >"$work/log" 2>&1 &
   pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
-  for _ in $(seq 150); do grep -q "the game.s UI is ready" "$work/log" && break; sleep 0.2; done
+  window=$(timeout 120 xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
+  for _ in $(seq 600); do grep -q "the game.s UI is ready" "$work/log" && break; sleep 0.2; done
   control "{\"cmd\":\"fault\",\"action\":\"initApp\",\"kind\":\"status\",\"status\":200,\"body\":{\"result\":{\"status\":\"error\",\"msg\":\"Scripted failure\"}}}" >/dev/null
   control "{\"cmd\":\"drop\"}" >/dev/null
-  for _ in $(seq 150); do grep -q "dialog: Error - Scripted failure" "$work/log" && break; sleep 0.2; done
+  for _ in $(seq 600); do grep -q "dialog: Error - Scripted failure" "$work/log" && break; sleep 0.2; done
   sleep 1
-  for _ in $(seq 5); do
-    xdotool mousemove --window "$window" 640 496 click 1 2>/dev/null || true
+  click() { xdotool mousemove --window "$window" 640 496 click 1 2>/dev/null || true; }
+  for _ in $(seq 200); do
+    click
+    grep -q "dialog: \"OK\" pressed" "$work/log" && break
+    sleep 0.5
+  done
+  for _ in $(seq 4); do
+    click
     sleep 0.3
   done
+  for _ in $(seq 600); do grep -q "dialog: slides out" "$work/log" && break; sleep 0.2; done
   sleep 1
   kill -TERM "$pid"
   wait "$pid"

@@ -36,10 +36,10 @@ using namespace std::chrono_literals;
 
 constexpr int NO_SESSION = 3;
 constexpr int USAGE = 2;
-// Running time of a run that must get the player's models, with room for a sanitizer build on a
+// Running time of a run that must get the player's models, stretched for a sanitizer build on a
 // loaded machine; one that cannot get them needs less.
-constexpr double GOOD_RUN_SECONDS = 8;
-constexpr double FAILED_RUN_SECONDS = 3;
+constexpr double GOOD_RUN_SECONDS = 8 * SLOWDOWN;
+constexpr double FAILED_RUN_SECONDS = 3 * SLOWDOWN;
 
 // A loopback port that is bound but not listening: a connect to it is refused.
 class ClosedPort {
@@ -81,7 +81,7 @@ std::vector<std::string> RunArguments(const std::string& server, const std::file
         data.string()};
 }
 
-bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit = 30s)
+bool WaitFor(const std::function<bool()>& condition, std::chrono::seconds limit = Patient(30s))
 {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!condition()) {
@@ -183,11 +183,10 @@ TEST(ClientExitE2E, UsageErrorsExitAtOnceWithOneLine)
              {{"--settings", (data / "missing.json").string()}, "vorl: --settings: cannot read"},
          }) {
         SCOPED_TRACE(c.arguments.front());
-        std::vector<std::string> arguments{"--headless", "--quit-after", "30", "--data-dir", (data / "vorl").string()};
+        // A client that went on running would reach the process limit and be killed (status 137).
+        std::vector<std::string> arguments{"--headless", "--quit-after", "600", "--data-dir", (data / "vorl").string()};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const auto started = std::chrono::steady_clock::now();
         const auto ended = ClientProcess::Run({arguments});
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
         EXPECT_EQ(ended.status, USAGE);
         EXPECT_NE(ended.output.find(c.line), std::string::npos) << ended.output;
         EXPECT_EQ(std::count(ended.output.begin(), ended.output.end(), '\n'), 1) << ended.output;

@@ -16,6 +16,7 @@
 #include "engine/async/MainThreadQueue.h"
 #include "engine/net/SocketIoClient.h"
 #include "support/CapturedLog.h"
+#include "e2e/support/Patience.h"
 #include "support/DevServer.h"
 #include "support/TempDir.h"
 
@@ -41,7 +42,7 @@ std::size_t OpenDescriptors() { return Entries("/proc/self/fd"); }
 std::size_t Threads() { return Entries("/proc/self/task"); }
 
 // Drains the main thread until done() holds; the limit turns a hang into a failure.
-bool DrainUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done, std::chrono::seconds limit = 20s)
+bool DrainUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done, std::chrono::seconds limit = e2e::Patient(20s))
 {
     const auto end = std::chrono::steady_clock::now() + limit;
     while (!done()) {
@@ -90,7 +91,7 @@ TEST_P(LinkLives, EveryEmitIsDeliveredOnceOrReportedAndNothingLeaks)
     settings.engineIoRevision = shard % 2 == 0 ? 3 : 4;
     settings.reconnection.initialDelay = 2ms;
     settings.reconnection.maxDelay = 20ms;
-    settings.connectTimeout = 10s;
+    settings.connectTimeout = e2e::Patient(10s);
 
     // One client first, so that whatever the libraries set up once (resolver, TLS tables) is in
     // place before counting.
@@ -184,7 +185,7 @@ TEST_P(LinkLives, EveryEmitIsDeliveredOnceOrReportedAndNothingLeaks)
             ++delivered[envelope.at("requestID").get<int>()];
         return static_cast<int>(delivered.size());
     };
-    const auto settle = std::chrono::steady_clock::now() + 5s;
+    const auto settle = std::chrono::steady_clock::now() + e2e::Patient(5s);
     while (count() < expected && std::chrono::steady_clock::now() < settle)
         std::this_thread::sleep_for(20ms);
 

@@ -47,7 +47,7 @@ TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
         }
     }
     ASSERT_GT(sent, 0u);
-    EXPECT_TRUE(road.RunUntil([&] { return waiting.empty(); }, std::chrono::seconds(30)))
+    EXPECT_TRUE(road.RunUntil([&] { return waiting.empty(); }, Patient(std::chrono::milliseconds(30000))))
         << "no decoded result for " << ::testing::PrintToString(waiting);
 
     const engine::Json checks = server.Control({{"cmd", "state"}})["requestChecks"];

@@ -18,6 +18,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/support/Patience.h"
 #include "support/DevServer.h"
 #include "support/TempDir.h"
 
@@ -109,11 +110,12 @@ private:
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> _surface;
 };
 
-// The client headless against the server for that many seconds, its screenshot and log in dir.
+// The client headless against the server for that many seconds (stretched for a slow build), its
+// screenshot and log in dir.
 struct HeadlessRun {
     HeadlessRun(const e2e::DevServer& server, const testing_support::TempDir& dir, int seconds)
         : shot(dir.Path() / "shot.png"), log(dir.Path() / "vorl.log"),
-          client({"--headless", "--screenshot", shot.string(), "--quit-after", std::to_string(seconds), "--server",
+          client({"--headless", "--screenshot", shot.string(), "--quit-after", std::to_string(seconds * e2e::SLOWDOWN), "--server",
                      server.BaseUrl(), "--data-dir", (dir.Path() / "data").string()},
               log)
     {
@@ -122,7 +124,7 @@ struct HeadlessRun {
     // Whether the client asked for "initApp" within 20 seconds.
     bool WaitUntilIn(e2e::DevServer& server) const
     {
-        const auto end = std::chrono::steady_clock::now() + 20s;
+        const auto end = std::chrono::steady_clock::now() + e2e::Patient(20s);
         while (server.RecordedRequests("initApp").empty() && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(50ms);
         return !server.RecordedRequests("initApp").empty();
@@ -149,7 +151,7 @@ TEST(ScreenshotE2E, AServerErrorAnswerShowsTheDialogOverTheGameScene)
         {"body", {{"result", {{"status", "error"}, {"msg", "Scripted failure"}}}}}});
     server.Control({{"cmd", "drop"}});
 
-    ASSERT_EQ(client.Wait(60s), 0) << Read(log);
+    ASSERT_EQ(client.Wait(e2e::Patient(60s)), 0) << Read(log);
     const std::string output = Read(log);
     EXPECT_NE(output.find("the game's UI is ready"), std::string::npos) << output;
     EXPECT_NE(output.find("dialog: Error - Scripted failure"), std::string::npos) << output;
@@ -186,7 +188,7 @@ TEST(ScreenshotE2E, TheHudShowsThePlayersMoneyEnergyAndCoins)
     const auto& shot = run.shot;
     const auto& log = run.log;
     // Long enough for the sanitizer build on a loaded machine to reach the game scene.
-    ASSERT_EQ(run.client.Wait(90s), 0) << Read(log);
+    ASSERT_EQ(run.client.Wait(e2e::Patient(90s)), 0) << Read(log);
     ASSERT_NE(Read(log).find("the game's UI is ready"), std::string::npos) << Read(log);
 
     Picture picture(shot);
@@ -214,13 +216,13 @@ TEST(ScreenshotE2E, PushedEventsComeOnScreenOneAtATimeWithTheirSound)
 
     ASSERT_TRUE(run.WaitUntilIn(server)) << Read(log);
     // The feedback queue hears events once the game's UI is ready.
-    const auto end = std::chrono::steady_clock::now() + 20s;
+    const auto end = std::chrono::steady_clock::now() + e2e::Patient(20s);
     while (Read(log).find("the game's UI is ready") == std::string::npos && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(100ms);
     const engine::Json pushed = server.Control({{"cmd", "pushEvents"}, {"types", {"rankUpEvent", "achievementEvent"}}});
     ASSERT_FALSE(pushed["pushed"].empty()) << Read(log);
 
-    ASSERT_EQ(client.Wait(60s), 0) << Read(log);
+    ASSERT_EQ(client.Wait(e2e::Patient(60s)), 0) << Read(log);
     const std::string output = Read(log);
     const auto rankUp = output.find("feedback: RankUpFeedback on screen");
     ASSERT_NE(rankUp, std::string::npos) << output;
@@ -247,14 +249,14 @@ TEST(ScreenshotE2E, APushedChallengeRankUpShowsItsRankAndTheMapEventWaits)
     HeadlessRun run(server, dir, 15);
 
     ASSERT_TRUE(run.WaitUntilIn(server)) << Read(run.log);
-    const auto end = std::chrono::steady_clock::now() + 20s;
+    const auto end = std::chrono::steady_clock::now() + e2e::Patient(20s);
     while (Read(run.log).find("the game's UI is ready") == std::string::npos && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(100ms);
     const engine::Json pushed =
         server.Control({{"cmd", "pushEvents"}, {"types", {"challengeRankUpEvent", "transportBlockEvent"}}});
     ASSERT_FALSE(pushed["pushed"].empty()) << Read(run.log);
 
-    ASSERT_EQ(run.client.Wait(60s), 0) << Read(run.log);
+    ASSERT_EQ(run.client.Wait(e2e::Patient(60s)), 0) << Read(run.log);
     const std::string output = Read(run.log);
     const auto rankUp = output.find("feedback: ChallengeRankUpFeedback on screen");
     ASSERT_NE(rankUp, std::string::npos) << output;

@@ -100,6 +100,15 @@ TEST_F(AdsHelperTest, AnAdNotReadyInTimeIsNeverShownAndTheNextRequestStartsAnew)
     ASSERT_EQ(ads->shows.size(), 1u);
     ads->Finish(Result::Finished);
     EXPECT_EQ(next->result, Result::Finished);
+
+    // One long frame (a loaded machine building the game's UI) carries the time past the time-out
+    // in the first update the wait sees: the ad is ready by then, so it plays.
+    auto afterLongFrame = Watch(AdsHelper::ShowAd());
+    App::promiseTimer.Update(AdsHelper::ADS_TIMEOUT + 5.0);
+    ASSERT_EQ(ads->shows.size(), 2u);
+    EXPECT_TRUE(AdsHelper::IsAdPlaying());
+    ads->Finish(Result::Finished);
+    EXPECT_EQ(afterLongFrame->result, Result::Finished);
 }
 
 TEST_F(AdsHelperTest, OneAdAtATimeAndNoneWithoutAService)

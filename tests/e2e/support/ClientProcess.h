@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "e2e/support/Patience.h"
+
 namespace e2e {
 
 // The real client executable in a child process, with its stdout and stderr together in a file.
@@ -34,10 +36,10 @@ public:
     // What it wrote so far.
     std::string Output() const;
     // Waits for its end; past `limit` it is killed (status 128 + SIGKILL).
-    Ended Wait(std::chrono::seconds limit = std::chrono::seconds(60));
+    Ended Wait(std::chrono::seconds limit = Patient(std::chrono::seconds(60)));
 
     // Runs it to its end.
-    static Ended Run(Options options, std::chrono::seconds limit = std::chrono::seconds(60));
+    static Ended Run(Options options, std::chrono::seconds limit = Patient(std::chrono::seconds(60)));
 
 private:
     pid_t _pid = -1;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "e2e/support/Patience.h"
 #include "engine/event/Subscription.h"
 #include "engine/platform/FakeDeviceServices.h"
 #include "engine/scene/Runtime.h"
@@ -27,7 +28,7 @@ public:
 
     // Runs frames (with the real time between them) until `done` holds; false when the deadline
     // passes first, so that a broken road fails its test instead of hanging it.
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = std::chrono::seconds(15));
+    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = Patient(std::chrono::milliseconds(15000)));
     // Runs frames for a while, whatever happens.
     void RunFor(std::chrono::milliseconds duration);
     // The pause between frames (1 ms by default); zero runs frames back to back.
