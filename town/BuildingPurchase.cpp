@@ -1,13 +1,12 @@
 #include "town/BuildingPurchase.h"
 
 #include "base/Debug.h"
-#include "core/BuyAndStart.h"
 #include "core/actions/TownRequests.h"
-#include "engine/platform/Culture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
 #include "models/Localization.h"
 #include "models/Models.h"
+#include "town/CoinPurchase.h"
 #include "town/TownRequests.h"
 #include "ui/Dialog.h"
 #include "ui/sound/Sound.h"
@@ -18,26 +17,14 @@ namespace {
 
 using models::Localization;
 
-std::string N0(std::int32_t value)
-{
-    return engine::Culture::Current().FormatNumber(value, "N0");
-}
-
-// The coin estimate prices money alone: a trade ware the town lacks cannot be bought here.
-bool LacksTradeWares(const models::types::Ware& costs, const models::types::Ware& stock)
-{
-    return costs.whisky() > stock.whisky() || costs.bubbly() > stock.bubbly() || costs.schnaps() > stock.schnaps()
-        || costs.beer() > stock.beer();
-}
-
 } // namespace
 
 std::string BuildingPurchase::BuyAndStartMessage(std::int32_t missingMoney, bool buysJob, std::int32_t coins)
 {
     std::string line = buysJob ? Localization::Get("buyAndStart.building.job") : std::string();
     if (missingMoney > 0)
-        line = Localization::Get("buyAndStart.building.resources", {"num", N0(missingMoney)}) + " " + line;
-    return line + "\n" + Localization::Get("buy.confirm.text", {"price", N0(coins)});
+        line = Localization::Get("buyAndStart.building.resources", {"num", CoinPurchase::N0(missingMoney)}) + " " + line;
+    return line + "\n" + Localization::Get("buy.confirm.text", {"price", CoinPurchase::N0(coins)});
 }
 
 void BuildingPurchase::PurchaseBuildingUpgrade(const models::Town::Building& building, scene::ui::UpgradeButton2& button,
@@ -63,12 +50,11 @@ void BuildingPurchase::PurchaseBuildingUpgrade(const models::Town::Building& bui
         return;
     }
     const models::types::Ware& costs = building.upgradeCosts;
-    if (LacksTradeWares(costs, town->wares)) {
-        core::Debug::LogWarning("upgrade of \"" + type + "\" refused: the town lacks trade wares that coins cannot buy");
-        scene::ui::Dialog::Show(Localization::Get("buyAndStart.building.title"), Localization::Get("buyAndStart.building.wares"));
+    const std::optional<std::int32_t> priced = CoinPurchase::CoinsFor(costs, "upgrade of \"" + type + "\"",
+        {"buyAndStart.building.title", "buyAndStart.building.wares"});
+    if (!priced)
         return;
-    }
-    const std::int32_t resourceCoins = core::BuyAndStart::GetCoinsForMoney(costs.money());
+    const std::int32_t resourceCoins = *priced;
     const std::int32_t jobCoins = town->GetJobCoins();
     const std::int32_t total = resourceCoins + jobCoins;
     if (total <= 0) {

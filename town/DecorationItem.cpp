@@ -2,7 +2,6 @@
 
 #include "core/BuyAndStart.h"
 #include "core/actions/TownRequests.h"
-#include "engine/platform/Culture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -11,9 +10,13 @@
 #include "models/Models.h"
 #include "models/Town.h"
 #include "models/User.h"
+#include "town/CoinPurchase.h"
 #include "town/PageParts.h"
 #include "town/TownRequests.h"
+#include "town/units/VisitorsPage.h"
+#include "ui/Build.h"
 #include "ui/Dialog.h"
+#include "ui/OverlayController.h"
 #include "ui/sound/Sound.h"
 #include "ui/widgets/UpgradeButton2.h"
 #include "ui/widgets/UpgradeResource.h"
@@ -28,11 +31,6 @@ template<class C>
 bool ActiveAndEnabled(C* component)
 {
     return component && component->GetGameObject().ActiveInHierarchy();
-}
-
-std::string N0(int value)
-{
-    return engine::Culture::Current().FormatNumber(value, "N0");
 }
 
 } // namespace
@@ -87,6 +85,7 @@ void DecorationItem::Refresh()
         PageParts::SetActive(costsContainer.Get(), false);
         PageParts::SetActive(btnUpgrade.Get(), false);
         PageParts::SetActive(btnActivate.Get(), true);
+        PageParts::SetActive(btnVisitors.Get(), true);
         if (auto* picture = btnActivateImage.Get()) {
             engine::Color color = picture->GetColor();
             color.a = shown ? 0.3f : 1.0f;
@@ -98,6 +97,7 @@ void DecorationItem::Refresh()
     }
     PageParts::SetActive(btnUpgrade.Get(), true);
     PageParts::SetActive(btnActivate.Get(), false);
+    PageParts::SetActive(btnVisitors.Get(), false);
     PageParts::SetActive(costsContainer.Get(), true);
     const bool money = _item->currency == "money";
     PageParts::SetActive(moneyIcon.Get(), money);
@@ -121,8 +121,8 @@ void DecorationItem::OnClick()
 
 std::string DecorationItem::BuyAndStartMessage(int missingMoney, int coins)
 {
-    return Localization::Get("buyAndStart.decoration.resources", {"num", N0(missingMoney)}) + "\n"
-        + Localization::Get("buy.confirm.text", {"price", N0(coins)});
+    return Localization::Get("buyAndStart.decoration.resources", {"num", CoinPurchase::N0(missingMoney)}) + "\n"
+        + Localization::Get("buy.confirm.text", {"price", CoinPurchase::N0(coins)});
 }
 
 void DecorationItem::OnUpgradeButtonClick()
@@ -160,6 +160,18 @@ void DecorationItem::OnActivateButtonClick()
         TownRequests::Send(std::make_shared<core::actions::DeactivateTownDecoration>(_item->id), button);
     else
         TownRequests::Send(std::make_shared<core::actions::ActivateTownDecoration>(_item->id), button);
+}
+
+void DecorationItem::OnVisitorsButtonClick()
+{
+    engine::Button* button = btnVisitors.Get();
+    if (!_init || !button || !button->Interactable() || !ActiveAndEnabled(button) || !Owned())
+        return;
+    scene::sound::Sound::BUTTON.Play();
+    if (auto* overlay = scene::ui::OverlayController::Current())
+        if (scene::ui::Build* build = overlay->build.Get())
+            build->SlideOut();
+    VisitorsPage::Open(*_item);
 }
 
 } // namespace vorlApp::town

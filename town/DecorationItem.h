@@ -23,7 +23,7 @@ class UpgradeResource;
 namespace vorlApp::town {
 
 // One decoration of the decorations page: bought for money or coins, then shown in the town or
-// hidden again. It redraws on every change of the town and the player while enabled.
+// hidden again, and its visitors listed. It redraws on every change of the town and the player while enabled.
 class DecorationItem final : public engine::Component {
 public:
     engine::WeakRef<engine::Text> titleText;
@@ -36,12 +36,16 @@ public:
     engine::WeakRef<engine::Button> btnActivate;
     engine::WeakRef<engine::Image> btnActivateImage;
     engine::WeakRef<engine::Text> btnActivateText;
+    // Shown with an owned decoration: the list of the players who visited it.
+    engine::WeakRef<engine::Button> btnVisitors;
 
     void Init(const models::constants::TownDecoration& item);
     void Refresh();
     void OnClick();
     void OnUpgradeButtonClick();
     void OnActivateButtonClick();
+    // Closes the construction overlay and opens the window page "visitors" for this decoration.
+    void OnVisitorsButtonClick();
 
     int Id() const { return _item ? _item->id : 0; }
 

@@ -65,6 +65,15 @@ DecorationItem& BuildDecorationItem(engine::GameObject& container)
     item.btnActivateImage = activate.GetGameObject().GetComponent<engine::Image>();
     item.btnActivateText = activate.GetGameObject().GetChild(0).GetComponent<engine::Text>();
     activate.GetGameObject().SetActive(false);
+
+    auto& visitorsObject = widgets::Rect("BtnVisitors", card, {{1, 1}, {1, 1}, {44, 44}, {-6, -40}, {1, 1}});
+    widgets::AddImage(visitorsObject, "button_blue");
+    auto& visitorsIcon = widgets::Rect("Icon", visitorsObject, Place::Center({30, 30}));
+    widgets::AddImage(visitorsIcon, "icon_friends").SetType(engine::Image::Type::Simple);
+    auto& visitors = visitorsObject.AddComponent<engine::Button>();
+    visitors.OnClick().AddListener([&item] { item.OnVisitorsButtonClick(); });
+    item.btnVisitors = &visitors;
+    visitorsObject.SetActive(false);
     return item;
 }
 

@@ -7,57 +7,18 @@
 # (scripts/setup installs them).
 set -euo pipefail
 vorl=$1
-tree=$(cd "$(dirname "$0")/../.." && pwd)
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null || ! command -v node >/dev/null; then
-  echo "xvfb-run, xdotool or node is missing; run scripts/setup" >&2
-  exit 77
-fi
-work=$(mktemp -d)
-server_pid=
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-# Under the sanitizers: what SDL's video leaves in system libraries is not the client's leak.
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "$0")" && pwd)/window-leaks.supp"
-
-fail() {
-  echo "window test: $1" >&2
-  cat "$work/log" >&2 || true
-  exit 1
-}
-
-# The stand-in on a free port; its ready line names the port. Its stdin stays open on a fifo.
-mkfifo "$work/stdin"
-node "$tree/tools/devserver/server.js" --port 0 <"$work/stdin" >"$work/server.log" 2>&1 &
-server_pid=$!
-exec 3>"$work/stdin"
-for _ in $(seq 100); do
-  grep -q "listening on" "$work/server.log" && break
-  sleep 0.1
-done
-port=$(grep -oE "listening on .*:[0-9]+" "$work/server.log" | grep -oE "[0-9]+$") || fail "the stand-in did not start"
-# Inside the display: start vorl, wait for its window and the first "initApp", script the error,
-# cut the link, wait for the dialog, then click its button (the middle of the window, 136 pixels
-# down) until it is pressed and a few times more, and end the run once the dialog slid out. Each
-# wait is a wide bound on the client's progress, which a loaded machine or a sanitizer build slows
-# many times over; --quit-after only ends a run that went astray.
-status=0
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  vorl=$1 work=$2 port=$3 tree=$4
-  control() {
-    node -e "fetch(process.argv[1], {method: \"POST\", headers: {\"content-type\": \"application/json\"}, body: process.argv[2]}).then((r) => r.text()).then((t) => console.log(t))" \
-      "http://127.0.0.1:$port/__control" "$1"
-  }
-  "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after 240 \
-    --screenshot "$work/window.png" >"$work/log" 2>&1 &
-  pid=$!
-  window=$(timeout 120 xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
-  for _ in $(seq 600); do grep -q "the game.s UI is ready" "$work/log" && break; sleep 0.2; done
+name="window test"
+source "$(dirname "$0")/window-test-lib.sh"
+start_standin
+# Once the player is in: script the error, cut the link, wait for the dialog, then click its
+# button (the middle of the window, 136 pixels down) until it is pressed and a few times more, and
+# end the run once the dialog slid out. Each wait is a wide bound on the client's progress, which a
+# loaded machine or a sanitizer build slows many times over; --quit-after only ends a run that went
+# astray.
+run_in_window window.png 240 TERM '
   control "{\"cmd\":\"fault\",\"action\":\"initApp\",\"kind\":\"status\",\"status\":200,\"body\":{\"result\":{\"status\":\"error\",\"msg\":\"Scripted failure\"}}}" >/dev/null
   control "{\"cmd\":\"drop\"}" >/dev/null
-  for _ in $(seq 600); do grep -q "dialog: Error - Scripted failure" "$work/log" && break; sleep 0.2; done
+  wait_for_log "dialog: Error - Scripted failure" 120
   sleep 1
   click() { xdotool mousemove --window "$window" 640 496 click 1 2>/dev/null || true; }
   for _ in $(seq 200); do
@@ -69,11 +30,9 @@ xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
     click
     sleep 0.3
   done
-  for _ in $(seq 600); do grep -q "dialog: slides out" "$work/log" && break; sleep 0.2; done
+  wait_for_log "dialog: slides out" 120
   sleep 1
-  kill -TERM "$pid"
-  wait "$pid"
-' window-test "$vorl" "$work" "$port" "$tree" || status=$?
+'
 [ "$status" = 0 ] || fail "vorl ended with status $status"
 grep -q "dialog: Error - Scripted failure" "$work/log" || fail "the dialog was not shown"
 pressed=$(grep -c "dialog: \"OK\" pressed" "$work/log" || true)

@@ -217,6 +217,8 @@ TEST_F(BuildingUpgradePageTest, TheEffectLineAndBarFollowTheBuildingsClass)
         {"moneyDepot", false, true, "2400 | 5000"},
         {"schnaps", true, true, "35 | 100"},
         {"gym", true, true, "1 | 3"},
+        {"barracks", false, true, "16 | 20"},
+        {"defense", true, false, ""},
         {"lawyer", false, false, ""},
     };
     for (const Case& c : cases) {
@@ -229,6 +231,8 @@ TEST_F(BuildingUpgradePageTest, TheEffectLineAndBarFollowTheBuildingsClass)
         }
         scene::ui::Window::Hide(false);
     }
+    EXPECT_EQ(TextOf(Open("defense").defaultEffectText.Get()), "15 units per recruitment");
+    scene::ui::Window::Hide(false);
     auto& schnaps = Open("schnaps");
     EXPECT_EQ(TextOf(schnaps.defaultEffectText.Get()), "Sale price: 6.25");
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "town/DecorationItem.h"
 #include "town/DecorationPage.h"
+#include "town/units/VisitorsPage.h"
 #include "ui/Build.h"
 #include "ui/OverlayController.h"
 #include "ui/widgets/UpgradeButton2.h"
@@ -131,6 +132,27 @@ TEST_F(DecorationPageTest, AnOwnedDecorationIsShownOrHiddenAndItsButtonFollowsTh
     EXPECT_FLOAT_EQ(row.btnActivateImage->GetColor().a, 1);
     row.OnClick();
     EXPECT_EQ(TakeSent(), (std::vector<SentRequest>{{"activateTownDecoration", "id=1"}}));
+}
+
+TEST_F(DecorationPageTest, AnOwnedDecorationsVisitorsButtonOpensItsVisitorsInTheWindow)
+{
+    World(Owns({{"1", true}}));
+    Catalogue({{1, 1, "coin", 40}, {2, 2, "coin", 40}});
+    auto& page = Open();
+    EXPECT_FALSE(Shown(Row(page, 2).btnVisitors.Get())) << "nobody visits a decoration the town does not have";
+    Row(page, 2).OnVisitorsButtonClick();
+    EXPECT_FALSE(scene::ui::Window::IsVisible());
+
+    DecorationItem& row = Row(page, 1);
+    ASSERT_TRUE(Shown(row.btnVisitors.Get()));
+    row.btnVisitors->Press();
+    Frames(30);
+    ASSERT_TRUE(scene::ui::Window::IsVisible());
+    auto* visitors = dynamic_cast<vorlApp::town::VisitorsPage*>(scene::ui::Window::GetInstance()->Current());
+    ASSERT_NE(visitors, nullptr);
+    ASSERT_TRUE(visitors->Decoration().has_value());
+    EXPECT_EQ(visitors->Decoration()->id, 1);
+    EXPECT_FALSE(scene::ui::OverlayController::Current()->build->IsActive()) << "the construction overlay slid out";
 }
 
 } // namespace

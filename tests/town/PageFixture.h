@@ -61,6 +61,7 @@ struct Sent {
 // The fixture world with the game scene's UI root (HUD, window with every page, overlay with the
 // fullscreen windows and the dialog) and a link over the in-memory socket that has made its
 // opening, so that the pages' requests go out and their answers come back as the server's would.
+// For pages that only send through town::TownRequests, TownPageTest (TownPageFixture.h) is lighter.
 class PageTest : public TownTest {
 protected:
     PageTest()

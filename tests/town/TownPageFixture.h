@@ -32,7 +32,10 @@ inline std::ostream& operator<<(std::ostream& out, const SentRequest& request)
 }
 
 // The fixture world with the game scene's UI root (the window with the town's pages, the HUD with
-// the building menu, the dialog) and the requests the pages send, recorded.
+// the building menu, the dialog) and the requests the pages send, recorded where they leave
+// town::TownRequests::Send: no application and no link, since these pages only send and their
+// answers are model changes a test applies itself. Pages that wait for a request's own result
+// (the unit pages run theirs directly) use PageTest (PageFixture.h) with the real link instead.
 class TownPageTest : public TownTest {
 protected:
     TownPageTest()

@@ -12,70 +12,23 @@
 # info button, alone in its row, at (640, 141), and the page's upgrade button at UPGRADE_AT.
 set -euo pipefail
 vorl=$1
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
-if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null || ! command -v node >/dev/null; then
-  echo "xvfb-run, xdotool or node is missing; run scripts/setup" >&2
-  exit 77
-fi
-work=$(mktemp -d)
-server_pid=
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$source_dir/tests/app/window-leaks.supp"
-keep=${UPGRADE_TEST_KEEP:-}
-
-fail() {
-  echo "upgrade window test: $1" >&2
-  cat "$work/log" >&2 || true
-  exit 1
-}
-
-DEVSERVER_RECORD="$work/record.jsonl" node "$source_dir/tools/devserver/server.js" --port 0 >"$work/server.log" 2>&1 &
-server_pid=$!
-port=
-for _ in $(seq 100); do
-  port=$(sed -n 's/^devserver listening on 127\.0\.0\.1:\([0-9]*\)$/\1/p' "$work/server.log")
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || fail "the stand-in did not start"
-node -e '
-  fetch(process.argv[1], { method: "POST", headers: { "content-type": "application/json" }, body: process.argv[2] })
-    .then((answer) => process.exit(answer.ok ? 0 : 1), () => process.exit(1));
-' "http://127.0.0.1:$port/__control" '{"cmd":"patchModel","name":"town","patch":{"next":{"9001":null}}}' ||
+name="upgrade window test"
+source "$(dirname "$0")/../app/window-test-lib.sh"
+start_standin
+control '{"cmd":"patchModel","name":"town","patch":{"next":{"9001":null}}}' >/dev/null ||
   fail "the stand-in's town could not be patched"
-
-status=0
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-  vorl=$1 work=$2 url=$3
-  "$vorl" --data-dir "$work/data" --server "$url" --quit-after 120 --screenshot "$work/upgrade.png" >"$work/log" 2>&1 &
-  pid=$!
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
-  for _ in $(seq 600); do
-    grep -q "the game.s UI is ready" "$work/log" && break
-    sleep 0.1
-  done
-  sleep 1.5
-  step() { xdotool "$@"; sleep 0.6; }
+step_pause=0.6
+run_in_window upgrade.png 120 INT '
   step mousemove --window "$window" 705 300 click 1
   step mousemove --window "$window" 640 141 click 1
   step mousemove --window "$window" 790 552 click 1
-  for _ in $(seq 100); do
-    grep -q "shows its upgrade" "$work/log" && break
-    sleep 0.1
-  done
+  wait_for_log "shows its upgrade" 10
   sleep 1
   # The window blocks taps on the HUD below it: closed first, then the jobs button.
   step mousemove --window "$window" 990 152 click 1
   step mousemove --window "$window" 352 656 click 1
   sleep 1
-  kill -INT "$pid" 2>/dev/null || true
-  wait "$pid"
-' upgrade-test "$vorl" "$work" "http://127.0.0.1:$port/" || status=$?
-[ -z "$keep" ] || cp "$work/upgrade.png" "$work/log" "$keep/" 2>/dev/null || true
+'
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"
 grep -q 'town: building menu of "main"' "$work/log" || fail "the click on the town hall did not open its menu"
 grep -q 'town: sends "upgradeBuilding".* type=main' "$work/log" || fail "the upgrade button did not send the upgrade"

@@ -14,7 +14,7 @@
 #include "models/Localization.h"
 #include "models/Models.h"
 #include "models/User.h"
-#include "town/units/CoinPurchase.h"
+#include "town/CoinPurchase.h"
 #include "ui/Dialog.h"
 #include "ui/sound/Sound.h"
 #include "ui/widgets/UpgradeButton2.h"

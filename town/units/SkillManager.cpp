@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "models/Localization.h"
 #include "models/Models.h"
-#include "town/units/CoinPurchase.h"
+#include "town/CoinPurchase.h"
 #include "town/units/TrainingUnit.h"
 #include "town/units/UnitDisplay.h"
 #include "ui/Dialog.h"

@@ -7,7 +7,7 @@
 #include "core/BuyAndStart.h"
 #include "engine/ui/Image.h"
 #include "town/BuildingMenu.h"
-#include "town/units/CoinPurchase.h"
+#include "town/CoinPurchase.h"
 #include "town/units/RecruitUnitsPage.h"
 #include "ui/widgets/UpgradeButton2.h"
 #include "ui/widgets/UpgradeResource.h"

@@ -1,4 +1,4 @@
-#include "town/units/CoinPurchase.h"
+#include "town/CoinPurchase.h"
 
 #include "base/Debug.h"
 #include "core/BuyAndStart.h"
@@ -10,7 +10,8 @@
 
 namespace vorlApp::town {
 
-std::optional<std::int32_t> CoinPurchase::CoinsFor(const models::types::Ware& cost)
+std::optional<std::int32_t> CoinPurchase::CoinsFor(const models::types::Ware& cost, const std::string& what,
+    const TradeWaresRefusal& refusal)
 {
     auto town = models::Models::town();
     if (!town)
@@ -18,8 +19,8 @@ std::optional<std::int32_t> CoinPurchase::CoinsFor(const models::types::Ware& co
     const models::types::Ware& stock = town->wares;
     for (const char* ware : {"whisky", "bubbly", "schnaps", "beer"}) {
         if (cost[ware] > stock[ware]) {
-            core::Debug::LogWarning("a purchase lacks " + std::string(ware) + " (" + cost.ToString() + "), which coins do not buy");
-            scene::ui::Dialog::Show(models::Localization::Get("error"), models::Localization::Get("buyAndStart.tradeWaresMissing"));
+            core::Debug::LogWarning(what + " refused: the town lacks " + ware + " (" + cost.ToString() + "), which coins do not buy");
+            scene::ui::Dialog::Show(models::Localization::Get(refusal.titleKey), models::Localization::Get(refusal.textKey));
             return std::nullopt;
         }
     }
