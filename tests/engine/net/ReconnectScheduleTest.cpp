@@ -71,16 +71,21 @@ public:
     ~ManualNetClock() { NetClock::SetManual(false); }
 };
 
+// Real time each step takes at least. The clock runs ahead of real time while nothing but a
+// refusal is awaited; while a server's answer is, it keeps to real time, so that the time the
+// server takes to answer on a loaded machine is not multiplied.
+enum class Pace { Fast, Real };
+
 // Moves the clock step by step, draining the main thread between steps, until done() holds or
 // `limit` of the hand-set clock has passed.
-bool StepUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done, milliseconds limit)
+bool StepUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done, milliseconds limit, Pace pace = Pace::Fast)
 {
     const auto end = NetClock::now() + limit;
     while (!done()) {
         if (NetClock::now() >= end)
             return false;
         NetClock::Advance(STEP);
-        std::this_thread::sleep_for(2ms);
+        std::this_thread::sleep_for(pace == Pace::Real ? STEP : 2ms);
         NetClock::AwaitTimers(TIMERS_LIMIT);
         queue.Drain();
     }
@@ -120,12 +125,12 @@ TEST(ReconnectSchedule, DelaysDoubleWithJitterUpToTheCapAndStartOverAfterAConnec
     enginetest::NodeEchoServer server({.port = port});
     bool open = false;
     client->OnConnect([&] { open = true; });
-    ASSERT_TRUE(StepUntil(queue, [&] { return open; }, 10s));
+    ASSERT_TRUE(StepUntil(queue, [&] { return open; }, 10s, Pace::Real));
 
     // A connect resets the series: the first delay after the next loss is the first again.
     client->Emit("drop", "");
     open = false;
-    ASSERT_TRUE(StepUntil(queue, [&] { return !log.Times("link to").empty() && open; }, 10s));
+    ASSERT_TRUE(StepUntil(queue, [&] { return !log.Times("link to").empty() && open; }, 10s, Pace::Real));
     const auto lost = log.Times("link to").front();
     const auto connects = log.Times("connected to");
     ASSERT_EQ(connects.size(), 2u);
