@@ -4,11 +4,10 @@
 // the resident memory of the process once both are built and drawn. The 3D pass alone (lighting,
 // clipping and sorting into the draw list, no rasterising) is measured apart.
 
+#include "OffscreenFrames.h"
 #include "UiWidgetScene.h"
 #include "WorldScene.h"
 
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
 #include "engine/render/OffscreenRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/Runtime.h"
@@ -20,9 +19,6 @@
 #include <string>
 
 namespace {
-
-constexpr int WIDTH = 1280;
-constexpr int HEIGHT = 720;
 
 // The process's resident memory in MB, from /proc/self/status.
 double ResidentMegabytes()
@@ -42,7 +38,7 @@ double ResidentMegabytes()
 
 void BM_FrameHeadless(benchmark::State& state)
 {
-    engine::Screen::SetSize(WIDTH, HEIGHT);
+    engine::Screen::SetSize(bench_support::FRAME_WIDTH, bench_support::FRAME_HEIGHT);
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
     const int objects = bench_support::BuildWorldScene();
     const int widgets = bench_support::BuildWidgetScene();
@@ -56,35 +52,24 @@ BENCHMARK(BM_FrameHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_WorldPass(benchmark::State& state)
 {
-    engine::Screen::SetSize(WIDTH, HEIGHT);
+    engine::Screen::SetSize(bench_support::FRAME_WIDTH, bench_support::FRAME_HEIGHT);
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
     bench_support::BuildWorldScene();
     runtime.Step(1.0 / 60);
-    engine::DrawList list;
-    for (auto _ : state) {
-        list.Clear();
-        engine::DrawSources::DrawAll(list, WIDTH, HEIGHT);
-    }
-    state.counters["triangles"] = static_cast<double>(list.TriangleCount());
-    state.counters["batches"] = static_cast<double>(list.Batches().size());
+    bench_support::MeasureWorldPass(state);
 }
 BENCHMARK(BM_WorldPass)->Unit(benchmark::kMillisecond);
 
 void BM_FrameDrawn(benchmark::State& state)
 {
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
-    engine::OffscreenRenderBackend backend(WIDTH, HEIGHT);
+    engine::OffscreenRenderBackend backend(bench_support::FRAME_WIDTH, bench_support::FRAME_HEIGHT);
     const int objects = bench_support::BuildWorldScene();
     const int widgets = bench_support::BuildWidgetScene();
     runtime.Step(1.0 / 60);
-    backend.RenderFrame();
-    for (auto _ : state) {
-        runtime.Step(1.0 / 60);
-        backend.RenderFrame();
-    }
+    bench_support::MeasureDrawnFrames(state, runtime, backend);
     state.counters["objects3d"] = objects;
     state.counters["widgets"] = widgets;
-    state.counters["triangles"] = static_cast<double>(backend.LastFrame().TriangleCount());
     state.counters["resident_MB"] = ResidentMegabytes();
 }
 BENCHMARK(BM_FrameDrawn)->Unit(benchmark::kMillisecond);

@@ -2,11 +2,11 @@
 // icons, decorations, pedestrians, cars and birds) from the camera's default pose, headless and
 // drawn offscreen at 1280x720 through SDL's software renderer; and its 3D pass alone.
 
+#include "OffscreenFrames.h"
+
 #include "engine/art/SpriteLibrary.h"
 #include "engine/codec/Json.h"
 #include "engine/platform/Files.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/DrawSource.h"
 #include "engine/render/OffscreenRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
@@ -32,9 +32,6 @@
 namespace {
 
 using vorlApp::models::Models;
-
-constexpr int WIDTH = 1280;
-constexpr int HEIGHT = 720;
 
 template<class T>
 std::shared_ptr<T> Fixture(const std::string& name)
@@ -67,7 +64,7 @@ void BuildTown(engine::Runtime& runtime)
 
 void BM_TownFrameHeadless(benchmark::State& state)
 {
-    engine::Screen::SetSize(WIDTH, HEIGHT);
+    engine::Screen::SetSize(bench_support::FRAME_WIDTH, bench_support::FRAME_HEIGHT);
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
     BuildTown(runtime);
     for (auto _ : state)
@@ -77,30 +74,19 @@ BENCHMARK(BM_TownFrameHeadless)->Unit(benchmark::kMillisecond);
 
 void BM_TownWorldPass(benchmark::State& state)
 {
-    engine::Screen::SetSize(WIDTH, HEIGHT);
+    engine::Screen::SetSize(bench_support::FRAME_WIDTH, bench_support::FRAME_HEIGHT);
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
     BuildTown(runtime);
-    engine::DrawList list;
-    for (auto _ : state) {
-        list.Clear();
-        engine::DrawSources::DrawAll(list, WIDTH, HEIGHT);
-    }
-    state.counters["triangles"] = static_cast<double>(list.TriangleCount());
-    state.counters["batches"] = static_cast<double>(list.Batches().size());
+    bench_support::MeasureWorldPass(state);
 }
 BENCHMARK(BM_TownWorldPass)->Unit(benchmark::kMillisecond);
 
 void BM_TownFrameDrawn(benchmark::State& state)
 {
     engine::Runtime runtime(std::make_unique<engine::ManualClock>());
-    engine::OffscreenRenderBackend backend(WIDTH, HEIGHT);
+    engine::OffscreenRenderBackend backend(bench_support::FRAME_WIDTH, bench_support::FRAME_HEIGHT);
     BuildTown(runtime);
-    backend.RenderFrame();
-    for (auto _ : state) {
-        runtime.Step(1.0 / 60);
-        backend.RenderFrame();
-    }
-    state.counters["triangles"] = static_cast<double>(backend.LastFrame().TriangleCount());
+    bench_support::MeasureDrawnFrames(state, runtime, backend);
 }
 BENCHMARK(BM_TownFrameDrawn)->Unit(benchmark::kMillisecond);
 

@@ -2,18 +2,15 @@
 // straight from the text (from_tokens) against the reading of the parsed snapshot (from_json),
 // and an answer body carrying them (DecodeResponse against ParseResponseBody and
 // DecodeResponseModels): each pair gives the same model, the same error and the same log lines.
+#include "AnswerBodies.h"
 #include "FuzzSupport.h"
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "base/ServerClock.h"
-#include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
 #include "core/actions/Response.h"
 #include "engine/platform/Log.h"
@@ -62,23 +59,6 @@ void CompareSnapshot(std::string_view text, const Json& parsed)
         fuzz::Fail("a snapshot read from the text logs otherwise than the parsed one");
 }
 
-std::string Outcome(const std::function<Response<DefaultResult>()>& decode)
-{
-    LogHold hold;
-    std::string outcome;
-    try {
-        const Response<DefaultResult> response = decode();
-        auto written = [](const auto& model) { return model ? Written(*model) : std::string("none"); };
-        outcome = written(response.town) + written(response.map) + written(response.wares) + written(response.all)
-            + response.result.status;
-    } catch (const std::exception& e) {
-        outcome = std::string(typeid(e).name()) + e.what();
-    }
-    for (const auto& [level, line] : hold.Take())
-        outcome += "\n" + line;
-    return outcome;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -88,18 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool ready = (fuzz::SilenceLog(), vorlApp::core::ServerClock::SetDeviceClock(std::make_shared<engine::ManualClock>()), true);
     (void)ready;
     const std::string_view text = fuzz::Text(data, size);
-    using namespace vorlApp::core::actions;
-    const Binder& binder = *AbstractUpdate<>::DEFAULT_BINDER;
-    const std::string body = Outcome([&] { return DecodeResponse<DefaultResult>(text, binder); });
-    const std::string parsedBody = Outcome([&] {
-        const Json json = ParseResponseBody(text);
-        Binder::Scope scope(binder);
-        Response<DefaultResult> response;
-        from_json(DecodeResponseModels(json, binder, response), response.result);
-        return response;
-    });
-    if (body != parsedBody)
-        fuzz::Fail("an answer body read from the text differs from the parsed one");
+    fuzz::CompareAnswerBodies(
+        text,
+        [](const Response<DefaultResult>& response) {
+            auto written = [](const auto& model) { return model ? Written(*model) : std::string("none"); };
+            return written(response.town) + written(response.map) + written(response.wares) + written(response.all)
+                + response.result.status;
+        },
+        fuzz::AnswerLog::Compared);
 
     auto parsed = engine::ParseJson(text);
     if (!parsed)

@@ -3,15 +3,12 @@
 // an answer body (DecodeResponse against ParseResponseBody and DecodeResponseModels), and the
 // generic readers of engine/codec/JsonFromTokens.h. Each pair gives the same model or the same
 // error.
+#include "AnswerBodies.h"
 #include "FuzzSupport.h"
 
-#include <exception>
-#include <functional>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
-#include "core/actions/AbstractUpdate.h"
 #include "core/actions/DefaultResult.h"
 #include "core/actions/Response.h"
 #include "engine/codec/JsonFromTokens.h"
@@ -50,17 +47,6 @@ void CompareTryGet(std::string_view text, const Json& parsed)
         fuzz::Fail("a value read from the text differs from the parsed one");
 }
 
-std::string Outcome(const std::function<Response<DefaultResult>()>& decode)
-{
-    try {
-        const Response<DefaultResult> response = decode();
-        auto dump = [](const auto& model) { return model ? engine::Dump(Json(*model)) : std::string("none"); };
-        return dump(response.con) + dump(response.i18n) + std::to_string(response.events.size()) + response.result.status;
-    } catch (const std::exception& e) {
-        return std::string(typeid(e).name()) + e.what();
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -68,18 +54,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool silenced = (fuzz::SilenceLog(), true);
     (void)silenced;
     const std::string_view text = fuzz::Text(data, size);
-    using namespace vorlApp::core::actions;
-    const Binder& binder = *AbstractUpdate<>::DEFAULT_BINDER;
-    const std::string body = Outcome([&] { return DecodeResponse<DefaultResult>(text, binder); });
-    const std::string parsedBody = Outcome([&] {
-        const Json json = ParseResponseBody(text);
-        Binder::Scope scope(binder);
-        Response<DefaultResult> response;
-        from_json(DecodeResponseModels(json, binder, response), response.result);
-        return response;
-    });
-    if (body != parsedBody)
-        fuzz::Fail("an answer body read from the text differs from the parsed one");
+    fuzz::CompareAnswerBodies(
+        text,
+        [](const Response<DefaultResult>& response) {
+            auto dump = [](const auto& model) { return model ? engine::Dump(Json(*model)) : std::string("none"); };
+            return dump(response.con) + dump(response.i18n) + std::to_string(response.events.size())
+                + response.result.status;
+        },
+        fuzz::AnswerLog::Ignored);
 
     auto parsed = engine::ParseJson(text);
     if (!parsed)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -10,6 +13,12 @@ std::atomic<bool> manualClock{false};
 std::atomic<NetClock::rep> manualTicks{0};
 
 constexpr NetClock::duration MANUAL_POLL = std::chrono::milliseconds(1);
+
+// Counts steps of the hand-set clock, and the last of them a timer wait has seen.
+std::mutex stepMutex;
+std::condition_variable stepSeen;
+std::uint64_t steps = 0;
+std::uint64_t stepsSeen = 0;
 
 } // namespace
 
@@ -34,12 +43,29 @@ bool NetClock::IsManual()
 
 void NetClock::Advance(duration step)
 {
+    std::lock_guard lock(stepMutex);
     manualTicks.fetch_add(step.count(), std::memory_order_acq_rel);
+    ++steps;
+}
+
+bool NetClock::AwaitTimers(std::chrono::steady_clock::duration limit)
+{
+    std::unique_lock lock(stepMutex);
+    return stepSeen.wait_for(lock, limit, [] { return stepsSeen == steps; });
 }
 
 NetClock::duration NetClockWaitTraits::to_wait_duration(const NetClock::duration& d)
 {
-    return NetClock::IsManual() ? std::min(d, MANUAL_POLL) : d;
+    if (!NetClock::IsManual())
+        return d;
+    {
+        // The I/O loop read the clock just before it asked how long to wait: a step taken in
+        // between is counted as seen, which leaves the loop at most one step behind.
+        std::lock_guard lock(stepMutex);
+        stepsSeen = steps;
+    }
+    stepSeen.notify_all();
+    return std::min(d, MANUAL_POLL);
 }
 
 NetClock::duration NetClockWaitTraits::to_wait_duration(const NetClock::time_point& t)

@@ -22,6 +22,10 @@ struct NetClock {
     static void SetManual(bool manual);
     static bool IsManual();
     static void Advance(duration step);
+    // Waits, up to `limit` of real time, until a timer wait has read the hand-set clock since the
+    // last Advance, so that a test stepping the clock does not run ahead of a network thread that
+    // was kept off a core. False when no timer looked in time (none may be pending).
+    static bool AwaitTimers(std::chrono::steady_clock::duration limit);
 };
 
 // Under the hand-set clock the timers wake every millisecond of real time to look at it again,

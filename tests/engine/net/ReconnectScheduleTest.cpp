@@ -18,12 +18,16 @@ using namespace std::chrono_literals;
 using engine::NetClock;
 using std::chrono::milliseconds;
 
-// The hand-set clock moves by this much per step. A time read from a log line is late by the
-// steps the network thread missed while it waited for a core: a few on an idle machine, a few
-// dozen on one loaded with builds. The slack stays well below the gaps between the ranges, so a
-// schedule that does not double, or passes its cap, still fails.
+// The hand-set clock moves by this much per step, and the next step waits until the network
+// thread's timers have looked at the clock, so that a thread kept off a core by a loaded machine
+// misses no step. A time read from a log line is still late by the steps taken while the thread
+// went once round its loop to get there. The slack stays well below the gaps between the ranges,
+// so a schedule that does not double, or passes its cap, still fails.
 constexpr milliseconds STEP = 10ms;
 constexpr milliseconds SLACK = 30 * STEP;
+// Real time a step waits for the timers at most: none may be pending for a moment, between a
+// refused attempt and the next one's timer.
+constexpr auto TIMERS_LIMIT = 1s;
 
 // Log lines with the hand-set clock's time when they were written (on the network thread).
 class TimedLog {
@@ -67,16 +71,22 @@ public:
     ~ManualNetClock() { NetClock::SetManual(false); }
 };
 
-// Moves the clock step by step, draining the main thread between steps, until done() holds.
-// The watchdog counts real time only to turn a hang into a failure.
-bool StepUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done, milliseconds limit)
+// Real time each step takes at least. The clock runs ahead of real time while nothing but a
+// refusal is awaited; while a server's answer is, it keeps to real time, so that the time the
+// server takes to answer on a loaded machine is not multiplied.
+enum class Pace { Fast, Real };
+
+// Moves the clock step by step, draining the main thread between steps, until done() holds or
+// `limit` of the hand-set clock has passed.
+bool StepUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done, milliseconds limit, Pace pace = Pace::Fast)
 {
     const auto end = NetClock::now() + limit;
     while (!done()) {
         if (NetClock::now() >= end)
             return false;
         NetClock::Advance(STEP);
-        std::this_thread::sleep_for(2ms);
+        std::this_thread::sleep_for(pace == Pace::Real ? STEP : 2ms);
+        NetClock::AwaitTimers(TIMERS_LIMIT);
         queue.Drain();
     }
     return true;
@@ -115,12 +125,12 @@ TEST(ReconnectSchedule, DelaysDoubleWithJitterUpToTheCapAndStartOverAfterAConnec
     enginetest::NodeEchoServer server({.port = port});
     bool open = false;
     client->OnConnect([&] { open = true; });
-    ASSERT_TRUE(StepUntil(queue, [&] { return open; }, 10s));
+    ASSERT_TRUE(StepUntil(queue, [&] { return open; }, 10s, Pace::Real));
 
     // A connect resets the series: the first delay after the next loss is the first again.
     client->Emit("drop", "");
     open = false;
-    ASSERT_TRUE(StepUntil(queue, [&] { return !log.Times("link to").empty() && open; }, 10s));
+    ASSERT_TRUE(StepUntil(queue, [&] { return !log.Times("link to").empty() && open; }, 10s, Pace::Real));
     const auto lost = log.Times("link to").front();
     const auto connects = log.Times("connected to");
     ASSERT_EQ(connects.size(), 2u);
