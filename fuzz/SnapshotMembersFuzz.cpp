@@ -1,4 +1,5 @@
-// The snapshots read by their member lists (the town, the map, the wares and the global state)
+// The snapshots read by their member lists (the town, the map, the wares and the global state) and
+// the player's snapshot
 // straight from the text (from_tokens) against the reading of the parsed snapshot (from_json),
 // and an answer body carrying them (DecodeResponse against ParseResponseBody and
 // DecodeResponseModels): each pair gives the same model, the same error and the same log lines.
@@ -13,11 +14,13 @@
 #include "base/ServerClock.h"
 #include "core/actions/DefaultResult.h"
 #include "core/actions/Response.h"
+#include "engine/codec/Iso8601.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "models/All.h"
 #include "models/Map.h"
 #include "models/Town.h"
+#include "models/User.h"
 #include "models/Wares.h"
 
 namespace {
@@ -38,20 +41,71 @@ std::string Written(const T& model)
     return engine::Dump(json);
 }
 
+// The player has no written form: what its reading decides, member by member.
+std::string Written(const vorlApp::models::User& user)
+{
+    Json out = Json::array({user.version, user.userID(), user.name(), user.image(), user.rank(), user.iteration(),
+        user.rankPoints, user.email, user.coin, user.hasEmail, user.hasFacebook, user.numUnreadMessages,
+        user.numUnreadAchievements, user.numUnreadQuests, user.numUnreadNews, user.numUnreadBattles, user.trackedQuestID,
+        user.tutorial, user.changeOpponentToken, user.hasPlayAccount, user.bannedFromChat, user.mustAcceptTerms,
+        user.challengeLevel, user.challengeRank, user.challengeRankPoints, user.currency});
+    for (const auto& other : user.friendList)
+        out.push_back(Json::array({"friend", other.userID(), other.name(), other.online, other.status, other.iteration}));
+    for (const auto& [id, achievement] : user.achievements)
+        out.push_back(Json::array({"achievement", id, achievement.progress, achievement.offset, achievement.required,
+            achievement.dtDone ? engine::FormatIso8601(*achievement.dtDone) : ""}));
+    for (const auto& quest : user.quests)
+        out.push_back(Json::array({"quest", quest.isNew, quest.objectives.size(), quest.dtEnd ? engine::FormatIso8601(*quest.dtEnd) : ""}));
+    auto add = [&](const char* name, const auto& map) {
+        for (const auto& [key, value] : map)
+            out.push_back(Json::array({name, key, value}));
+    };
+    add("premium", user.premiumItems);
+    add("skin", user.skinItems);
+    add("booster", user.boosterItems);
+    add("setting", user.settings);
+    add("avatar", user.avatarItems);
+    add("decoration", user.townDecorationInventory);
+    for (const auto& [key, value] : user.durationItems)
+        out.push_back(Json::array({"duration", key, engine::FormatIso8601(value)}));
+    if (user.xmasEvent)
+        out.push_back(Json::array({"xmas", user.xmasEvent->stars, user.xmasEvent->starsNeeded}));
+    if (user.halloweenEvent)
+        out.push_back(Json::array({"halloween", user.halloweenEvent->bats, user.halloweenEvent->spidersNeeded}));
+    return engine::Dump(out);
+}
+
+// A snapshot whose reading throws (the player's friend of a profile kind not known) throws the
+// same from the text.
 template<class T>
 void CompareSnapshot(std::string_view text, const Json& parsed)
 {
     T expected;
     std::vector<LogHold::Line> expectedLines;
+    std::string expectedError;
     {
         LogHold hold;
-        from_json(parsed, expected);
+        try {
+            from_json(parsed, expected);
+        } catch (const std::exception& e) {
+            expectedError = std::string(typeid(e).name()) + e.what();
+        }
         expectedLines = hold.Take();
     }
     T actual;
     LogHold hold;
     JsonTokenReader reader(text);
-    if (!from_tokens(reader, reader.Next(), actual) || reader.Next() != JsonTokenReader::Token::End)
+    bool read = false;
+    try {
+        read = from_tokens(reader, reader.Next(), actual);
+    } catch (const std::exception& e) {
+        if (expectedError != std::string(typeid(e).name()) + e.what())
+            fuzz::Fail("a snapshot read from the text throws otherwise than the parsed one");
+        return;
+    }
+    if (!expectedError.empty())
+        fuzz::Fail("a snapshot whose parsed reading throws was read from the text");
+    if (!read || reader.Next() != JsonTokenReader::Token::End)
         fuzz::Fail("a snapshot that parses was refused");
     if (Written(actual) != Written(expected))
         fuzz::Fail("a snapshot read from the text differs from the parsed one");
@@ -73,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](const Response<DefaultResult>& response) {
             auto written = [](const auto& model) { return model ? Written(*model) : std::string("none"); };
             return written(response.town) + written(response.map) + written(response.wares) + written(response.all)
-                + response.result.status;
+                + written(response.user) + response.result.status;
         },
         fuzz::AnswerLog::Compared);
 
@@ -84,5 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CompareSnapshot<vorlApp::models::Map>(text, *parsed);
     CompareSnapshot<vorlApp::models::Wares>(text, *parsed);
     CompareSnapshot<vorlApp::models::All>(text, *parsed);
+    CompareSnapshot<vorlApp::models::User>(text, *parsed);
     return 0;
 }

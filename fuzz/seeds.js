@@ -89,10 +89,11 @@ seed('SnapshotTokensFuzz', JSON.stringify(models.con));
 seed('SnapshotTokensFuzz', JSON.stringify(i18n));
 for (const body of bodies.slice(-2)) seed('SnapshotTokensFuzz', JSON.stringify(body));
 seed('SnapshotTokensFuzz', '{"con":{"version":3,"units":{}},"i18n":null,"con":{"version":4},"result":{"status":"ok"}}');
-for (const name of ['town', 'map', 'wares', 'all']) seed('SnapshotMembersFuzz', JSON.stringify(models[name]));
+for (const name of ['town', 'map', 'wares', 'all', 'user']) seed('SnapshotMembersFuzz', JSON.stringify(models[name]));
 for (const body of bodies.slice(-2)) seed('SnapshotMembersFuzz', JSON.stringify(body));
 seed('SnapshotMembersFuzz', '{"version":2,"units":{"a":1,"a":"x"},"next":{"1":{"nextID":1},"01":{"num":2.5}},"wares":{"money":1e3}}');
 seed('SnapshotMembersFuzz', '{"town":{"version":1,"buildings":{"main":{"level":"x"}}},"town":null,"result":{"status":"ok"}}');
+seed('SnapshotMembersFuzz', '{"user":{"version":1,"coin":"x","settings":{"a":1},"coin":2,"friendList":[{"group":{"$type":"group"}}]},"town":{"version":1,"units":{"a":"x"}},"result":{"status":"ok"}}');
 for (const name of ['user', 'wares', 'all']) seed('Base64Fuzz', gzip(JSON.stringify(models[name])).toString('base64'));
 for (const text of ['', 'Zg==', 'Zm8=', 'Zm9v', 'Zm9v\nYmFy', 'Zm9v!', 'Z===', '////++++']) seed('Base64Fuzz', text);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonTokenReader.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
 #include "models/profiles/IUserProfileable.h"
@@ -217,6 +218,8 @@ public:
     // gives an instance of version -1, which the hub ignores. Throws engine::CodecError when a
     // nested profile names an unknown "$type".
     friend void from_json(const engine::Json& json, User& model);
+    // The same straight from the text into a fresh model; false at a fault of the text.
+    friend bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, User& model);
 
 private:
     std::string _name;
@@ -227,6 +230,7 @@ private:
 };
 
 void from_json(const engine::Json& json, User& model);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, User& model);
 void from_json(const engine::Json& json, User::Friend& record);
 void from_json(const engine::Json& json, User::UserAchievement& record);
 void from_json(const engine::Json& json, User::UserQuest& record);

@@ -4,13 +4,17 @@
 
 #include "base/Debug.h"
 #include "engine/codec/Iso8601.h"
+#include "engine/codec/JsonFromTokens.h"
 #include "models/SnapshotJson.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace vorlApp::models {
 
@@ -154,6 +158,91 @@ void from_json(const engine::Json& json, User& model)
         if (json.contains(member))
             core::Debug::LogWarning(fmt::format("user: \"{}\" is computed by the client; the snapshot's value is ignored", member));
     }
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, User& model)
+{
+    using Token = engine::JsonTokenReader::Token;
+    const std::size_t start = reader.TokenStart();
+    auto readParsed = [&](std::optional<engine::Json> parsed) {
+        if (!parsed)
+            return false;
+        model = User();
+        from_json(*parsed, model);
+        return true;
+    };
+    if (first != Token::BeginObject)
+        return readParsed(engine::ReadJsonValue(reader, first));
+    // The members that say nothing when they do not read, read here in the order of the text;
+    // the rest wait as parsed values for from_json, which reads and warns in its own order.
+    auto plain = [](User& user, auto&& member) {
+        member("userID", user._userID);
+        member("name", user._name);
+        member("image", user._image);
+        member("rank", user._rank);
+        member("iteration", user._iteration);
+        member("rankPoints", user.rankPoints);
+        member("email", user.email);
+        member("coin", user.coin);
+        member("hasEmail", user.hasEmail);
+        member("hasFacebook", user.hasFacebook);
+        member("numUnreadMessages", user.numUnreadMessages);
+        member("numUnreadAchievements", user.numUnreadAchievements);
+        member("numUnreadQuests", user.numUnreadQuests);
+        member("numUnreadNews", user.numUnreadNews);
+        member("numUnreadBattles", user.numUnreadBattles);
+        member("trackedQuestID", user.trackedQuestID);
+        member("tutorial", user.tutorial);
+        member("changeOpponentToken", user.changeOpponentToken);
+        member("hasPlayAccount", user.hasPlayAccount);
+        member("bannedFromChat", user.bannedFromChat);
+        member("mustAcceptTerms", user.mustAcceptTerms);
+        member("challengeLevel", user.challengeLevel);
+        member("challengeRank", user.challengeRank);
+        member("challengeRankPoints", user.challengeRankPoints);
+        member("currency", user.currency);
+    };
+    static const std::vector<std::string_view> plainKeys = [&] {
+        std::vector<std::string_view> keys;
+        User any;
+        plain(any, [&](const char* key, auto&) { keys.emplace_back(key); });
+        return keys;
+    }();
+    engine::Json rest = engine::Json::object();
+    // A member named twice keeps its first place and its last value: settled on the parsed object.
+    std::vector<std::string> seen;
+    std::size_t next = 0;
+    for (Token token = reader.Next(); token != Token::EndObject; token = reader.Next()) {
+        if (token != Token::Key)
+            return false;
+        std::string key(reader.Text());
+        if (std::find(seen.begin(), seen.end(), key) != seen.end()) {
+            if (!reader.SkipValue(reader.Next()) || !reader.SkipRest())
+                return false;
+            return readParsed(engine::ParseReadValue(reader, start));
+        }
+        seen.push_back(key);
+        const Token value = reader.Next();
+        const std::size_t index = engine::json_tokens_detail::FindMember(plainKeys, key, next);
+        if (index < plainKeys.size()) {
+            next = index + 1;
+            std::size_t at = 0;
+            // A null member is no member; a value that does not convert leaves the default.
+            plain(model, [&](const char*, auto& field) {
+                if (at++ == index)
+                    engine::TryGetFromTokens(reader, value, field);
+            });
+            if (reader.Failed())
+                return false;
+            continue;
+        }
+        auto parsed = engine::ReadJsonValue(reader, value);
+        if (!parsed)
+            return false;
+        rest[key] = std::move(*parsed);
+    }
+    from_json(rest, model);
+    return true;
 }
 
 void from_json(const engine::Json& json, User::Friend& record)

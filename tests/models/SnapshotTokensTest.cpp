@@ -9,9 +9,11 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/codec/Iso8601.h"
 #include "models/All.h"
 #include "models/Map.h"
 #include "models/Town.h"
+#include "models/User.h"
 #include "models/Wares.h"
 #include "support/CapturedLog.h"
 
@@ -21,6 +23,40 @@ namespace {
 using engine::Json;
 using engine::JsonTokenReader;
 using Log = testing_support::CapturedLog;
+
+// What the player's snapshot holds, as far as its reading decides it.
+Json Summary(const User& user)
+{
+    Json keys = Json::array();
+    for (const auto& [id, achievement] : user.achievements)
+        keys.push_back(Json::array({id, achievement.progress, achievement.dtDone.has_value()}));
+    Json quests = Json::array();
+    for (const auto& quest : user.quests)
+        quests.push_back(Json::array({quest.isNew, quest.objectives.size(), quest.dtEnd.has_value()}));
+    Json friends = Json::array();
+    for (const auto& other : user.friendList)
+        friends.push_back(Json::array({other.name(), other.online, other.status, other.iteration}));
+    auto pairs = [](const auto& map) {
+        Json out = Json::array();
+        for (const auto& [key, value] : map)
+            out.push_back(Json::array({key, value}));
+        return out;
+    };
+    Json durations = Json::array();
+    for (const auto& [key, value] : user.durationItems)
+        durations.push_back(Json::array({key, engine::FormatIso8601(value)}));
+    return Json{{"ids", Json::array({user.userID(), user.name(), user.image(), user.rank(), user.iteration()})},
+        {"plain", Json::array({user.rankPoints, user.email, user.coin, user.hasEmail, user.hasFacebook, user.numUnreadMessages,
+                      user.numUnreadAchievements, user.numUnreadQuests, user.numUnreadNews, user.numUnreadBattles,
+                      user.trackedQuestID, user.tutorial, user.changeOpponentToken, user.hasPlayAccount, user.bannedFromChat,
+                      user.mustAcceptTerms, user.challengeLevel, user.challengeRank, user.challengeRankPoints, user.currency})},
+        {"achievements", keys}, {"quests", quests}, {"friends", friends}, {"premium", pairs(user.premiumItems)},
+        {"durations", durations}, {"skins", pairs(user.skinItems)}, {"boosters", pairs(user.boosterItems)},
+        {"settings", pairs(user.settings)}, {"avatars", pairs(user.avatarItems)},
+        {"decorations", pairs(user.townDecorationInventory)},
+        {"xmas", user.xmasEvent ? Json::array({user.xmasEvent->stars, user.xmasEvent->starsNeeded}) : Json()},
+        {"halloween", user.halloweenEvent ? Json(user.halloweenEvent->spidersNeeded) : Json()}};
+}
 
 template<class T>
 void ExpectTokensAsParsed(const std::string& text)
@@ -43,6 +79,11 @@ void ExpectTokensAsParsed(const std::string& text)
         EXPECT_EQ(reader.Next(), JsonTokenReader::Token::End);
         EXPECT_EQ(log.lines, expectedLines);
     }
+    if constexpr (std::is_same_v<T, User>) {
+        EXPECT_EQ(actual.version, expected.version);
+        EXPECT_EQ(engine::Dump(Summary(actual)), engine::Dump(Summary(expected)));
+        return;
+    } else {
     Json actualJson(actual);
     Json expectedJson(expected);
     if constexpr (std::is_same_v<T, Wares>) {
@@ -57,6 +98,7 @@ void ExpectTokensAsParsed(const std::string& text)
     if constexpr (std::is_same_v<T, Constants>) {
         EXPECT_EQ(actual.battleUnits().size(), expected.battleUnits().size());
         EXPECT_EQ(actual.defenseUnits().size(), expected.defenseUnits().size());
+    }
     }
 }
 
@@ -158,6 +200,28 @@ TEST(SnapshotTokens, TheSnapshotsReadByMemberListsReadAsTheirParsedSnapshotsDo)
     };
     for (const char* text : alls)
         ExpectTokensAsParsed<All>(text);
+}
+
+TEST(SnapshotTokens, ThePlayerReadsAsTheParsedSnapshotDoes)
+{
+    ExpectTokensAsParsed<User>(engine::Dump(ReadFixture("user.json")));
+    // Plain members that do not read, nulls and escapes; warnings of the maps and lists in the
+    // reading's order whatever the text's; computed members; members named twice; no object.
+    const char* const users[] = {
+        R"({"version":3,"userID":"x","name":7,"coin":2147483648,"hasEmail":1,"tutorial":["a",2],"currency":null,"rank":2.0})",
+        R"({"version":3,"settings":{"a":1},"achievements":{"x":{},"2":{"progress":4}},"premiumItems":{"jobExtra":true,"b":2}})",
+        R"({"quests":[1,{"isNew":true,"objectives":[{"progress":1},3]}],"friendList":[{"name":"f","online":true},"x"],"version":1})",
+        R"({"version":1,"groupID":4,"builtBuildings":null,"latestAchievements":[],"friendStatus":"x","group":{}})",
+        R"({"version":1,"coin":1,"coin":2})",
+        R"({"version":1,"settings":{"a":true},"userID":5,"settings":{"b":"x"}})",
+        R"({"version":1,"avatarItems":{"1":true,"01":false,"x":true},"durationItems":{"a":"2030-01-01T00:00:00Z","b":5}})",
+        R"({"version":2,"name":"é","xmasEvent":{"stars":2},"halloweenEvent":[],"boosterItems":[]})",
+        R"({"version":"2","email":"e","unknown":{"a":[1]}})",
+        "[1]",
+        "null",
+    };
+    for (const char* text : users)
+        ExpectTokensAsParsed<User>(text);
 }
 
 } // namespace

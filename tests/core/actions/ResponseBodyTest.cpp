@@ -131,6 +131,10 @@ TEST(ResponseBody, TheModelsReadByMemberListsReadStraightFromTheTextAsFromThePar
         R"({"town":{"version":2,"units":{"a":"x"}},"con":{"version":1},)" + result + R"(,"con":{"version":2}})",
         R"({"town":{"version":2,"units":{"a":"x"},"deep":)" + deep + "}," + result + "}",
         R"({"wares":{"buildings":{"a":{"wares":1}}},"wares":null,)" + result + "}",
+        // The player's warnings in the models' order, whatever the text's; a friend of a profile
+        // kind not known makes the player unreadable, as in the parsed body.
+        R"({"town":{"version":2,"units":{"a":"x"}},"user":{"version":2,"settings":{"a":1},"groupID":1},)" + result + "}",
+        R"({"user":{"version":2,"friendList":[{"name":"f","group":{"$type":"noSuchProfile"}}]},)" + result + "}",
     };
     for (const std::string& body : bodies) {
         SCOPED_TRACE(body.substr(0, 160));
