@@ -4,10 +4,15 @@
 # messages) and `vorl` before sourcing this, then calls start_standin and run_in_window.
 #
 # Inside the display the steps run in a bash of their own that sources this file too; there
-# `window` is the client's X window, `step` runs xdotool and pauses $step_pause seconds, `control`
-# posts to the stand-in's control endpoint and `wait_for_log` waits for a line of the client's log.
+# `window` is the client's X window, `step` runs xdotool, `control` posts to the stand-in's control
+# endpoint, and `wait_for_log` and `wait_for_record` wait for what the last step should have caused.
+# A step that does not take effect ends the run at once with a message naming what never came.
 
 window_test_lib=${BASH_SOURCE[0]}
+
+# How long a step may take to show its effect: wide, since the sanitizer builds on a loaded
+# machine are many times slower than a release build on an idle one.
+step_bound=${WINDOW_TEST_STEP_SECONDS:-60}
 
 control() {
   node -e '
@@ -16,19 +21,39 @@ control() {
   ' "http://127.0.0.1:$port/__control" "$1"
 }
 
-# wait_for_log PATTERN SECONDS [FILE]: returns once grep finds PATTERN, or after SECONDS in any case.
-wait_for_log() {
-  local tries=$(($2 * 10))
-  for _ in $(seq "$tries"); do
-    grep -q "$1" "${3:-$work/log}" 2>/dev/null && return 0
+# Inside the display: ends the client and the steps, leaving WHY for run_in_window to report.
+step_failed() {
+  echo "$1" >"$work/failed-step"
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  exit 1
+}
+
+# wait_for_lines WHAT FILE PATTERN [COUNT] [SECONDS]: returns once FILE holds COUNT (1) lines that
+# match PATTERN; fails the run naming WHAT if they are not there within SECONDS ($step_bound), or
+# if the client ended before.
+wait_for_lines() {
+  local deadline=$((SECONDS + ${5:-$step_bound})) found
+  while found=$(grep -c -- "$3" "$2" 2>/dev/null) || true; [ "${found:-0}" -lt "${4:-1}" ]; do
+    kill -0 "$pid" 2>/dev/null || step_failed "the client ended before $1"
+    [ "$SECONDS" -lt "$deadline" ] || step_failed "no sign of $1 within ${5:-$step_bound} seconds (no line matching '$3' in $(basename "$2"))"
     sleep 0.1
   done
-  return 0
+}
+
+# wait_for_log WHAT PATTERN [COUNT]: the same for the client's log.
+wait_for_log() {
+  wait_for_lines "$1" "$work/log" "$2" "${3:-1}"
+}
+
+# wait_for_record WHAT PATTERN: the same for the stand-in's record of what it received (written
+# within a moment of receiving it).
+wait_for_record() {
+  wait_for_lines "$1" "$work/record.jsonl" "$2"
 }
 
 step() {
   xdotool "$@"
-  sleep "${step_pause:-0.5}"
 }
 
 if [ -z "${window_test_inside:-}" ]; then
@@ -72,23 +97,26 @@ if [ -z "${window_test_inside:-}" ]; then
   }
 
   # run_in_window SCREENSHOT QUIT_AFTER SIGNAL STEPS: starts the client in a 1280x720 window, waits
-  # until the game scene's UI is ready and a moment more for its first frames (the waits are wide
-  # bounds: the sanitizer builds on a loaded machine are many times slower), runs STEPS, then ends the client with SIGNAL and sets `status` to its exit status.
-  # Its log is $work/log and its screenshot $work/SCREENSHOT.
+  # until the game scene's UI is ready, runs STEPS, then ends the client with SIGNAL and sets
+  # `status` to its exit status. Its log is $work/log and its screenshot $work/SCREENSHOT; the
+  # stand-in's record is complete when this returns. A step that did not take effect fails the
+  # test here, with its message.
   run_in_window() {
     status=0
     window_test_inside=1 vorl=$vorl work=$work port=$port screenshot=$1 quit_after=$2 stop_signal=$3 \
-      step_pause=${step_pause:-0.5} xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+      xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
         source "$1"
         "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after "$quit_after" \
           --screenshot "$work/$screenshot" >"$work/log" 2>&1 &
         pid=$!
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
-        wait_for_log "the game.s UI is ready" 120
-        sleep 1.5
+        window=$(timeout "$((2 * step_bound))" xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
+        [ -n "$window" ] || step_failed "the client'"'"'s window did not open"
+        wait_for_lines "the game scene'"'"'s UI" "$work/log" "the game.s UI is ready" 1 "$((2 * step_bound))"
         eval "$2"
         kill "-$stop_signal" "$pid" 2>/dev/null || true
         wait "$pid"
       ' window-test "$window_test_lib" "$4" || status=$?
+    [ ! -s "$work/failed-step" ] || fail "$(cat "$work/failed-step")"
+    control '{"cmd":"flushRecord"}' >/dev/null || fail "the stand-in did not write its record"
   }
 fi
