@@ -29,16 +29,30 @@ step_failed() {
   exit 1
 }
 
-# wait_for_lines WHAT FILE PATTERN [COUNT] [SECONDS]: returns once FILE holds COUNT (1) lines that
-# match PATTERN; fails the run naming WHAT if they are not there within SECONDS ($step_bound), or
-# if the client ended before.
-wait_for_lines() {
-  local deadline=$((SECONDS + ${5:-$step_bound})) found
-  while found=$(grep -c -- "$3" "$2" 2>/dev/null) || true; [ "${found:-0}" -lt "${4:-1}" ]; do
-    kill -0 "$pid" 2>/dev/null || step_failed "the client ended before $1"
-    [ "$SECONDS" -lt "$deadline" ] || step_failed "no sign of $1 within ${5:-$step_bound} seconds (no line matching '$3' in $(basename "$2"))"
+# wait_until WHAT SECONDS COMMAND...: returns once COMMAND succeeds; fails the run naming WHAT if
+# it has not within SECONDS, or if the client ended before.
+wait_until() {
+  local what=$1 bound=$2
+  local deadline=$((SECONDS + bound))
+  shift 2
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null || step_failed "the client ended while the test waited for $what"
+    [ "$SECONDS" -lt "$deadline" ] || step_failed "no sign of $what within $bound seconds"
     sleep 0.1
   done
+}
+
+# has_lines FILE PATTERN COUNT: FILE holds COUNT lines that match PATTERN.
+has_lines() {
+  local found
+  found=$(grep -c -- "$2" "$1" 2>/dev/null) || true
+  [ "${found:-0}" -ge "$3" ]
+}
+
+# wait_for_lines WHAT FILE PATTERN [COUNT] [SECONDS]: waits until FILE holds COUNT (1) lines that
+# match PATTERN, for at most SECONDS ($step_bound).
+wait_for_lines() {
+  wait_until "$1 (a line matching '$3' in $(basename "$2"))" "${5:-$step_bound}" has_lines "$2" "$3" "${4:-1}"
 }
 
 # wait_for_log WHAT PATTERN [COUNT]: the same for the client's log.
@@ -109,8 +123,8 @@ if [ -z "${window_test_inside:-}" ]; then
         "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after "$quit_after" \
           --screenshot "$work/$screenshot" >"$work/log" 2>&1 &
         pid=$!
-        window=$(timeout "$((2 * step_bound))" xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
-        [ -n "$window" ] || step_failed "the client'"'"'s window did not open"
+        find_window() { window=$(xdotool search --onlyvisible --name "^vorl$" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+        wait_until "the client'"'"'s window" "$((2 * step_bound))" find_window
         wait_for_lines "the game scene'"'"'s UI" "$work/log" "the game.s UI is ready" 1 "$((2 * step_bound))"
         eval "$2"
         kill "-$stop_signal" "$pid" 2>/dev/null || true
