@@ -73,14 +73,16 @@ step() {
 if [ -z "${window_test_inside:-}" ]; then
   set -euo pipefail
   tree=$(cd "$(dirname "$window_test_lib")/../.." && pwd)
-  if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null || ! command -v node >/dev/null; then
-    echo "xvfb-run, xdotool or node is missing; run scripts/setup" >&2
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v node >/dev/null; then
+    echo "Xvfb, xdotool or node is missing; run scripts/setup" >&2
     exit 77
   fi
   work=$(mktemp -d)
   server_pid=
+  display_pid=
   window_test_cleanup() {
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
     [ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"
     rm -rf "$work"
   }
@@ -91,6 +93,7 @@ if [ -z "${window_test_inside:-}" ]; then
   fail() {
     echo "$name: $1" >&2
     cat "$work/log" >&2 || true
+    [ ! -s "$work/xdotool.err" ] || sed "s/^/xdotool: /" "$work/xdotool.err" | sort | uniq -c >&2
     exit 1
   }
 
@@ -110,6 +113,23 @@ if [ -z "${window_test_inside:-}" ]; then
     [ -n "$port" ] || fail "the stand-in did not start"
   }
 
+  # A virtual display of its own. Xvfb picks a free display number itself and names it once it
+  # takes connections: tests that start side by side could otherwise pick the same number (as
+  # xvfb-run -a may), and a client whose X connection is refused opens its window elsewhere.
+  start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/display.log" 2>&1 &
+    display_pid=$!
+    local number=
+    for _ in $(seq 300); do
+      number=$(head -n 1 "$work/display" 2>/dev/null || true)
+      [ -n "$number" ] && break
+      kill -0 "$display_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -n "$number" ] || fail "the virtual display did not start: $(tail -n 3 "$work/display.log")"
+    display=":$number"
+  }
+
   # run_in_window SCREENSHOT QUIT_AFTER SIGNAL STEPS: starts the client in a 1280x720 window, waits
   # until the game scene's UI is ready, runs STEPS, then ends the client with SIGNAL and sets
   # `status` to its exit status. Its log is $work/log and its screenshot $work/SCREENSHOT; the
@@ -117,13 +137,16 @@ if [ -z "${window_test_inside:-}" ]; then
   # test here, with its message.
   run_in_window() {
     status=0
+    start_display
+    # Only X: a client that cannot reach the display fails at once rather than opening its window
+    # through another video driver.
     window_test_inside=1 vorl=$vorl work=$work port=$port screenshot=$1 quit_after=$2 stop_signal=$3 \
-      xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+      DISPLAY=$display SDL_VIDEODRIVER=x11 bash -c '
         source "$1"
         "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after "$quit_after" \
           --screenshot "$work/$screenshot" >"$work/log" 2>&1 &
         pid=$!
-        find_window() { window=$(xdotool search --onlyvisible --name "^vorl$" 2>/dev/null | head -n 1) && [ -n "$window" ]; }
+        find_window() { window=$(xdotool search --onlyvisible --name "^vorl$" 2>>"$work/xdotool.err" | head -n 1) && [ -n "$window" ]; }
         wait_until "the client'"'"'s window" "$((2 * step_bound))" find_window
         wait_for_lines "the game scene'"'"'s UI" "$work/log" "the game.s UI is ready" 1 "$((2 * step_bound))"
         eval "$2"
