@@ -147,8 +147,9 @@ if [ -z "${window_test_inside:-}" ]; then
           --screenshot "$work/$screenshot" >"$work/log" 2>&1 &
         pid=$!
         find_window() { window=$(xdotool search --onlyvisible --name "^vorl$" 2>>"$work/xdotool.err" | head -n 1) && [ -n "$window" ]; }
+        # The start-up, the window and then the game scene'"'"'s UI, shares one bound.
         wait_until "the client'"'"'s window" "$((2 * step_bound))" find_window
-        wait_for_lines "the game scene'"'"'s UI" "$work/log" "the game.s UI is ready" 1 "$((2 * step_bound))"
+        wait_for_lines "the game scene'"'"'s UI" "$work/log" "the game.s UI is ready" 1 "$((2 * step_bound - SECONDS))"
         eval "$2"
         kill "-$stop_signal" "$pid" 2>/dev/null || true
         wait "$pid"
