@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/LayoutElement.h"
@@ -65,6 +66,7 @@ void Build::ShowPage(const std::string& pageTag)
     for (const auto& reference : pages)
         if (engine::GameObject* page = reference.Get())
             page->SetActive(page->Tag() == pageTag);
+    engine::Log::Info("construction: shows \"" + pageTag + "\"");
 }
 
 void Build::OnBuildTabClick(const std::string& pageTag)
@@ -109,7 +111,9 @@ void Build::OnBackgroundClick()
 
 void Build::MaybeHide(const engine::AnimationEvent& e)
 {
-    GetGameObject().SetActive(e.animatorStateInfo.name == "BuildFadeIn");
+    const bool shown = e.animatorStateInfo.name == "BuildFadeIn";
+    engine::Log::Info(shown ? "construction: in place" : "construction: gone");
+    GetGameObject().SetActive(shown);
 }
 
 engine::GameObject& Build::AddPage(const std::string& pageTag, const std::string& captionKey)

@@ -170,7 +170,9 @@ void Dialog::OnBackgroundClick()
 
 void Dialog::MaybeHide(const engine::AnimationEvent& e)
 {
-    GetGameObject().SetActive(e.animatorStateInfo.name == "DialogFadeIn");
+    const bool shown = e.animatorStateInfo.name == "DialogFadeIn";
+    engine::Log::Info(shown ? "dialog: in place" : "dialog: gone");
+    GetGameObject().SetActive(shown);
 }
 
 Dialog& Dialog::Prepare(std::string titleText, std::string messageText, std::string btn1caption, Callback btn1callback,

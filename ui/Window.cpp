@@ -2,6 +2,7 @@
 
 #include "base/Debug.h"
 #include "base/Errors.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/Image.h"
@@ -132,6 +133,7 @@ void Window::ShowContent(const std::string& tag, const Page::InitDelegate& init)
     }
     _current = page;
     UpdateWindow();
+    engine::Log::Info("window: shows \"" + tag + "\"");
 }
 
 void Window::UpdateWindow()

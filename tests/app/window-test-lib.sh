@@ -4,10 +4,15 @@
 # messages) and `vorl` before sourcing this, then calls start_standin and run_in_window.
 #
 # Inside the display the steps run in a bash of their own that sources this file too; there
-# `window` is the client's X window, `step` runs xdotool and pauses $step_pause seconds, `control`
-# posts to the stand-in's control endpoint and `wait_for_log` waits for a line of the client's log.
+# `window` is the client's X window, `step` runs xdotool, `control` posts to the stand-in's control
+# endpoint, and `wait_for_log` and `wait_for_record` wait for what the last step should have caused.
+# A step that does not take effect ends the run at once with a message naming what never came.
 
 window_test_lib=${BASH_SOURCE[0]}
+
+# How long a step may take to show its effect: wide, since the sanitizer builds on a loaded
+# machine are many times slower than a release build on an idle one.
+step_bound=${WINDOW_TEST_STEP_SECONDS:-60}
 
 control() {
   node -e '
@@ -16,32 +21,68 @@ control() {
   ' "http://127.0.0.1:$port/__control" "$1"
 }
 
-# wait_for_log PATTERN SECONDS [FILE]: returns once grep finds PATTERN, or after SECONDS in any case.
-wait_for_log() {
-  local tries=$(($2 * 10))
-  for _ in $(seq "$tries"); do
-    grep -q "$1" "${3:-$work/log}" 2>/dev/null && return 0
+# Inside the display: ends the client and the steps, leaving WHY for run_in_window to report.
+step_failed() {
+  echo "$1" >"$work/failed-step"
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  exit 1
+}
+
+# wait_until WHAT SECONDS COMMAND...: returns once COMMAND succeeds; fails the run naming WHAT if
+# it has not within SECONDS, or if the client ended before.
+wait_until() {
+  local what=$1 bound=$2
+  local deadline=$((SECONDS + bound))
+  shift 2
+  until "$@"; do
+    kill -0 "$pid" 2>/dev/null || step_failed "the client ended while the test waited for $what"
+    [ "$SECONDS" -lt "$deadline" ] || step_failed "no sign of $what within $bound seconds"
     sleep 0.1
   done
-  return 0
+}
+
+# has_lines FILE PATTERN COUNT: FILE holds COUNT lines that match PATTERN.
+has_lines() {
+  local found
+  found=$(grep -c -- "$2" "$1" 2>/dev/null) || true
+  [ "${found:-0}" -ge "$3" ]
+}
+
+# wait_for_lines WHAT FILE PATTERN [COUNT] [SECONDS]: waits until FILE holds COUNT (1) lines that
+# match PATTERN, for at most SECONDS ($step_bound).
+wait_for_lines() {
+  wait_until "$1 (a line matching '$3' in $(basename "$2"))" "${5:-$step_bound}" has_lines "$2" "$3" "${4:-1}"
+}
+
+# wait_for_log WHAT PATTERN [COUNT]: the same for the client's log.
+wait_for_log() {
+  wait_for_lines "$1" "$work/log" "$2" "${3:-1}"
+}
+
+# wait_for_record WHAT PATTERN: the same for the stand-in's record of what it received (written
+# within a moment of receiving it).
+wait_for_record() {
+  wait_for_lines "$1" "$work/record.jsonl" "$2"
 }
 
 step() {
   xdotool "$@"
-  sleep "${step_pause:-0.5}"
 }
 
 if [ -z "${window_test_inside:-}" ]; then
   set -euo pipefail
   tree=$(cd "$(dirname "$window_test_lib")/../.." && pwd)
-  if ! command -v xvfb-run >/dev/null || ! command -v xdotool >/dev/null || ! command -v node >/dev/null; then
-    echo "xvfb-run, xdotool or node is missing; run scripts/setup" >&2
+  if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null || ! command -v node >/dev/null; then
+    echo "Xvfb, xdotool or node is missing; run scripts/setup" >&2
     exit 77
   fi
   work=$(mktemp -d)
   server_pid=
+  display_pid=
   window_test_cleanup() {
     [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
     [ -n "${KEEP_WORK:-}" ] && cp -r "$work" "$KEEP_WORK"
     rm -rf "$work"
   }
@@ -52,6 +93,7 @@ if [ -z "${window_test_inside:-}" ]; then
   fail() {
     echo "$name: $1" >&2
     cat "$work/log" >&2 || true
+    [ ! -s "$work/xdotool.err" ] || sed "s/^/xdotool: /" "$work/xdotool.err" | sort | uniq -c >&2
     exit 1
   }
 
@@ -71,24 +113,48 @@ if [ -z "${window_test_inside:-}" ]; then
     [ -n "$port" ] || fail "the stand-in did not start"
   }
 
+  # A virtual display of its own. Xvfb picks a free display number itself and names it once it
+  # takes connections: tests that start side by side could otherwise pick the same number (as
+  # xvfb-run -a may), and a client whose X connection is refused opens its window elsewhere.
+  start_display() {
+    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/display.log" 2>&1 &
+    display_pid=$!
+    local number=
+    for _ in $(seq 300); do
+      number=$(head -n 1 "$work/display" 2>/dev/null || true)
+      [ -n "$number" ] && break
+      kill -0 "$display_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    [ -n "$number" ] || fail "the virtual display did not start: $(tail -n 3 "$work/display.log")"
+    display=":$number"
+  }
+
   # run_in_window SCREENSHOT QUIT_AFTER SIGNAL STEPS: starts the client in a 1280x720 window, waits
-  # until the game scene's UI is ready and a moment more for its first frames (the waits are wide
-  # bounds: the sanitizer builds on a loaded machine are many times slower), runs STEPS, then ends the client with SIGNAL and sets `status` to its exit status.
-  # Its log is $work/log and its screenshot $work/SCREENSHOT.
+  # until the game scene's UI is ready, runs STEPS, then ends the client with SIGNAL and sets
+  # `status` to its exit status. Its log is $work/log and its screenshot $work/SCREENSHOT; the
+  # stand-in's record is complete when this returns. A step that did not take effect fails the
+  # test here, with its message.
   run_in_window() {
     status=0
+    start_display
+    # Only X: a client that cannot reach the display fails at once rather than opening its window
+    # through another video driver.
     window_test_inside=1 vorl=$vorl work=$work port=$port screenshot=$1 quit_after=$2 stop_signal=$3 \
-      step_pause=${step_pause:-0.5} xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
+      DISPLAY=$display SDL_VIDEODRIVER=x11 bash -c '
         source "$1"
         "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after "$quit_after" \
           --screenshot "$work/$screenshot" >"$work/log" 2>&1 &
         pid=$!
-        window=$(timeout 120 xdotool search --sync --onlyvisible --name "^vorl$" | head -n 1)
-        wait_for_log "the game.s UI is ready" 120
-        sleep 1.5
+        find_window() { window=$(xdotool search --onlyvisible --name "^vorl$" 2>>"$work/xdotool.err" | head -n 1) && [ -n "$window" ]; }
+        # The start-up, the window and then the game scene'"'"'s UI, shares one bound.
+        wait_until "the client'"'"'s window" "$((2 * step_bound))" find_window
+        wait_for_lines "the game scene'"'"'s UI" "$work/log" "the game.s UI is ready" 1 "$((2 * step_bound - SECONDS))"
         eval "$2"
         kill "-$stop_signal" "$pid" 2>/dev/null || true
         wait "$pid"
       ' window-test "$window_test_lib" "$4" || status=$?
+    [ ! -s "$work/failed-step" ] || fail "$(cat "$work/failed-step")"
+    control '{"cmd":"flushRecord"}' >/dev/null || fail "the stand-in did not write its record"
   }
 fi

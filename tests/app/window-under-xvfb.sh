@@ -10,28 +10,30 @@ vorl=$1
 name="window test"
 source "$(dirname "$0")/window-test-lib.sh"
 start_standin
-# Once the player is in: script the error, cut the link, wait for the dialog, then click its
-# button (the middle of the window, 136 pixels down) until it is pressed and a few times more, and
-# end the run once the dialog slid out. Each wait is a wide bound on the client's progress, which a
-# loaded machine or a sanitizer build slows many times over; --quit-after only ends a run that went
-# astray.
+# Once the player is in: script the error, cut the link, wait for the dialog to be in place, then
+# click its button (the middle of the window, 136 pixels down) until it is pressed, and a few times
+# more while it slides out. Once it has gone, every click that could reach it has been handled.
+# --quit-after only ends a run that went astray.
 run_in_window window.png 240 TERM '
   control "{\"cmd\":\"fault\",\"action\":\"initApp\",\"kind\":\"status\",\"status\":200,\"body\":{\"result\":{\"status\":\"error\",\"msg\":\"Scripted failure\"}}}" >/dev/null
   control "{\"cmd\":\"drop\"}" >/dev/null
-  wait_for_log "dialog: Error - Scripted failure" 120
-  sleep 1
+  wait_for_log "the error dialog" "dialog: Error - Scripted failure"
+  wait_for_log "the error dialog in place" "dialog: in place"
   click() { xdotool mousemove --window "$window" 640 496 click 1 2>/dev/null || true; }
-  for _ in $(seq 200); do
+  pressed() { grep -q "dialog: \"OK\" pressed" "$work/log"; }
+  deadline=$((SECONDS + step_bound))
+  until pressed; do
+    [ "$SECONDS" -lt "$deadline" ] || step_failed "no press of the dialog'"'"'s button within $step_bound seconds of clicks"
     click
-    grep -q "dialog: \"OK\" pressed" "$work/log" && break
-    sleep 0.5
+    for _ in $(seq 10); do pressed && break; sleep 0.05; done
   done
+  # Within the slide out (a quarter of a second).
   for _ in $(seq 4); do
     click
-    sleep 0.3
+    sleep 0.05
   done
-  wait_for_log "dialog: slides out" 120
-  sleep 1
+  wait_for_log "the dialog sliding out" "dialog: slides out"
+  wait_for_log "the dialog gone" "dialog: gone"
 '
 [ "$status" = 0 ] || fail "vorl ended with status $status"
 grep -q "dialog: Error - Scripted failure" "$work/log" || fail "the dialog was not shown"

@@ -13,15 +13,17 @@ vorl=$1
 name="town window test"
 source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
-step_pause=0.4
 run_in_window town.png 120 INT '
   step mousemove --window "$window" 705 300 click 1
+  wait_for_log "the town hall'"'"'s building menu" "town: building menu of \"main\""
   step mousemove --window "$window" 372 205 click 1
+  wait_for_record "the pizzeria'"'"'s transferWares" "\"action\":\"transferWares\""
   step mousemove --window "$window" 850 450 mousedown 1
   for x in 830 800 770 740 710 700; do step mousemove --window "$window" "$x" 450; done
   step mouseup 1
+  wait_for_log "the drag'"'"'s pan" "town camera: panned to"
   step mousemove --window "$window" 640 360 click 4 click 4 click 4
-  sleep 1
+  wait_for_log "the wheel'"'"'s zoom" "town camera: field of view 22"
 '
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"
 grep -q 'town: building menu of "main"' "$work/log" || fail "the click on the town hall did not open its menu"

@@ -17,18 +17,19 @@ source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
 run_in_window jobs.png 120 INT '
   step mousemove --window "$window" 56 184 click 1
-  # Without a window manager the keyboard goes where the input focus is put.
+  wait_for_log "the recruitment page" "window: shows \"barracks"
+  # Without a window manager the keyboard goes where the input focus is put. The keys follow the
+  # click on the field in the client'"'"'s input, so the field has the focus when they come.
   step windowfocus --sync "$window"
   step mousemove --window "$window" 870 422 click 1
   step key BackSpace BackSpace BackSpace
   step type 7
   step mousemove --window "$window" 870 542 click 1
-  wait_for_log "\"recruitUnits\"" 10 "$work/record.jsonl"
-  sleep 1
+  wait_for_log "the answer to recruitUnits" "town: the recruitment of 7 battle units started"
   # The window blocks taps on the HUD below it: closed first.
   step mousemove --window "$window" 1000 152 click 1
   step mousemove --window "$window" 352 656 click 1
-  sleep 1
+  wait_for_log "the jobs list" "town: the jobs list shows"
 '
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"
 grep '"event":"httpRequest"' "$work/record.jsonl" | grep '"action":"recruitUnits"' | grep '"class":"battle"' |

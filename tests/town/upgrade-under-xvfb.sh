@@ -17,17 +17,17 @@ source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
 control '{"cmd":"patchModel","name":"town","patch":{"next":{"9001":null}}}' >/dev/null ||
   fail "the stand-in's town could not be patched"
-step_pause=0.6
 run_in_window upgrade.png 120 INT '
   step mousemove --window "$window" 705 300 click 1
+  wait_for_log "the town hall'"'"'s building menu" "town: building menu of \"main\""
   step mousemove --window "$window" 640 141 click 1
+  wait_for_log "the upgrade page" "window: shows \"buildingUpgrade\""
   step mousemove --window "$window" 790 552 click 1
-  wait_for_log "shows its upgrade" 10
-  sleep 1
+  wait_for_log "the answer'"'"'s job on the town hall" "\"main\" shows its upgrade"
   # The window blocks taps on the HUD below it: closed first, then the jobs button.
   step mousemove --window "$window" 990 152 click 1
   step mousemove --window "$window" 352 656 click 1
-  sleep 1
+  wait_for_log "the jobs list" "town: the jobs list shows"
 '
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"
 grep -q 'town: building menu of "main"' "$work/log" || fail "the click on the town hall did not open its menu"

@@ -16,14 +16,16 @@ source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
 control '{"cmd":"patchModel","name":"user","patch":{"townDecorationInventory":{"1":true}}}' >/dev/null ||
   fail "the stand-in's player could not be patched"
+# The answer to getVisitors comes after every request that the click sent, so once the page shows
+# it, the stand-in's record holds whatever else the click sent.
 run_in_window visitors.png 120 INT '
   step mousemove --window "$window" 160 656 click 1
-  sleep 1
+  wait_for_log "the construction overlay in place" "construction: in place"
   step mousemove --window "$window" 780 131 click 1
-  sleep 1
+  wait_for_log "the decorations page" "construction: shows \"build_decorations\""
   step mousemove --window "$window" 757 236 click 1
-  wait_for_log "\"getVisitors\"" 10 "$work/record.jsonl"
-  sleep 1
+  wait_for_log "the visitors page" "window: shows \"visitors\""
+  wait_for_log "the answer to getVisitors" "town: the visitors page shows"
 '
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"
 grep '"event":"httpRequest"' "$work/record.jsonl" | grep '"action":"getVisitors"' | grep -q '"decorationID":"1"' ||

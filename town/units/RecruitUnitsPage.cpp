@@ -5,6 +5,7 @@
 
 #include "base/Debug.h"
 #include "core/actions/TownRequests.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -228,7 +229,8 @@ void RecruitUnitsPage::OnRecruitUnitsClick()
         auto request = std::make_shared<core::actions::RecruitUnits>(unitClass, *num);
         if (scene::ui::UpgradeButton2* button = btnRecruit.Get())
             request->SetButton(*button);
-        request->Run();
+        const std::string started = "town: the recruitment of " + std::to_string(*num) + " " + unitClass.ToString() + " units started";
+        request->Run([started](const core::actions::DefaultResult&) { engine::Log::Info(started); });
         return;
     }
     const std::string message = Localization::Get("buyAndStart.units.resources", {"num", CoinPurchase::N0(cost.money() - town->wares.money())}) + "\n" +

@@ -2,6 +2,7 @@
 
 #include "base/Debug.h"
 #include "core/actions/GetVisitors.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "models/Localization.h"
 #include "town/units/VisitorsScroller.h"
@@ -70,6 +71,7 @@ void VisitorsPage::OnVisitors(const core::actions::GetVisitors::Result& result)
         hint->SetActive(false);
     if (engine::GameObject* hint = noDataHint.Get())
         hint->SetActive(result.visitors.empty());
+    engine::Log::Info("town: the visitors page shows " + std::to_string(result.visitors.size()) + " visitors");
 }
 
 } // namespace vorlApp::town

@@ -3,44 +3,35 @@ const assert = require('node:assert/strict');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { describe, it, before, after } = require('node:test');
-const { startServer, connect } = require('../testkit/harness');
+const { describe, it } = require('node:test');
+const { standInForSuite } = require('./standin');
 const { EventTable } = require('../lib/eventTable');
 
 const TABLE = path.join(__dirname, '..', 'fixtures', 'events.json');
 
 describe('sample events', () => {
-  let server;
-  let client;
-  before(async () => {
-    server = await startServer();
-    client = await connect(server.url);
-  });
-  after(() => {
-    client.close();
-    return server.close();
-  });
+  const standIn = standInForSuite();
 
   it('pushes one sample of every event type in table order, or the named ones', async () => {
     const table = JSON.parse(fs.readFileSync(TABLE, 'utf8'));
-    const all = await server.control({ cmd: 'pushEvents' });
+    const all = await standIn.server.control({ cmd: 'pushEvents' });
     assert.equal(all.status, 200);
     assert.equal(all.body.events.length, 36);
-    assert.deepEqual(await client.pushes.next(), table);
+    assert.deepEqual(await standIn.client.pushes.next(), table);
 
-    const some = await server.control({ cmd: 'pushEvents', types: ['xmasStarsEvent', 'rankUpEvent'], socket: client.socketID() });
-    assert.deepEqual(some.body, { pushed: [client.socketID()], events: ['xmasStarsEvent', 'rankUpEvent'] });
-    const batch = await client.pushes.next();
+    const some = await standIn.server.control({ cmd: 'pushEvents', types: ['xmasStarsEvent', 'rankUpEvent'], socket: standIn.client.socketID() });
+    assert.deepEqual(some.body, { pushed: [standIn.client.socketID()], events: ['xmasStarsEvent', 'rankUpEvent'] });
+    const batch = await standIn.client.pushes.next();
     assert.deepEqual(batch.map((e) => e.$type), ['xmasStarsEvent', 'rankUpEvent']);
   });
 
   it('refuses types the table lacks and malformed type lists, pushing nothing', async () => {
-    const unknown = await server.control({ cmd: 'pushEvents', types: ['rankUpEvent', 'xmasStarEvent'] });
+    const unknown = await standIn.server.control({ cmd: 'pushEvents', types: ['rankUpEvent', 'xmasStarEvent'] });
     assert.equal(unknown.status, 400);
     assert.match(unknown.body.error, /"xmasStarEvent"/);
-    assert.equal((await server.control({ cmd: 'pushEvents', types: 'rankUpEvent' })).status, 400);
-    await server.control({ cmd: 'push', batch: [] });
-    assert.deepEqual(await client.pushes.next(), [], 'the refused commands sent nothing before this batch');
+    assert.equal((await standIn.server.control({ cmd: 'pushEvents', types: 'rankUpEvent' })).status, 400);
+    await standIn.server.control({ cmd: 'push', batch: [] });
+    assert.deepEqual(await standIn.client.pushes.next(), [], 'the refused commands sent nothing before this batch');
   });
 
   it('reads a missing table as empty and refuses a table with a repeated type', () => {

@@ -1,7 +1,8 @@
 'use strict';
 const assert = require('node:assert/strict');
-const { describe, it, before, after } = require('node:test');
-const { startServer, connect, decodeBody } = require('../testkit/harness');
+const { describe, it } = require('node:test');
+const { decodeBody } = require('../testkit/harness');
+const { standInForSuite } = require('./standin');
 
 const MODELS = ['user', 'town', 'map', 'group', 'wares', 'all', 'i18n', 'con'];
 
@@ -15,20 +16,11 @@ function initAppFields(overrides = {}) {
 }
 
 describe('request and answer', () => {
-  let server;
-  let client;
-  before(async () => {
-    server = await startServer();
-    client = await connect(server.url);
-  });
-  after(async () => {
-    client.close();
-    await server.close();
-  });
+  const standIn = standInForSuite();
 
   it('answers initApp with a token and every model, body members in envelope order', async () => {
-    const id = client.send(initAppFields({ socketID: client.socketID() }));
-    const answer = await client.answers.next();
+    const id = standIn.client.send(initAppFields({ socketID: standIn.client.socketID() }));
+    const answer = await standIn.client.answers.next();
     assert.equal(answer.requestID, id);
     assert.equal(answer.statusCode, 200);
     const body = decodeBody(answer);
@@ -42,7 +34,7 @@ describe('request and answer', () => {
 
   it('stamps receive and send times as decimal epoch milliseconds, in before out', async () => {
     const before = Date.now();
-    const { headers } = await client.request({ action: 'collectWares' });
+    const { headers } = await standIn.client.request({ action: 'collectWares' });
     assert.match(headers['x-server-in'], /^\d+$/);
     assert.match(headers['x-server-out'], /^\d+$/);
     assert.ok(Number(headers['x-server-in']) >= before);
@@ -51,13 +43,13 @@ describe('request and answer', () => {
 
   it('sends the texts of the requested language and English for one it lacks', async () => {
     for (const [lang, error] of [['de', 'Fehler'], ['DE', 'Fehler'], ['en', 'Error'], ['fr', 'Error'], [undefined, 'Error']]) {
-      const body = decodeBody(await client.request(initAppFields({ lang })));
+      const body = decodeBody(await standIn.client.request(initAppFields({ lang })));
       assert.equal(body.i18n.texts.error, error, `lang ${lang}`);
     }
   });
 
   it('keeps one token per device and the account of a token it issued', async () => {
-    const tokenOf = async (fields) => decodeBody(await client.request(initAppFields(fields))).result.token;
+    const tokenOf = async (fields) => decodeBody(await standIn.client.request(initAppFields(fields))).result.token;
     const first = await tokenOf({ udid: 'phone-a' });
     assert.equal(await tokenOf({ udid: 'phone-a' }), first);
     assert.equal(await tokenOf({ udid: 'phone-a', token: 'not-one-of-ours' }), first);
@@ -69,55 +61,55 @@ describe('request and answer', () => {
   });
 
   it('gives GET answers an entity tag and a future expiry, and POST answers neither', async () => {
-    const get = await client.request({ action: 'getUnlisted' }, { method: 'GET' });
+    const get = await standIn.client.request({ action: 'getUnlisted' }, { method: 'GET' });
     assert.match(get.headers.etag, /^"[0-9a-f]+"$/);
     assert.match(get.headers.expires, /^[A-Z][a-z]{2}, \d{2} [A-Z][a-z]{2} \d{4} \d{2}:\d{2}:\d{2} GMT$/);
     assert.ok(Date.parse(get.headers.expires) > Number(get.headers['x-server-in']));
     assert.deepEqual(decodeBody(get), { events: [], result: { status: 'ok' } });
 
-    const post = await client.request({ action: 'getUnlisted' });
+    const post = await standIn.client.request({ action: 'getUnlisted' });
     assert.equal(post.headers.etag, undefined);
     assert.equal(post.headers.expires, undefined);
   });
 
   it('answers 304 without body to a GET whose tag still matches', async () => {
-    const first = await client.request({ action: 'getUnlisted' }, { method: 'GET' });
-    const same = await client.request({ action: 'getUnlisted' }, { method: 'GET', headers: { 'if-none-match': first.headers.etag } });
+    const first = await standIn.client.request({ action: 'getUnlisted' }, { method: 'GET' });
+    const same = await standIn.client.request({ action: 'getUnlisted' }, { method: 'GET', headers: { 'if-none-match': first.headers.etag } });
     assert.equal(same.statusCode, 304);
     assert.equal(same.response, undefined);
     assert.deepEqual(Object.keys(same.headers).sort(), ['x-server-in', 'x-server-out']);
 
-    const stale = await client.request({ action: 'getUnlisted' }, { method: 'GET', headers: { 'if-none-match': '"old"' } });
+    const stale = await standIn.client.request({ action: 'getUnlisted' }, { method: 'GET', headers: { 'if-none-match': '"old"' } });
     assert.equal(stale.statusCode, 200);
     assert.equal(stale.headers.etag, first.headers.etag);
   });
 
   it('answers a refresh with fresh models', async () => {
-    const body = decodeBody(await client.request({ action: 'refresh' }));
+    const body = decodeBody(await standIn.client.request({ action: 'refresh' }));
     assert.deepEqual(Object.keys(body), [...MODELS, 'events', 'result']);
   });
 
   it('takes an envelope sent as an object instead of its JSON text', async () => {
-    client.socket.emit('httpRequest', { requestID: 900, method: 'POST', headers: {}, fields: { action: 'refresh' } });
-    const answer = await client.answers.next();
+    standIn.client.socket.emit('httpRequest', { requestID: 900, method: 'POST', headers: {}, fields: { action: 'refresh' } });
+    const answer = await standIn.client.answers.next();
     assert.equal(answer.requestID, 900);
     assert.equal(answer.statusCode, 200);
   });
 
   it('drops what it cannot address, answers 400 to a broken envelope, and goes on', async () => {
     for (const garbage of ['{not json', '[1,2]', JSON.stringify({ method: 'POST', headers: {}, fields: { action: 'x' } }), 42]) {
-      client.socket.emit('httpRequest', garbage);
+      standIn.client.socket.emit('httpRequest', garbage);
     }
     for (const [envelope, why] of [
       [{ requestID: 901, method: 'PUT', headers: {}, fields: { action: 'x' } }, 'method'],
       [{ requestID: 902, method: 'POST', headers: {}, fields: {} }, 'no action'],
       [{ requestID: 903, method: 'POST', fields: { action: 'x' } }, 'no headers'],
     ]) {
-      client.socket.emit('httpRequest', JSON.stringify(envelope));
-      const answer = await client.answers.next();
+      standIn.client.socket.emit('httpRequest', JSON.stringify(envelope));
+      const answer = await standIn.client.answers.next();
       assert.deepEqual([answer.requestID, answer.statusCode, answer.response], [envelope.requestID, 400, undefined], why);
     }
-    const answer = await client.request({ action: 'refresh' });
+    const answer = await standIn.client.request({ action: 'refresh' });
     assert.equal(answer.statusCode, 200);
   });
 });

@@ -1,26 +1,18 @@
 'use strict';
 const assert = require('node:assert/strict');
 const zlib = require('node:zlib');
-const { describe, it, before, after, beforeEach } = require('node:test');
-const { startServer, connect, decodeBody } = require('../testkit/harness');
+const { describe, it, beforeEach } = require('node:test');
+const { decodeBody } = require('../testkit/harness');
+const { standInForSuite } = require('./standin');
 
 const KNOWN_EVENTS = new Set(['modelsEvent', 'rankUpEvent', 'achievementEvent']);
 
 describe('scripted faults', () => {
-  let server;
-  let client;
-  before(async () => {
-    server = await startServer();
-    client = await connect(server.url);
-  });
-  after(async () => {
-    client.close();
-    await server.close();
-  });
-  beforeEach(() => server.control({ cmd: 'reset' }));
+  const standIn = standInForSuite();
+  beforeEach(() => standIn.server.control({ cmd: 'reset' }));
 
   const script = async (fault) => {
-    const { status, body } = await server.control({ cmd: 'fault', ...fault });
+    const { status, body } = await standIn.server.control({ cmd: 'fault', ...fault });
     assert.equal(status, 200, JSON.stringify(body));
   };
 
@@ -97,11 +89,11 @@ describe('scripted faults', () => {
   for (const { name, fault, method = 'POST', check } of CASES) {
     it(`${name}, for the next request of its action only`, async () => {
       await script({ action: 'getUser', ...fault });
-      const untouched = await client.request({ action: 'collectWares' });
+      const untouched = await standIn.client.request({ action: 'collectWares' });
       assert.equal(untouched.statusCode, 200);
-      const id = client.send({ action: 'getUser', userID: '42' }, { method });
-      check(await client.answers.next(), id);
-      const after = await client.request({ action: 'getUser', userID: '42' }, { method });
+      const id = standIn.client.send({ action: 'getUser', userID: '42' }, { method });
+      check(await standIn.client.answers.next(), id);
+      const after = await standIn.client.request({ action: 'getUser', userID: '42' }, { method });
       assert.equal(after.statusCode, 200);
       assert.equal(decodeBody(after).result.status, 'ok');
     });
@@ -109,36 +101,36 @@ describe('scripted faults', () => {
 
   it('delays an answer, so that a later request is answered first', async () => {
     await script({ action: 'getUser', kind: 'delay', ms: 200 });
-    const slow = client.send({ action: 'getUser' });
-    const quick = client.send({ action: 'collectWares' });
-    assert.equal((await client.answers.next()).requestID, quick);
-    const late = await client.answers.next();
+    const slow = standIn.client.send({ action: 'getUser' });
+    const quick = standIn.client.send({ action: 'collectWares' });
+    assert.equal((await standIn.client.answers.next()).requestID, quick);
+    const late = await standIn.client.answers.next();
     assert.equal(late.requestID, slow);
     assert.ok(Number(late.headers['x-server-out']) > Number(late.headers['x-server-in']));
   });
 
   it('withholds an answer for good', async () => {
     await script({ action: 'getUser', kind: 'withhold' });
-    client.send({ action: 'getUser' });
+    standIn.client.send({ action: 'getUser' });
     // Answers leave in order, so the withheld one would have come before this one.
-    const next = client.send({ action: 'collectWares' });
-    assert.equal((await client.answers.next()).requestID, next);
-    assert.equal(client.answers.count(), 0);
+    const next = standIn.client.send({ action: 'collectWares' });
+    assert.equal((await standIn.client.answers.next()).requestID, next);
+    assert.equal(standIn.client.answers.count(), 0);
   });
 
   it('applies faults in the order scripted, "*" to any action', async () => {
     await script({ kind: 'status', status: 503 });
     await script({ action: 'initApp', kind: 'status', status: 502 });
-    assert.equal((await client.request({ action: 'collectWares' })).statusCode, 503);
-    assert.equal((await client.request({ action: 'collectWares' })).statusCode, 200);
-    assert.equal((await client.request({ action: 'initApp' })).statusCode, 502);
-    assert.deepEqual((await server.control({ cmd: 'state' })).body.faults, []);
+    assert.equal((await standIn.client.request({ action: 'collectWares' })).statusCode, 503);
+    assert.equal((await standIn.client.request({ action: 'collectWares' })).statusCode, 200);
+    assert.equal((await standIn.client.request({ action: 'initApp' })).statusCode, 502);
+    assert.deepEqual((await standIn.server.control({ cmd: 'state' })).body.faults, []);
   });
 
   it('skips the handler of a request that fails, so it signs nobody in', async () => {
     await script({ action: 'initApp', kind: 'status', status: 500 });
-    await client.request({ action: 'initApp', udid: 'x' });
-    assert.equal((await server.control({ cmd: 'state' })).body.tokens, 0);
+    await standIn.client.request({ action: 'initApp', udid: 'x' });
+    assert.equal((await standIn.server.control({ cmd: 'state' })).body.tokens, 0);
   });
 
   it('refuses a fault it cannot carry out', async () => {
@@ -152,10 +144,10 @@ describe('scripted faults', () => {
       { kind: 'withhold', headers: { etag: 5 } },
       { kind: 'withhold', action: '' },
     ]) {
-      const { status, body } = await server.control({ cmd: 'fault', ...fault });
+      const { status, body } = await standIn.server.control({ cmd: 'fault', ...fault });
       assert.equal(status, 400, JSON.stringify(fault));
       assert.ok(body.error);
     }
-    assert.deepEqual((await server.control({ cmd: 'state' })).body.faults, []);
+    assert.deepEqual((await standIn.server.control({ cmd: 'state' })).body.faults, []);
   });
 });

@@ -4,7 +4,8 @@ const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
 const { describe, it, before, after, beforeEach } = require('node:test');
-const { startServer, connect, decodeBody } = require('../testkit/harness');
+const { decodeBody } = require('../testkit/harness');
+const { startWithClient, standInForSuite } = require('./standin');
 const { createDevServer } = require('../lib/devserver');
 const { silentLog } = require('../lib/log');
 const { VERSION_FIELDS } = require('../lib/requestTable');
@@ -38,12 +39,8 @@ function fixturesWith(tables) {
 const entry = (fields, extra = {}) => ({ class: 'Probe', action: 'probe', method: 'POST', fields, result: { status: 'ok', n: 1 }, ...extra });
 
 describe('request table', () => {
-  let server;
-  let client;
   let dir;
-  const state = async () => (await server.control({ cmd: 'state' })).body.requestChecks;
-
-  before(async () => {
+  before(() => {
     dir = fixturesWith({
       'probe.json': [
         entry({ x: '1', y: null }),
@@ -51,19 +48,15 @@ describe('request table', () => {
         entry({ id: '7' }, { class: 'ProbeGet', action: 'probeGet', method: 'GET' }),
       ],
     });
-    server = await startServer({ fixturesDir: dir });
-    client = await connect(server.url);
   });
-  after(async () => {
-    client.close();
-    await server.close();
-    fs.rmSync(dir, { recursive: true, force: true });
-  });
-  beforeEach(() => server.control({ cmd: 'reset' }));
+  const standIn = standInForSuite(() => ({ fixturesDir: dir }));
+  after(() => fs.rmSync(dir, { recursive: true, force: true }));
+  const state = async () => (await standIn.server.control({ cmd: 'state' })).body.requestChecks;
+  beforeEach(() => standIn.server.control({ cmd: 'reset' }));
 
   it('answers with the result of the entry the request matches, also where classes share a name', async () => {
-    assert.equal(decodeBody(await client.request({ action: 'probe', x: '1', y: 'any', ...VERSIONS })).result.n, 1);
-    assert.equal(decodeBody(await client.request({ action: 'probe', z: '3', ...VERSIONS })).result.n, 2);
+    assert.equal(decodeBody(await standIn.client.request({ action: 'probe', x: '1', y: 'any', ...VERSIONS })).result.n, 1);
+    assert.equal(decodeBody(await standIn.client.request({ action: 'probe', z: '3', ...VERSIONS })).result.n, 2);
     assert.deepEqual(await state(), { enabled: false, checked: 2, mismatches: [] });
   });
 
@@ -74,28 +67,28 @@ describe('request table', () => {
       [{ action: 'probeGet', id: '7', ...VERSIONS }, { method: 'GET' }, 'fields [id, i, c, a, u, t, m, g, w] instead of [id]'],
       [{ action: 'probeGet', id: '7' }, {}, 'method POST instead of GET'],
     ];
-    for (const [fields, options] of requests) await client.request(fields, options);
-    await client.request({ action: 'probe', x: '9', y: '2', ...VERSIONS });
+    for (const [fields, options] of requests) await standIn.client.request(fields, options);
+    await standIn.client.request({ action: 'probe', x: '9', y: '2', ...VERSIONS });
     const { mismatches } = await state();
     assert.deepEqual(mismatches.map((m) => m.problems[0]), requests.map(([, , problem]) => problem));
     assert.equal(mismatches[0].class, 'Probe', 'a request that matches no entry is held to the first of its name');
 
-    assert.equal((await server.control({ cmd: 'checkRequests', enabled: true })).body.checkRequests, true);
-    await client.request({ action: 'probe', x: '9', y: '2', ...VERSIONS });
-    await client.request({ action: 'probeGet', id: '7' }, { method: 'GET' });
+    assert.equal((await standIn.server.control({ cmd: 'checkRequests', enabled: true })).body.checkRequests, true);
+    await standIn.client.request({ action: 'probe', x: '9', y: '2', ...VERSIONS });
+    await standIn.client.request({ action: 'probeGet', id: '7' }, { method: 'GET' });
     const after = await state();
     assert.equal(after.enabled, true);
     assert.deepEqual(after.mismatches.slice(requests.length).map((m) => m.problems), [['field "x" is "9" instead of "1"']]);
     assert.ok(Number.isInteger(after.mismatches[0].requestID));
 
-    await server.control({ cmd: 'reset' });
+    await standIn.server.control({ cmd: 'reset' });
     assert.deepEqual(await state(), { enabled: false, checked: 0, mismatches: [] });
   });
 
   it('answers a request unknown to the table as before, and refuses a bad switch', async () => {
-    assert.deepEqual(decodeBody(await client.request({ action: 'unknownHere' })).result, { status: 'ok' });
+    assert.deepEqual(decodeBody(await standIn.client.request({ action: 'unknownHere' })).result, { status: 'ok' });
     assert.equal((await state()).checked, 0);
-    assert.equal((await server.control({ cmd: 'checkRequests', enabled: 'yes' })).status, 400);
+    assert.equal((await standIn.server.control({ cmd: 'checkRequests', enabled: 'yes' })).status, 400);
   });
 });
 
@@ -118,8 +111,7 @@ describe('request table files', () => {
   });
 
   it('of the fixtures answer every entry with its own result when the client sends what they list', async () => {
-    const server = await startServer();
-    const client = await connect(server.url);
+    const { server, client, close } = await startWithClient();
     try {
       await server.control({ cmd: 'checkRequests', enabled: true });
       const dir = path.join(FIXTURES, 'requests');
@@ -132,8 +124,7 @@ describe('request table files', () => {
       }
       assert.deepEqual((await server.control({ cmd: 'state' })).body.requestChecks.mismatches, []);
     } finally {
-      client.close();
-      await server.close();
+      await close();
     }
   });
 });

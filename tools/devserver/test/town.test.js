@@ -1,23 +1,15 @@
 'use strict';
 const assert = require('node:assert/strict');
-const { describe, it, before, after } = require('node:test');
-const { startServer, connect, decodeBody } = require('../testkit/harness');
+const { describe, it } = require('node:test');
+const { decodeBody } = require('../testkit/harness');
+const { standInForSuite } = require('./standin');
 
 describe('building upgrades', () => {
-  let server;
-  let client;
-  before(async () => {
-    server = await startServer();
-    client = await connect(server.url);
-  });
-  after(async () => {
-    client.close();
-    await server.close();
-  });
+  const standIn = standInForSuite();
 
   it('starts the job of the building and answers with the changed town', async () => {
     const before = Date.now();
-    const body = decodeBody(await client.request({ action: 'upgradeBuilding', type: 'barracks' }));
+    const body = decodeBody(await standIn.client.request({ action: 'upgradeBuilding', type: 'barracks' }));
     assert.equal(body.result.status, 'ok');
     const jobs = Object.values(body.town.next).filter((job) => job.clazz === 'building' && job.type === 'barracks');
     assert.equal(jobs.length, 1);
@@ -33,34 +25,25 @@ describe('building upgrades', () => {
   });
 
   it('refuses a building the town does not list and leaves the town as it is', async () => {
-    const body = decodeBody(await client.request({ action: 'buyAndStartBuilding', type: 'casino' }));
+    const body = decodeBody(await standIn.client.request({ action: 'buyAndStartBuilding', type: 'casino' }));
     assert.equal(body.result.status, 'error');
     assert.equal(body.town, undefined);
   });
 });
 
 describe('recruitments', () => {
-  let server;
-  let client;
-  before(async () => {
-    server = await startServer();
-    client = await connect(server.url);
-  });
-  after(async () => {
-    client.close();
-    await server.close();
-  });
+  const standIn = standInForSuite();
 
   it('recruits the number of units asked for and refuses what is no order', async () => {
-    const body = decodeBody(await client.request({ action: 'recruitUnits', class: 'battle', num: '7' }));
+    const body = decodeBody(await standIn.client.request({ action: 'recruitUnits', class: 'battle', num: '7' }));
     assert.equal(body.result.status, 'ok');
     const job = Object.values(body.town.next).find((j) => j.clazz === 'unitBattle');
     assert.deepEqual([job.type, job.num, job.completed], ['trooper', 7, 0]);
     assert.equal(Date.parse(job.dtEnd) - Date.parse(job.dtStart), 7 * 60 * 1000);
-    const none = decodeBody(await client.request({ action: 'recruitUnits', class: 'defense', num: '0' }));
+    const none = decodeBody(await standIn.client.request({ action: 'recruitUnits', class: 'defense', num: '0' }));
     assert.deepEqual([none.result.status, none.town], ['ok', undefined]);
     for (const fields of [{ class: 'battle', num: '-2' }, { class: 'battle', num: '2x' }, { class: 'navy', num: '3' }]) {
-      const refused = decodeBody(await client.request({ action: 'recruitUnits', ...fields }));
+      const refused = decodeBody(await standIn.client.request({ action: 'recruitUnits', ...fields }));
       assert.equal(refused.result.status, 'error', JSON.stringify(fields));
       assert.equal(refused.town, undefined);
     }
