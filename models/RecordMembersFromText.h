@@ -122,11 +122,42 @@ public:
     // No fault of the text so far.
     bool Ok() const { return _ok && !_reader.Failed(); }
 
+    // Each of these is run for every member of the list: only the one aimed at reads.
     template<class T>
-    void Value(const char*, T& field)
+    [[gnu::always_inline]] void Value(const char* key, T& field)
     {
-        if (_at++ != _index)
-            return;
+        if (_at++ == _index)
+            ReadValue(key, field);
+    }
+    template<class K, class V>
+    [[gnu::always_inline]] void Map(const char* key, nlohmann::ordered_map<K, V>& map)
+    {
+        if (_at++ == _index)
+            ReadMap(key, map);
+    }
+    template<class T>
+    [[gnu::always_inline]] void Records(const char* key, std::vector<T>& records)
+    {
+        if (_at++ == _index)
+            ReadRecords(key, records);
+    }
+    template<class T>
+    [[gnu::always_inline]] void Record(const char* key, std::optional<T>& record)
+    {
+        if (_at++ == _index)
+            ReadRecord(key, record);
+    }
+    template<class P>
+    [[gnu::always_inline]] void Profile(const char* key, std::shared_ptr<const P>& field)
+    {
+        if (_at++ == _index)
+            ReadProfile(key, field);
+    }
+
+private:
+    template<class T>
+    void ReadValue(const char*, T& field)
+    {
         if constexpr (engine::json_reader_detail::IsOptional<T>::value) {
             typename T::value_type inner{};
             if (Convert(_value, inner))
@@ -139,10 +170,8 @@ public:
     }
 
     template<class K, class V>
-    void Map(const char* key, nlohmann::ordered_map<K, V>& map)
+    void ReadMap(const char* key, nlohmann::ordered_map<K, V>& map)
     {
-        if (_at++ != _index)
-            return;
         if (_value != Token::BeginObject) {
             _warnings.Add(fmt::format("\"{}\" is a JSON {}, not an object; read as empty", key,
                 record_members_detail::KindName(_value)));
@@ -208,10 +237,8 @@ public:
     }
 
     template<class T>
-    void Records(const char* key, std::vector<T>& records)
+    void ReadRecords(const char* key, std::vector<T>& records)
     {
-        if (_at++ != _index)
-            return;
         if (_value != Token::BeginArray) {
             _warnings.Add(fmt::format("\"{}\" is a JSON {}, not an array; read as empty", key,
                 record_members_detail::KindName(_value)));
@@ -241,10 +268,8 @@ public:
     }
 
     template<class T>
-    void Record(const char*, std::optional<T>& record)
+    void ReadRecord(const char*, std::optional<T>& record)
     {
-        if (_at++ != _index)
-            return;
         if (_value != Token::BeginObject) {
             _reader.SkipValue(_value);
             return;
@@ -258,10 +283,8 @@ public:
     }
 
     template<class P>
-    void Profile(const char* key, std::shared_ptr<const P>& field)
+    void ReadProfile(const char* key, std::shared_ptr<const P>& field)
     {
-        if (_at++ != _index)
-            return;
         auto parsed = engine::ReadJsonValue(_reader, _value);
         if (!parsed) {
             _ok = false;
@@ -272,7 +295,6 @@ public:
         field = profiles::ReadProfileAs<P>(holder, key);
     }
 
-private:
     // As engine::json_detail::TryGet.
     template<class T>
     bool Convert(Token value, T& target)
