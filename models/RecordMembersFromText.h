@@ -97,9 +97,6 @@ private:
     std::unordered_set<K> _set;
 };
 
-struct SkipOtherMembers {
-    bool operator()(engine::JsonTokenReader& reader, std::string_view, Token value) const { return reader.SkipValue(value); }
-};
 } // namespace record_members_detail
 
 template<class R>
@@ -339,54 +336,21 @@ private:
 
 // Reads the members of the object whose first token `first` is into a default-constructed
 // `record`, in the order of the text, each member's warnings under its place in the list. Members
-// the list does not name go to `other(reader, key, value)`, which reads or skips the value (the key
-// is valid until the reader moves) and returns false at a fault. A null member is no member.
-template<class R, class Other = record_members_detail::SkipOtherMembers>
+// the list does not name go to `other(reader, key, value)`, which reads or skips the value and
+// returns false at a fault. A null member is no member.
+template<class R, class Other = engine::json_reader_tokens_detail::SkipOtherMembers>
 engine::MembersRead ReadMembersFromText(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, R& record,
     MemberWarnings& warnings, Other&& other = {})
 {
     using Token = engine::JsonTokenReader::Token;
-    using engine::MembersRead;
-    if (first != Token::BeginObject) {
-        reader.SkipValue(first);
-        return MembersRead::Fault;
-    }
-    const std::vector<std::string_view>& keys = record_members_detail::MemberKeysOf<R>();
-    // One bit per member marks the ones met.
-    if (keys.size() > 64)
-        return reader.SkipRest() ? MembersRead::Repeated : MembersRead::Fault;
-    std::uint64_t seen = 0;
-    std::size_t next = 0;
     TextMembers read(reader, warnings);
-    for (Token token = reader.Next(); token != Token::EndObject; token = reader.Next()) {
-        if (token != Token::Key)
-            return MembersRead::Fault;
-        const std::size_t index = engine::json_tokens_detail::FindMember(keys, reader.Text(), next);
-        if (index == keys.size()) {
-            std::string unescaped;
-            std::string_view key = reader.Text();
-            if (!reader.TextIsInput()) {
-                unescaped = key;
-                key = unescaped;
-            }
-            if (!other(reader, key, reader.Next()))
-                return MembersRead::Fault;
-            continue;
-        }
-        const Token value = reader.Next();
-        if (seen & (std::uint64_t(1) << index))
-            return reader.SkipValue(value) && reader.SkipRest() ? MembersRead::Repeated : MembersRead::Fault;
-        seen |= std::uint64_t(1) << index;
-        next = index + 1;
-        if (value == Token::Null)
-            continue;
+    auto member = [&](std::size_t index, Token value) {
         warnings.SetMember(index);
         read.Aim(index, value);
         VisitMembers(record, read);
-        if (!read.Ok())
-            return MembersRead::Fault;
-    }
-    return reader.Failed() ? MembersRead::Fault : MembersRead::Read;
+        return read.Ok();
+    };
+    return engine::ReadNamedMembersFromTokens(reader, first, record_members_detail::MemberKeysOf<R>(), member, other);
 }
 
 // A record inside a snapshot, from its object's first token; one that names a member twice is
