@@ -20,6 +20,7 @@
 #include "core/actions/Response.h"
 #include "engine/codec/Json.h"
 #include "models/Models.h"
+#include "models/User.h"
 
 namespace {
 
@@ -85,6 +86,37 @@ void ParsePlainJson(benchmark::State& state)
 }
 
 // Arg 0: the fixture world as it is; 1: its catalogue scaled up.
+// The player's snapshot of the fixture world alone, straight from its text and parsed first.
+const std::string& PlayerText()
+{
+    static const std::string text = engine::Dump(Json::parse(WorldBody::Unscaled()).at("user"));
+    return text;
+}
+
+void ReadPlayerFromText(benchmark::State& state)
+{
+    const std::string& text = PlayerText();
+    for (auto _ : state) {
+        vorlApp::models::User user;
+        engine::JsonTokenReader reader(text);
+        benchmark::DoNotOptimize(from_tokens(reader, reader.Next(), user));
+    }
+    Bytes(state, text);
+}
+
+void ReadPlayerParsed(benchmark::State& state)
+{
+    const std::string& text = PlayerText();
+    for (auto _ : state) {
+        vorlApp::models::User user;
+        from_json(*engine::ParseJson(text), user);
+        benchmark::DoNotOptimize(user);
+    }
+    Bytes(state, text);
+}
+
+BENCHMARK(ReadPlayerFromText);
+BENCHMARK(ReadPlayerParsed);
 BENCHMARK(DecodeAndApply)->ArgName("scaled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseOrderedJson)->ArgName("scaled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ParseOrderedJsonLibrary)->ArgName("scaled")->Arg(1)->Unit(benchmark::kMillisecond);
@@ -121,6 +153,7 @@ int main(int argc, char** argv)
     Figures::Ratio("decode and apply / plain parse, fixture world", reporter.Seconds("DecodeAndApply/scaled:0"),
         reporter.Seconds("ParsePlainJson/scaled:0"), Figures::Goal::AtMost, 0.5);
     Figures::Ratio("decode and apply rate, fixture world / scaled world", unscaled, scaled);
+    Figures::Ratio("player from the text / parsed and read", reporter.Seconds("ReadPlayerFromText"), reporter.Seconds("ReadPlayerParsed"));
     Figures::Ratio("ordered parse / plain parse, scaled world", reporter.Seconds("ParseOrderedJson/scaled:1"),
         reporter.Seconds("ParsePlainJson/scaled:1"));
     Figures::Ratio("library ordered parse / plain parse, scaled world", reporter.Seconds("ParseOrderedJsonLibrary/scaled:1"),

@@ -50,12 +50,18 @@ std::string Written(const vorlApp::models::User& user)
         user.tutorial, user.changeOpponentToken, user.hasPlayAccount, user.bannedFromChat, user.mustAcceptTerms,
         user.challengeLevel, user.challengeRank, user.challengeRankPoints, user.currency});
     for (const auto& other : user.friendList)
-        out.push_back(Json::array({"friend", other.userID(), other.name(), other.online, other.status, other.iteration}));
+        out.push_back(Json::array({"friend", other.userID(), other.name(), other.image(), other.rank(), other.groupRank(),
+            other.group() ? other.group()->name() : "none", other.online, other.status, other.iteration}));
     for (const auto& [id, achievement] : user.achievements)
-        out.push_back(Json::array({"achievement", id, achievement.progress, achievement.offset, achievement.required,
-            achievement.dtDone ? engine::FormatIso8601(*achievement.dtDone) : ""}));
-    for (const auto& quest : user.quests)
-        out.push_back(Json::array({"quest", quest.isNew, quest.objectives.size(), quest.dtEnd ? engine::FormatIso8601(*quest.dtEnd) : ""}));
+        out.push_back(Json::array({"achievement", id, achievement.acvID, achievement.stage, achievement.progress,
+            achievement.offset, achievement.required, achievement.dtDone ? engine::FormatIso8601(*achievement.dtDone) : ""}));
+    for (const auto& quest : user.quests) {
+        out.push_back(Json::array({"quest", quest.questID, quest.isNew, quest.objectives.size(),
+            quest.dtEnd ? engine::FormatIso8601(*quest.dtEnd) : ""}));
+        for (const auto& objective : quest.objectives)
+            out.push_back(Json::array({"objective", objective.objectiveID, objective.clientType ? *objective.clientType : "none",
+                objective.progress, objective.required}));
+    }
     auto add = [&](const char* name, const auto& map) {
         for (const auto& [key, value] : map)
             out.push_back(Json::array({name, key, value}));
@@ -71,7 +77,9 @@ std::string Written(const vorlApp::models::User& user)
     if (user.xmasEvent)
         out.push_back(Json::array({"xmas", user.xmasEvent->stars, user.xmasEvent->starsNeeded}));
     if (user.halloweenEvent)
-        out.push_back(Json::array({"halloween", user.halloweenEvent->bats, user.halloweenEvent->spidersNeeded}));
+        out.push_back(Json::array({"halloween", user.halloweenEvent->bats, user.halloweenEvent->batsNeeded,
+            user.halloweenEvent->pumpkins, user.halloweenEvent->pumpkinsNeeded, user.halloweenEvent->spiders,
+            user.halloweenEvent->spidersNeeded}));
     return engine::Dump(out);
 }
 

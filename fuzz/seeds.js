@@ -94,6 +94,10 @@ for (const body of bodies.slice(-2)) seed('SnapshotMembersFuzz', JSON.stringify(
 seed('SnapshotMembersFuzz', '{"version":2,"units":{"a":1,"a":"x"},"next":{"1":{"nextID":1},"01":{"num":2.5}},"wares":{"money":1e3}}');
 seed('SnapshotMembersFuzz', '{"town":{"version":1,"buildings":{"main":{"level":"x"}}},"town":null,"result":{"status":"ok"}}');
 seed('SnapshotMembersFuzz', '{"user":{"version":1,"coin":"x","settings":{"a":1},"coin":2,"friendList":[{"group":{"$type":"group"}}]},"town":{"version":1,"units":{"a":"x"}},"result":{"status":"ok"}}');
+// The player's maps and records: keys named twice, "1" and "01", records that name a member twice
+// or are no objects, warnings in another order than the members'.
+seed('SnapshotMembersFuzz', '{"settings":{"a":true,"a":1},"avatarItems":{"1":true,"01":false,"x":true},"achievements":{"1":{"progress":1,"progress":"x"},"2":5},"quests":[{"objectives":[1,{"required":2}],"isNew":true,"objectives":[3]},7],"friendList":[{"name":"a","group":{"$type":"group","name":"g"}},null],"xmasEvent":{"stars":2},"durationItems":{"a":"2030-01-01T00:00:00Z","b":5}}');
+seed('SnapshotMembersFuzz', '{"user":{"version":2,"boosterItems":{"b1":1,"b2":2,"b3":3,"b4":4,"b5":5,"b6":6,"b7":7,"b8":8,"b9":9,"b10":10,"b11":11,"b12":12,"b13":13,"b14":14,"b15":15,"b16":16,"b17":"x","b3":0},"halloweenEvent":{"bats":1,"spiders":2.5}},"result":{"status":"ok"}}');
 for (const name of ['user', 'wares', 'all']) seed('Base64Fuzz', gzip(JSON.stringify(models[name])).toString('base64'));
 for (const text of ['', 'Zg==', 'Zm8=', 'Zm9v', 'Zm9v\nYmFy', 'Zm9v!', 'Z===', '////++++']) seed('Base64Fuzz', text);
 

@@ -221,6 +221,50 @@ public:
     // The same straight from the text into a fresh model; false at a fault of the text.
     friend bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, User& model);
 
+    // The snapshot's members in the order they are read and warn, named once for the parsed and
+    // the text reading (models/RecordMembers.h).
+    template<class Read>
+    friend void VisitMembers(User& user, Read& read)
+    {
+        read.Value("userID", user._userID);
+        read.Value("name", user._name);
+        read.Value("image", user._image);
+        read.Value("rank", user._rank);
+        read.Value("iteration", user._iteration);
+        read.Value("rankPoints", user.rankPoints);
+        read.Value("email", user.email);
+        read.Value("coin", user.coin);
+        read.Value("hasEmail", user.hasEmail);
+        read.Value("hasFacebook", user.hasFacebook);
+        read.Value("numUnreadMessages", user.numUnreadMessages);
+        read.Value("numUnreadAchievements", user.numUnreadAchievements);
+        read.Value("numUnreadQuests", user.numUnreadQuests);
+        read.Value("numUnreadNews", user.numUnreadNews);
+        read.Value("numUnreadBattles", user.numUnreadBattles);
+        read.Records("friendList", user.friendList);
+        read.Map("achievements", user.achievements);
+        read.Records("quests", user.quests);
+        read.Value("trackedQuestID", user.trackedQuestID);
+        read.Map("premiumItems", user.premiumItems);
+        read.Map("durationItems", user.durationItems);
+        read.Map("skinItems", user.skinItems);
+        read.Map("boosterItems", user.boosterItems);
+        read.Map("settings", user.settings);
+        read.Value("tutorial", user.tutorial);
+        read.Map("avatarItems", user.avatarItems);
+        read.Value("changeOpponentToken", user.changeOpponentToken);
+        read.Record("xmasEvent", user.xmasEvent);
+        read.Record("halloweenEvent", user.halloweenEvent);
+        read.Map("townDecorationInventory", user.townDecorationInventory);
+        read.Value("hasPlayAccount", user.hasPlayAccount);
+        read.Value("bannedFromChat", user.bannedFromChat);
+        read.Value("mustAcceptTerms", user.mustAcceptTerms);
+        read.Value("challengeLevel", user.challengeLevel);
+        read.Value("challengeRank", user.challengeRank);
+        read.Value("challengeRankPoints", user.challengeRankPoints);
+        read.Value("currency", user.currency);
+    }
+
 private:
     std::string _name;
     std::string _image;
@@ -237,5 +281,61 @@ void from_json(const engine::Json& json, User::UserQuest& record);
 void from_json(const engine::Json& json, User::UserQuest::QuestObjective& record);
 void from_json(const engine::Json& json, User::XmasEvent& record);
 void from_json(const engine::Json& json, User::HalloweenEvent& record);
+
+// The nested records' members, named once as the player's are.
+template<class Read>
+void VisitMembers(User::Friend& record, Read& read)
+{
+    VisitMembers(static_cast<profiles::UserProfile&>(record), read);
+    read.Value("online", record.online);
+    read.Value("status", record.status);
+    read.Value("iteration", record.iteration);
+}
+
+template<class Read>
+void VisitMembers(User::UserAchievement& record, Read& read)
+{
+    VisitMembers(static_cast<types::Achievement&>(record), read);
+    read.Value("progress", record.progress);
+    read.Value("offset", record.offset);
+    read.Value("required", record.required);
+    read.Value("dtDone", record.dtDone);
+}
+
+template<class Read>
+void VisitMembers(User::UserQuest::QuestObjective& record, Read& read)
+{
+    read.Value("objectiveID", record.objectiveID);
+    read.Value("clientType", record.clientType);
+    read.Value("progress", record.progress);
+    read.Value("required", record.required);
+}
+
+template<class Read>
+void VisitMembers(User::UserQuest& record, Read& read)
+{
+    VisitMembers(static_cast<types::Quest&>(record), read);
+    read.Value("dtEnd", record.dtEnd);
+    read.Value("isNew", record.isNew);
+    read.Records("objectives", record.objectives);
+}
+
+template<class Read>
+void VisitMembers(User::XmasEvent& record, Read& read)
+{
+    read.Value("stars", record.stars);
+    read.Value("starsNeeded", record.starsNeeded);
+}
+
+template<class Read>
+void VisitMembers(User::HalloweenEvent& record, Read& read)
+{
+    read.Value("bats", record.bats);
+    read.Value("batsNeeded", record.batsNeeded);
+    read.Value("pumpkins", record.pumpkins);
+    read.Value("pumpkinsNeeded", record.pumpkinsNeeded);
+    read.Value("spiders", record.spiders);
+    read.Value("spidersNeeded", record.spidersNeeded);
+}
 
 } // namespace vorlApp::models

@@ -104,24 +104,21 @@ struct SkipOtherMembers {
 };
 } // namespace json_reader_tokens_detail
 
-// Reads the members of the object whose first token `first` is into `record`, by MEMBERS, in the
-// order of the text. Members the list does not name go to `other(reader, key, value)`, which reads
-// or skips the value and returns false at a fault. A null member is no member at all.
-template<class R, class Members, class Other = json_reader_tokens_detail::SkipOtherMembers>
-MembersRead ReadMemberListFromTokens(JsonTokenReader& reader, JsonTokenReader::Token first, R& record, Members members,
-    Other&& other = {})
+// Goes through the members of the object whose first token `first` is, in the order of the text:
+// a member whose key stands in `keys` goes to `read(index, value)` with its place there and its
+// first token (a null member is no member: not read, but marked), any other to
+// `other(reader, key, value)`, the key valid until the reader moves. Each reads or skips the
+// value and returns false at a fault. A member of `keys` met twice ends the walk behind the
+// object's end (Repeated).
+template<class Read, class Other>
+MembersRead ReadNamedMembersFromTokens(JsonTokenReader& reader, JsonTokenReader::Token first,
+    const std::vector<std::string_view>& keys, Read&& read, Other&& other)
 {
     using Token = JsonTokenReader::Token;
     if (first != Token::BeginObject) {
         reader.SkipValue(first);
         return MembersRead::Fault;
     }
-    static const std::vector<std::string_view> keys = [&] {
-        std::vector<std::string_view> names;
-        R any{};
-        members(any, [&](const char* key, auto&) { names.emplace_back(key); });
-        return names;
-    }();
     // One bit per member marks the ones met.
     if (keys.size() > 64)
         return reader.SkipRest() ? MembersRead::Repeated : MembersRead::Fault;
@@ -130,10 +127,9 @@ MembersRead ReadMemberListFromTokens(JsonTokenReader& reader, JsonTokenReader::T
     for (Token token = reader.Next(); token != Token::EndObject; token = reader.Next()) {
         if (token != Token::Key)
             return MembersRead::Fault;
-        const std::string_view key = reader.Text();
-        const std::size_t index = engine::json_tokens_detail::FindMember(keys, key, next);
+        const std::size_t index = engine::json_tokens_detail::FindMember(keys, reader.Text(), next);
         if (index == keys.size()) {
-            const std::string name(key);
+            const std::string name(reader.Text());
             if (!other(reader, name, reader.Next()))
                 return MembersRead::Fault;
             continue;
@@ -143,15 +139,34 @@ MembersRead ReadMemberListFromTokens(JsonTokenReader& reader, JsonTokenReader::T
             return reader.SkipValue(value) && reader.SkipRest() ? MembersRead::Repeated : MembersRead::Fault;
         seen |= std::uint64_t(1) << index;
         next = index + 1;
-        if (value == Token::Null)
-            continue;
+        if (value != Token::Null && !read(index, value))
+            return MembersRead::Fault;
+    }
+    return reader.Failed() ? MembersRead::Fault : MembersRead::Read;
+}
+
+// Reads the members of the object whose first token `first` is into `record`, by MEMBERS, in the
+// order of the text. Members the list does not name go to `other(reader, key, value)`, which reads
+// or skips the value and returns false at a fault. A null member is no member at all.
+template<class R, class Members, class Other = json_reader_tokens_detail::SkipOtherMembers>
+MembersRead ReadMemberListFromTokens(JsonTokenReader& reader, JsonTokenReader::Token first, R& record, Members members,
+    Other&& other = {})
+{
+    static const std::vector<std::string_view> keys = [&] {
+        std::vector<std::string_view> names;
+        R any{};
+        members(any, [&](const char* key, auto&) { names.emplace_back(key); });
+        return names;
+    }();
+    auto read = [&](std::size_t index, JsonTokenReader::Token value) {
         std::size_t at = 0;
         members(record, [&](const char*, auto& field) {
             if (at++ == index && !ReadValueFromTokens(reader, value, field))
                 JsonIssues::Add();
         });
-    }
-    return reader.Failed() ? MembersRead::Fault : MembersRead::Read;
+        return !reader.Failed();
+    };
+    return ReadNamedMembersFromTokens(reader, first, keys, read, other);
 }
 
 // A whole record by MEMBERS into a default-constructed `record`, settling a repeated member on

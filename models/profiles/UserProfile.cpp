@@ -1,5 +1,6 @@
 #include "models/profiles/UserProfile.h"
 
+#include "models/RecordMembers.h"
 #include "models/profiles/IProfileView.h"
 #include "models/profiles/ProfileTypes.h"
 
@@ -12,12 +13,7 @@ void UserProfile::Accept(IProfileView& view) const
 
 void from_json(const engine::Json& json, UserProfile& profile)
 {
-    engine::ReadInto(json, "name", profile._name);
-    engine::ReadInto(json, "image", profile._image);
-    engine::ReadInto(json, "userID", profile._userID);
-    engine::ReadInto(json, "rank", profile._rank);
-    profile._group = ReadProfileAs<IGroupProfile>(json, "group");
-    engine::ReadInto(json, "groupRank", profile._groupRank);
+    ReadParsedRecord(json, profile, "profile");
 }
 
 } // namespace vorlApp::models::profiles

@@ -33,6 +33,19 @@ public:
     // no group.
     friend void from_json(const engine::Json& json, UserProfile& profile);
 
+    // The members in that order, named once for the parsed and the text reading: each read
+    // leniently, "group" through the profile table.
+    template<class Read>
+    friend void VisitMembers(UserProfile& profile, Read& read)
+    {
+        read.Value("name", profile._name);
+        read.Value("image", profile._image);
+        read.Value("userID", profile._userID);
+        read.Value("rank", profile._rank);
+        read.Profile("group", profile._group);
+        read.Value("groupRank", profile._groupRank);
+    }
+
 private:
     std::string _name;
     std::string _image;

@@ -2,6 +2,7 @@
 
 #include "models/Constants.h"
 #include "models/Models.h"
+#include "models/RecordMembers.h"
 #include "models/constants/Lookup.h"
 
 namespace vorlApp::models::types {
@@ -13,8 +14,7 @@ constants::Achievement Achievement::GetAcvCon(int acvID)
 
 void from_json(const engine::Json& json, Achievement& achievement)
 {
-    engine::ReadInto(json, "acvID", achievement.acvID);
-    engine::ReadInto(json, "stage", achievement.stage);
+    ReadParsedRecord(json, achievement, "achievement");
 }
 
 void to_json(engine::Json& json, const Achievement& achievement)

@@ -22,6 +22,15 @@ public:
     friend bool operator==(const Achievement&, const Achievement&) = default;
 };
 
+// The members, named once for the parsed and the text reading: each read leniently (a value that
+// does not convert keeps the default).
+template<class Read>
+void VisitMembers(Achievement& achievement, Read& read)
+{
+    read.Value("acvID", achievement.acvID);
+    read.Value("stage", achievement.stage);
+}
+
 void from_json(const engine::Json& json, Achievement& achievement);
 void to_json(engine::Json& json, const Achievement& achievement);
 

@@ -2,6 +2,7 @@
 
 #include "models/Constants.h"
 #include "models/Models.h"
+#include "models/RecordMembers.h"
 #include "models/constants/Lookup.h"
 
 namespace vorlApp::models::types {
@@ -13,7 +14,7 @@ constants::Quest Quest::GetCon() const
 
 void from_json(const engine::Json& json, Quest& quest)
 {
-    engine::ReadInto(json, "questID", quest.questID);
+    ReadParsedRecord(json, quest, "quest");
 }
 
 } // namespace vorlApp::models::types

@@ -16,6 +16,13 @@ public:
     constants::Quest GetCon() const;
 };
 
+// The members, named once for the parsed and the text reading.
+template<class Read>
+void VisitMembers(Quest& quest, Read& read)
+{
+    read.Value("questID", quest.questID);
+}
+
 void from_json(const engine::Json& json, Quest& quest);
 
 } // namespace vorlApp::models::types

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/codec/CodecError.h"
 #include "engine/codec/Iso8601.h"
 #include "models/All.h"
 #include "models/Map.h"
@@ -29,13 +30,20 @@ Json Summary(const User& user)
 {
     Json keys = Json::array();
     for (const auto& [id, achievement] : user.achievements)
-        keys.push_back(Json::array({id, achievement.progress, achievement.dtDone.has_value()}));
+        keys.push_back(Json::array({id, achievement.acvID, achievement.stage, achievement.progress, achievement.offset,
+            achievement.required, achievement.dtDone ? engine::FormatIso8601(*achievement.dtDone) : ""}));
     Json quests = Json::array();
-    for (const auto& quest : user.quests)
-        quests.push_back(Json::array({quest.isNew, quest.objectives.size(), quest.dtEnd.has_value()}));
+    for (const auto& quest : user.quests) {
+        Json objectives = Json::array();
+        for (const auto& objective : quest.objectives)
+            objectives.push_back(Json::array({objective.objectiveID, objective.clientType ? *objective.clientType : "none",
+                objective.progress, objective.required}));
+        quests.push_back(Json::array({quest.questID, quest.isNew, objectives, quest.dtEnd ? engine::FormatIso8601(*quest.dtEnd) : ""}));
+    }
     Json friends = Json::array();
     for (const auto& other : user.friendList)
-        friends.push_back(Json::array({other.name(), other.online, other.status, other.iteration}));
+        friends.push_back(Json::array({other.name(), other.image(), other.userID(), other.rank(), other.groupRank(),
+            other.group() ? other.group()->name() : "none", other.online, other.status, other.iteration}));
     auto pairs = [](const auto& map) {
         Json out = Json::array();
         for (const auto& [key, value] : map)
@@ -55,7 +63,10 @@ Json Summary(const User& user)
         {"settings", pairs(user.settings)}, {"avatars", pairs(user.avatarItems)},
         {"decorations", pairs(user.townDecorationInventory)},
         {"xmas", user.xmasEvent ? Json::array({user.xmasEvent->stars, user.xmasEvent->starsNeeded}) : Json()},
-        {"halloween", user.halloweenEvent ? Json(user.halloweenEvent->spidersNeeded) : Json()}};
+        {"halloween", user.halloweenEvent ? Json::array({user.halloweenEvent->bats, user.halloweenEvent->batsNeeded,
+                          user.halloweenEvent->pumpkins, user.halloweenEvent->pumpkinsNeeded,
+                          user.halloweenEvent->spiders, user.halloweenEvent->spidersNeeded})
+                                          : Json()}};
 }
 
 template<class T>
@@ -222,6 +233,77 @@ TEST(SnapshotTokens, ThePlayerReadsAsTheParsedSnapshotDoes)
     };
     for (const char* text : users)
         ExpectTokensAsParsed<User>(text);
+}
+
+TEST(SnapshotTokens, ThePlayersMapsAndRecordsReadAsTheParsedSnapshotDoes)
+{
+    // Entries that do not read, members of the wrong kind, nulls; keys named twice (first place,
+    // last value) and "1" and "01"; records that are no objects or name a member twice; unknown
+    // members; warnings that come in the text in another order than they are said.
+    const char* const users[] = {
+        R"({"premiumItems":{"a":true,"b":1,"c":null},"durationItems":{"x":"2030-01-01T00:00:00Z","y":"never","z":7}})",
+        R"({"boosterItems":{"a":2.5,"b":true,"c":"x","d":2147483648,"e":-3},"skinItems":[],"settings":"on"})",
+        R"({"avatarItems":{"1":true,"-2":false," 3 ":true,"+4":true,"x":true,"1.5":true},"townDecorationInventory":7})",
+        R"({"settings":{"a":true,"b":false,"a":false},"skinItems":{"a":true,"a":1},"boosterItems":{"a":"x","a":2}})",
+        R"({"avatarItems":{"1":true,"01":false},"townDecorationInventory":{"01":"x","1":true}})",
+        R"({"avatarItems":{"x":true,"2":false,"x":false},"premiumItems":{"a":"no","a":true}})",
+        R"({"sett\u0069ngs":{"\u0061":true,"a":false},"skinItems":{"\u00e9":true}})",
+        R"({"achievements":{"1":5,"2":[],"3":{"acvID":3,"stage":"x","progress":2.7,"dtDone":"2030-01-01T00:00:00Z"},"x":{}}})",
+        R"({"achievements":{"4":{"dtDone":5,"required":true,"offset":null},"5":{"progress":1,"progress":"x"}}})",
+        R"({"achievements":{"1":{"progress":1},"01":{"progress":2}},"quests":{}})",
+        R"({"friendList":[{"name":"a","userID":"x","rank":2.5,"online":1,"status":"pending","iteration":3},null,5,{"group":null}]})",
+        R"({"friendList":[{"name":"b","name":7,"online":true},{"x":{"y":[1]},"name":"n"}],"achievements":[]})",
+        R"({"friendList":[{"group":{"$type":"group","name":"g","groupID":3},"groupRank":1}],"quests":7})",
+        R"({"quests":[{"questID":3,"dtEnd":"x","isNew":"y","objectives":[{"objectiveID":1,"clientType":"happening",)"
+        R"("progress":true,"required":2},7,{"clientType":5,"progress":1e40}]},{"objectives":{}},{"objectives":"x"},[]]})",
+        R"({"quests":[{"objectives":[1],"isNew":true,"objectives":[2,{"required":3}]},{"dtEnd":"2030-01-01T00:00:00Z"}]})",
+        R"({"settings":{"a":1},"quests":[{"objectives":5}],"friendList":[1],"achievements":{"x":{}},"version":2})",
+        R"({"townDecorationInventory":{"x":1},"groupID":1,"skinItems":"x","premiumItems":{"a":1},"durationItems":[]})",
+        R"({"xmasEvent":{"stars":"x","stars":3},"halloweenEvent":{"bats":1,"spiders":2.5,"unknown":[1],"pumpkins":true}})",
+        R"({"xmasEvent":null,"halloweenEvent":7,"groupID":null,"friendStatus":1,"settings":null,"achievements":null})",
+        R"({"friendList":null,"quests":null,"boosterItems":{},"tutorial":[1,"a"],"tutorial":["b"]})",
+    };
+    for (const char* text : users)
+        ExpectTokensAsParsed<User>(text);
+
+    // A map large enough to be looked up by its set, with a key named again at its end.
+    std::string large = R"({"boosterItems":{)";
+    for (int i = 0; i < 40; ++i)
+        large += "\"b" + std::to_string(i) + "\":" + (i % 7 == 0 ? "\"x\"" : std::to_string(i)) + ",";
+    ExpectTokensAsParsed<User>(large + R"("b3":"y"}})");
+    ExpectTokensAsParsed<User>(large + R"("b39":"y"}})");
+    ExpectTokensAsParsed<User>(large + R"("b40":1}})");
+}
+
+TEST(SnapshotTokens, AFriendWhoseProfileDoesNotReadThrowsAsTheParsedSnapshotDoes)
+{
+    const std::string text =
+        R"({"version":"x","settings":{"a":1},"friendList":[{"name":"a"},{"group":{"$type":"nope"}},{"group":7}],"quests":[1]})";
+    auto parsed = engine::ParseJson(text);
+    ASSERT_TRUE(parsed);
+    std::string expectedError;
+    std::vector<std::pair<engine::LogLevel, std::string>> expectedLines;
+    {
+        Log log;
+        User expected;
+        try {
+            from_json(*parsed, expected);
+        } catch (const engine::CodecError& error) {
+            expectedError = error.what();
+        }
+        expectedLines = log.lines;
+    }
+    ASSERT_FALSE(expectedError.empty());
+    Log log;
+    User actual;
+    JsonTokenReader reader(text);
+    try {
+        from_tokens(reader, reader.Next(), actual);
+        ADD_FAILURE() << "no error";
+    } catch (const engine::CodecError& error) {
+        EXPECT_EQ(error.what(), expectedError);
+    }
+    EXPECT_EQ(log.lines, expectedLines);
 }
 
 } // namespace
