@@ -12,12 +12,8 @@ void UserProfile::Accept(IProfileView& view) const
 
 void from_json(const engine::Json& json, UserProfile& profile)
 {
-    engine::ReadInto(json, "name", profile._name);
-    engine::ReadInto(json, "image", profile._image);
-    engine::ReadInto(json, "userID", profile._userID);
-    engine::ReadInto(json, "rank", profile._rank);
+    UserProfile::PlainMembers(profile, [&](const char* key, auto& field) { engine::ReadInto(json, key, field); });
     profile._group = ReadProfileAs<IGroupProfile>(json, "group");
-    engine::ReadInto(json, "groupRank", profile._groupRank);
 }
 
 } // namespace vorlApp::models::profiles

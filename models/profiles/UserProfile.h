@@ -28,6 +28,18 @@ public:
 
     void Accept(IProfileView& view) const override;
 
+    // The members read as engine::ReadInto reads them, named once for the reading of the parsed
+    // value and of the text; "group" is a profile and read apart.
+    template<class Member>
+    static void PlainMembers(UserProfile& profile, Member&& member)
+    {
+        member("name", profile._name);
+        member("image", profile._image);
+        member("userID", profile._userID);
+        member("rank", profile._rank);
+        member("groupRank", profile._groupRank);
+    }
+
     // Reads "name", "image", "userID", "rank", "group" (a group profile with its own "$type") and
     // "groupRank". Throws engine::CodecError when "group" names an unknown class or one that is
     // no group.
