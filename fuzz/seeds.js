@@ -94,6 +94,12 @@ for (const body of bodies.slice(-2)) seed('SnapshotMembersFuzz', JSON.stringify(
 seed('SnapshotMembersFuzz', '{"version":2,"units":{"a":1,"a":"x"},"next":{"1":{"nextID":1},"01":{"num":2.5}},"wares":{"money":1e3}}');
 seed('SnapshotMembersFuzz', '{"town":{"version":1,"buildings":{"main":{"level":"x"}}},"town":null,"result":{"status":"ok"}}');
 seed('SnapshotMembersFuzz', '{"user":{"version":1,"coin":"x","settings":{"a":1},"coin":2,"friendList":[{"group":{"$type":"group"}}]},"town":{"version":1,"units":{"a":"x"}},"result":{"status":"ok"}}');
+// The group: the fixture's, one whose profiles are tagged late, untagged and of the wrong class,
+// and an answer carrying it behind a town that warns.
+seed('SnapshotMembersFuzz', JSON.stringify(models.group));
+seed('SnapshotMembersFuzz', JSON.stringify({ ...models.group, groupWar: { warID: 3, opponent: { $type: 'group', name: 'o' }, sectors: [{ sectorID: 201, owner: { $type: 'npc', faction: 'lobos' }, units: { a: 1 } }] } }));
+seed('SnapshotMembersFuzz', '{"version":2,"members":{"1":{"name":"a","group":{"name":"g","$type":"group"},"online":1},"01":{"stats":{"numWars":"x"}}},"applicants":[{"group":{}}],"groupWarRegistration":{"member":{"$type":"group"}},"tag":"A","tag":"B"}');
+seed('SnapshotMembersFuzz', JSON.stringify({ group: models.group, town: { version: 1, units: { a: 'x' } }, result: { status: 'ok' } }));
 for (const name of ['user', 'wares', 'all']) seed('Base64Fuzz', gzip(JSON.stringify(models[name])).toString('base64'));
 for (const text of ['', 'Zg==', 'Zm8=', 'Zm9v', 'Zm9v\nYmFy', 'Zm9v!', 'Z===', '////++++']) seed('Base64Fuzz', text);
 
