@@ -72,6 +72,25 @@ constexpr auto APPLICANT_MEMBERS = [](auto& applicant, auto&& member) { member("
 // The registration's "member" is a profile, read apart.
 constexpr auto REGISTRATION_MEMBERS = [](auto& registration, auto&& member) { member("dt", registration.dt); };
 
+// The sector's "owner" and the war's "opponent" are profiles, read apart.
+constexpr auto SECTOR_MEMBERS = [](auto& sector, auto&& member) {
+    member("sectorID", sector.sectorID);
+    member("skin", sector.skin);
+    member("points", sector.points);
+    member("units", sector.units);
+    member("positions", sector.positions);
+    member("dtBattleEnd", sector.dtBattleEnd);
+    member("dtConquer", sector.dtConquer);
+};
+
+constexpr auto WAR_MEMBERS = [](auto& war, auto&& member) {
+    member("warID", war.warID);
+    member("dtStart", war.dtStart);
+    member("points", war.points);
+    member("opponentPoints", war.opponentPoints);
+    member("sectors", war.sectors);
+};
+
 constexpr auto MEMBERS = [](Group& group, auto&& member) { Group::Members(group, member); };
 
 // A user profile with the members `members` adds, read from the text.
@@ -82,6 +101,21 @@ bool ReadUserRecordFromTokens(engine::JsonTokenReader& reader, engine::JsonToken
         [&](engine::JsonTokenReader& in, std::string_view key, engine::JsonTokenReader::Token value, R& into) {
             return profiles::ReadUserProfileMemberFromTokens(in, key, value, into)
                 || profiles::ReadListedMemberFromTokens(in, key, value, into, members, profiles::ReadLenientValue{});
+        });
+}
+
+// A record of the members `members` and the profile member `key` of kind P.
+template<class R, class P, class Members>
+bool ReadWithProfileFromTokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, R& record,
+    std::string_view key, std::shared_ptr<const P> R::*profile, Members members)
+{
+    return profiles::ReadProfileRecordFromTokens(reader, first, record,
+        [&](engine::JsonTokenReader& in, std::string_view name, engine::JsonTokenReader::Token value, R& into) {
+            if (name == key) {
+                into.*profile = profiles::ReadProfileAsFromTokens<P>(in, value, key);
+                return true;
+            }
+            return profiles::ReadListedMemberFromTokens(in, name, value, into, members, profiles::ReadLenientValue{});
         });
 }
 
@@ -127,37 +161,29 @@ void from_json(const engine::Json& json, Group::GroupWarRegistration& registrati
 
 bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWarRegistration& registration)
 {
-    using Token = engine::JsonTokenReader::Token;
-    return profiles::ReadProfileRecordFromTokens(reader, first, registration,
-        [](engine::JsonTokenReader& in, std::string_view key, Token value, Group::GroupWarRegistration& into) {
-            if (key == "member") {
-                into.member = profiles::ReadProfileAsFromTokens<profiles::IUserProfile>(in, value, key);
-                return true;
-            }
-            return profiles::ReadListedMemberFromTokens(in, key, value, into, REGISTRATION_MEMBERS, profiles::ReadLenientValue{});
-        });
+    return ReadWithProfileFromTokens(reader, first, registration, "member", &Group::GroupWarRegistration::member, REGISTRATION_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Group::GroupWar::Sector& sector)
 {
-    engine::ReadMember(json, "sectorID", sector.sectorID);
     sector.owner = profiles::ReadProfile(json, "owner");
-    engine::ReadMember(json, "skin", sector.skin);
-    engine::ReadMember(json, "points", sector.points);
-    engine::ReadMember(json, "units", sector.units);
-    engine::ReadMember(json, "positions", sector.positions);
-    engine::ReadMember(json, "dtBattleEnd", sector.dtBattleEnd);
-    engine::ReadMember(json, "dtConquer", sector.dtConquer);
+    engine::ReadMemberList(json, sector, SECTOR_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWar::Sector& sector)
+{
+    return ReadWithProfileFromTokens(reader, first, sector, "owner", &Group::GroupWar::Sector::owner, SECTOR_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Group::GroupWar& war)
 {
-    engine::ReadMember(json, "warID", war.warID);
-    engine::ReadMember(json, "dtStart", war.dtStart);
     war.opponent = profiles::ReadProfileAs<profiles::IGroupProfile>(json, "opponent");
-    engine::ReadMember(json, "points", war.points);
-    engine::ReadMember(json, "opponentPoints", war.opponentPoints);
-    engine::ReadMember(json, "sectors", war.sectors);
+    engine::ReadMemberList(json, war, WAR_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWar& war)
+{
+    return ReadWithProfileFromTokens(reader, first, war, "opponent", &Group::GroupWar::opponent, WAR_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Group& model)
@@ -175,8 +201,9 @@ bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token
         return ReadSnapshotMembersFromTokens(reader, first, model, MODEL_NAME, MEMBERS);
     } catch (const engine::CodecError&) {
         // A profile that cannot be read; the parsed reading, which reads the members in its own
-        // order, may meet another one first and throws for that one.
-        if (first != engine::JsonTokenReader::Token::BeginObject)
+        // order, may meet another one first and throws for that one. Behind the group's end the
+        // error came from the parsed reading already.
+        if (first != engine::JsonTokenReader::Token::BeginObject || reader.Depth() < depth)
             throw;
     }
     issues.Forget();

@@ -161,12 +161,14 @@ private:
 
 void from_json(const engine::Json& json, Group::Applicant& applicant);
 void from_json(const engine::Json& json, Group::GroupWarRegistration& registration);
+void from_json(const engine::Json& json, Group::GroupWar::Sector& sector);
+void from_json(const engine::Json& json, Group::GroupWar& war);
 // Read straight from the text as from_json reads the parsed value (engine/codec/JsonReaderFromTokens.h).
 bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::Applicant& applicant);
 bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first,
     Group::GroupWarRegistration& registration);
-void from_json(const engine::Json& json, Group::GroupWar::Sector& sector);
-void from_json(const engine::Json& json, Group::GroupWar& war);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWar::Sector& sector);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWar& war);
 // Lenient: a missing "version" leaves -1; a value that is no object, or a broken "version", gives
 // an instance of version -1, which the hub ignores. Values that do not read are left out with one
 // warning. A nested profile the profile table cannot read (no "$type", an unknown one, the wrong

@@ -350,8 +350,12 @@ TEST(SnapshotTokens, TheGroupReadsAsTheParsedSnapshotDoes)
         R"({"version":2,"groupWarRegistration":[],"groupWar":{"warID":3,"opponent":{"$type":"group","name":"o"},)"
         R"("sectors":[{"sectorID":201,"owner":{"$type":"npc","faction":"lobos"},"units":{"a":1,"b":"x"}},5]}})",
         R"({"version":2,"groupWar":{"warID":3,"opponent":{"$type":"user"}}})",
+        R"({"version":2,"groupWar":{"warID":"x","sectors":[{"sectorID":202,"owner":{"$type":"user","name":"u"},)"
+        R"("dtConquer":"2025-06-01T11:00:00Z","positions":{"a":2.5}},{"owner":{"$type":"group"},"owner":null}]}})",
         R"({"version":"2","members":{"1":{"n\u0061me":"\u00e9","gr\u006fup":{"\u0024type":"group","name":"\n"}}}})",
         R"({"version":2,"version":3,"unknown":{"$type":"nobody"},"members":{}})",
+        R"({"version":"x","tag":"A","tag":"B","members":{"1":{"group":{}}}})",
+        R"({"version":"x","members":{"1":{"group":{"$type":"group","name":"a","name":"b"}},"2":{"group":{}}}})",
         "[1]",
         "null",
     };
