@@ -150,6 +150,7 @@ bool ReadProfileRecordFromTokens(engine::JsonTokenReader& reader, engine::JsonTo
     const std::size_t start = reader.TokenStart();
     const engine::JsonIssues issues;
     std::vector<std::string> seen;
+    seen.reserve(16);
     switch (ReadRecordMembersFromTokens(reader, seen, record, readMember)) {
     case RecordRead::Read:
         return true;
