@@ -158,6 +158,11 @@ void CompareSnapshot(std::string_view text, const Json& parsed)
     } catch (const std::exception& e) {
         if (expectedError != std::string(typeid(e).name()) + e.what())
             fuzz::Fail("a snapshot read from the text throws otherwise than the parsed one");
+        // The group says what the parsed reading says before it throws.
+        if constexpr (std::is_same_v<T, vorlApp::models::Group>) {
+            if (hold.Take() != expectedLines)
+                fuzz::Fail("a group read from the text logs otherwise than the parsed one before it throws");
+        }
         return;
     }
     if (!expectedError.empty())
