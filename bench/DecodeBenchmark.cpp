@@ -3,12 +3,17 @@
 // (Response<InitAppResult> through the default "$type" binder) and applied through the hub, for the
 // fixture world as it is and with its catalogue scaled up to a large real one; beside it, plain
 // JSON parsing of the same bytes, the client's ordered parse and the library's own ordered parse.
+// And the pushes: the stand-in's sample batch of every event type, and a models push carrying the
+// fixture town, read the way the push road reads them (parsed, then the events through the binder),
+// beside the town read straight from its text, what a streamed push road could come to.
 
 #include <benchmark/benchmark.h>
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <utility>
 
@@ -18,7 +23,10 @@
 #include "core/actions/AbstractUpdate.h"
 #include "core/actions/InitApp.h"
 #include "core/actions/Response.h"
+#include "core/serverEvent/IServerEvent.h"
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonTokenReader.h"
+#include "models/Town.h"
 #include "models/Models.h"
 #include "models/User.h"
 
@@ -127,6 +135,56 @@ double MegabytesPerSecond(std::size_t bytes, double seconds)
     return seconds > 0 ? double(bytes) / seconds / 1e6 : 0;
 }
 
+std::string FixtureText(const std::string& name)
+{
+    std::ifstream in(std::string(VORL_SOURCE_DIR) + "/tools/devserver/fixtures/" + name + ".json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return engine::Dump(Json::parse(text.str()));
+}
+
+const std::string& TownText()
+{
+    static const std::string text = FixtureText("town");
+    return text;
+}
+
+const std::string& PushOf(const benchmark::State& state)
+{
+    static const std::string sample = FixtureText("events");
+    static const std::string town = R"([{"$type":"modelsEvent","town":)" + TownText() + "}]";
+    return state.range(0) != 0 ? town : sample;
+}
+
+// As SocketConnection reads a "serverEvents" packet.
+void DecodePush(benchmark::State& state)
+{
+    using namespace vorlApp::core::actions;
+    const std::string& bytes = PushOf(state);
+    const Binder& binder = *AbstractUpdate<>::DEFAULT_BINDER;
+    for (auto _ : state) {
+        auto json = engine::ParseJson(bytes);
+        Binder::Scope scope(binder);
+        auto events = binder.DecodeArray<vorlApp::core::serverEvent::IServerEvent>(*json);
+        benchmark::DoNotOptimize(events);
+    }
+    Bytes(state, bytes);
+}
+
+void ReadTownFromText(benchmark::State& state)
+{
+    const std::string& bytes = TownText();
+    for (auto _ : state) {
+        engine::JsonTokenReader reader(bytes);
+        vorlApp::models::Town town;
+        benchmark::DoNotOptimize(from_tokens(reader, reader.Next(), town));
+    }
+    Bytes(state, bytes);
+}
+
+BENCHMARK(DecodePush)->ArgName("town")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadTownFromText)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -158,5 +216,12 @@ int main(int argc, char** argv)
         reporter.Seconds("ParsePlainJson/scaled:1"));
     Figures::Ratio("library ordered parse / plain parse, scaled world", reporter.Seconds("ParseOrderedJsonLibrary/scaled:1"),
         reporter.Seconds("ParsePlainJson/scaled:1"));
+    const double townPush = reporter.Seconds("DecodePush/town:1");
+    if (townPush > 0) {
+        Figures::Report("models push of the fixture town, parsed road", townPush * 1e6, "us");
+        Figures::Report("stand-in's sample push batch, parsed road", reporter.Seconds("DecodePush/town:0") * 1e6, "us");
+        Figures::Ratio("the town read from its text / models push of it, parsed road", reporter.Seconds("ReadTownFromText"),
+            townPush);
+    }
     return 0;
 }

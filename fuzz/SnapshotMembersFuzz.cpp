@@ -1,5 +1,5 @@
-// The snapshots read by their member lists (the town, the map, the wares and the global state) and
-// the player's snapshot
+// The snapshots read by their member lists (the town, the map, the wares and the global state),
+// the player's snapshot and the group's
 // straight from the text (from_tokens) against the reading of the parsed snapshot (from_json),
 // and an answer body carrying them (DecodeResponse against ParseResponseBody and
 // DecodeResponseModels): each pair gives the same model, the same error and the same log lines.
@@ -7,6 +7,7 @@
 #include "FuzzSupport.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,10 +19,13 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Time.h"
 #include "models/All.h"
+#include "models/Group.h"
 #include "models/Map.h"
 #include "models/Town.h"
 #include "models/User.h"
 #include "models/Wares.h"
+#include "models/profiles/NpcProfile.h"
+#include "models/profiles/UserProfileable.h"
 
 namespace {
 
@@ -83,6 +87,59 @@ std::string Written(const vorlApp::models::User& user)
     return engine::Dump(out);
 }
 
+// A profile as far as its reading decides it.
+Json Profile(const std::shared_ptr<const vorlApp::models::profiles::IProfile>& profile)
+{
+    namespace profiles = vorlApp::models::profiles;
+    if (!profile)
+        return nullptr;
+    if (auto full = std::dynamic_pointer_cast<const profiles::UserProfileable>(profile))
+        return Json::array({"userProfile", full->name(), full->image(), full->userID(), full->rank(), full->groupRank(),
+            Profile(full->group()), full->friendStatus(), full->iteration(), full->townDecorations(), full->builtBuildings(),
+            full->latestAchievements().size()});
+    if (auto user = std::dynamic_pointer_cast<const profiles::IUserProfile>(profile))
+        return Json::array({"user", user->name(), user->image(), user->userID(), user->rank(), user->groupRank(),
+            Profile(user->group())});
+    if (auto group = std::dynamic_pointer_cast<const profiles::IGroupProfile>(profile))
+        return Json::array({"group", group->name(), group->image(), group->groupID(), group->tag(), group->bossName(),
+            group->numMembers()});
+    if (auto npc = std::dynamic_pointer_cast<const profiles::INpcProfile>(profile))
+        return Json::array({"npc", npc->faction()});
+    return "admin";
+}
+
+// The group has no written form either.
+std::string Written(const vorlApp::models::Group& group)
+{
+    auto time = [](const std::optional<engine::DateTime>& at) { return at ? Json(engine::FormatIso8601(*at)) : Json(); };
+    auto user = [](const vorlApp::models::profiles::UserProfile& profile) {
+        return Profile(std::make_shared<vorlApp::models::profiles::UserProfile>(profile));
+    };
+    Json out = Json::array({group.version, group.groupID(), group.name(), group.image(), group.tag(), group.bossName(),
+        group.numMembers(), group.rankPoints(), group.profileText(), group.motd(), group.applying(), group.searching(),
+        group.groupWarsTotal(), group.groupWarsWon(), group.level, group.numUnreadMessages, group.numUnreadApplications,
+        int(group.userRights)});
+    for (const auto& [id, member] : group.members) {
+        const auto& s = member.stats;
+        out.push_back(Json::array({"member", id, user(member), member.online, member.applicant, time(member.dtJoin),
+            time(s.lastOnline), s.numWars, s.numSectors, s.numBest, s.numDangerous, s.numActive, s.offensiveUnits,
+            s.defensiveUnits}));
+    }
+    for (const auto& applicant : group.applicants)
+        out.push_back(Json::array({"applicant", user(applicant), applicant.message}));
+    for (const auto& achievement : group.achievements())
+        out.push_back(Json::array({"achievement", achievement.acvID, achievement.stage}));
+    if (const auto& registration = group.groupWarRegistration)
+        out.push_back(Json::array({"registration", Profile(registration->member), time(registration->dt)}));
+    if (const auto& war = group.groupWar) {
+        out.push_back(Json::array({"war", war->warID, time(war->dtStart), Profile(war->opponent), war->points, war->opponentPoints}));
+        for (const auto& sector : war->sectors)
+            out.push_back(Json::array({"sector", sector.sectorID, Profile(sector.owner), sector.skin, sector.points,
+                Json(sector.units), Json(sector.positions), time(sector.dtBattleEnd), time(sector.dtConquer)}));
+    }
+    return engine::Dump(out);
+}
+
 // A snapshot whose reading throws (the player's friend of a profile kind not known) throws the
 // same from the text.
 template<class T>
@@ -109,6 +166,11 @@ void CompareSnapshot(std::string_view text, const Json& parsed)
     } catch (const std::exception& e) {
         if (expectedError != std::string(typeid(e).name()) + e.what())
             fuzz::Fail("a snapshot read from the text throws otherwise than the parsed one");
+        // The group says what the parsed reading says before it throws.
+        if constexpr (std::is_same_v<T, vorlApp::models::Group>) {
+            if (hold.Take() != expectedLines)
+                fuzz::Fail("a group read from the text logs otherwise than the parsed one before it throws");
+        }
         return;
     }
     if (!expectedError.empty())
@@ -135,7 +197,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](const Response<DefaultResult>& response) {
             auto written = [](const auto& model) { return model ? Written(*model) : std::string("none"); };
             return written(response.town) + written(response.map) + written(response.wares) + written(response.all)
-                + written(response.user) + response.result.status;
+                + written(response.user) + written(response.group) + response.result.status;
         },
         fuzz::AnswerLog::Compared);
 
@@ -147,5 +209,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CompareSnapshot<vorlApp::models::Wares>(text, *parsed);
     CompareSnapshot<vorlApp::models::All>(text, *parsed);
     CompareSnapshot<vorlApp::models::User>(text, *parsed);
+    CompareSnapshot<vorlApp::models::Group>(text, *parsed);
     return 0;
 }

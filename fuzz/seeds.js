@@ -98,6 +98,12 @@ seed('SnapshotMembersFuzz', '{"user":{"version":1,"coin":"x","settings":{"a":1},
 // or are no objects, warnings in another order than the members'.
 seed('SnapshotMembersFuzz', '{"settings":{"a":true,"a":1},"avatarItems":{"1":true,"01":false,"x":true},"achievements":{"1":{"progress":1,"progress":"x"},"2":5},"quests":[{"objectives":[1,{"required":2}],"isNew":true,"objectives":[3]},7],"friendList":[{"name":"a","group":{"$type":"group","name":"g"}},null],"xmasEvent":{"stars":2},"durationItems":{"a":"2030-01-01T00:00:00Z","b":5}}');
 seed('SnapshotMembersFuzz', '{"user":{"version":2,"boosterItems":{"b1":1,"b2":2,"b3":3,"b4":4,"b5":5,"b6":6,"b7":7,"b8":8,"b9":9,"b10":10,"b11":11,"b12":12,"b13":13,"b14":14,"b15":15,"b16":16,"b17":"x","b3":0},"halloweenEvent":{"bats":1,"spiders":2.5}},"result":{"status":"ok"}}');
+// The group: the fixture's, one whose profiles are tagged late, untagged and of the wrong class,
+// and an answer carrying it behind a town that warns.
+seed('SnapshotMembersFuzz', JSON.stringify(models.group));
+seed('SnapshotMembersFuzz', JSON.stringify({ ...models.group, groupWar: { warID: 3, opponent: { $type: 'group', name: 'o' }, sectors: [{ sectorID: 201, owner: { $type: 'npc', faction: 'lobos' }, units: { a: 1 } }] } }));
+seed('SnapshotMembersFuzz', '{"version":2,"members":{"1":{"name":"a","group":{"name":"g","$type":"group"},"online":1},"01":{"stats":{"numWars":"x"}}},"applicants":[{"group":{}}],"groupWarRegistration":{"member":{"$type":"group"}},"tag":"A","tag":"B"}');
+seed('SnapshotMembersFuzz', JSON.stringify({ group: models.group, town: { version: 1, units: { a: 'x' } }, result: { status: 'ok' } }));
 for (const name of ['user', 'wares', 'all']) seed('Base64Fuzz', gzip(JSON.stringify(models[name])).toString('base64'));
 for (const text of ['', 'Zg==', 'Zm8=', 'Zm9v', 'Zm9v\nYmFy', 'Zm9v!', 'Z===', '////++++']) seed('Base64Fuzz', text);
 

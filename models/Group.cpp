@@ -7,8 +7,10 @@
 #include "engine/platform/Log.h"
 #include "models/Constants.h"
 #include "models/SnapshotJson.h"
+#include "models/SnapshotMembers.h"
 #include "models/constants/Lookup.h"
 #include "models/profiles/IProfileView.h"
+#include "models/profiles/ProfileTokens.h"
 #include "models/profiles/ProfileTypes.h"
 
 namespace vorlApp::models {
@@ -42,83 +44,178 @@ bool Group::CanRegisterForGroupWar() const
     return numMembers() >= GroupWar::MIN_MEMBERS && HasUserRight(Rights::QUEUE_WAR);
 }
 
+namespace {
+
+constexpr const char* MODEL_NAME = "group";
+
+constexpr auto STATS_MEMBERS = [](auto& stats, auto&& member) {
+    member("lastOnline", stats.lastOnline);
+    member("numWars", stats.numWars);
+    member("numSectors", stats.numSectors);
+    member("numBest", stats.numBest);
+    member("numDangerous", stats.numDangerous);
+    member("numActive", stats.numActive);
+    member("offensiveUnits", stats.offensiveUnits);
+    member("defensiveUnits", stats.defensiveUnits);
+};
+
+// The members a group member adds to its user profile.
+constexpr auto MEMBER_MEMBERS = [](auto& member, auto&& read) {
+    read("online", member.online);
+    read("applicant", member.applicant);
+    read("dtJoin", member.dtJoin);
+    read("stats", member.stats);
+};
+
+constexpr auto APPLICANT_MEMBERS = [](auto& applicant, auto&& member) { member("message", applicant.message); };
+
+// The registration's "member" is a profile, read apart.
+constexpr auto REGISTRATION_MEMBERS = [](auto& registration, auto&& member) { member("dt", registration.dt); };
+
+// The sector's "owner" and the war's "opponent" are profiles, read apart.
+constexpr auto SECTOR_MEMBERS = [](auto& sector, auto&& member) {
+    member("sectorID", sector.sectorID);
+    member("skin", sector.skin);
+    member("points", sector.points);
+    member("units", sector.units);
+    member("positions", sector.positions);
+    member("dtBattleEnd", sector.dtBattleEnd);
+    member("dtConquer", sector.dtConquer);
+};
+
+constexpr auto WAR_MEMBERS = [](auto& war, auto&& member) {
+    member("warID", war.warID);
+    member("dtStart", war.dtStart);
+    member("points", war.points);
+    member("opponentPoints", war.opponentPoints);
+    member("sectors", war.sectors);
+};
+
+constexpr auto MEMBERS = [](Group& group, auto&& member) { Group::Members(group, member); };
+
+// A user profile with the members `members` adds, read from the text.
+template<class R, class Members>
+bool ReadUserRecordFromTokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, R& record, Members members)
+{
+    return profiles::ReadProfileRecordFromTokens(reader, first, record,
+        [&](engine::JsonTokenReader& in, std::string_view key, engine::JsonTokenReader::Token value, R& into) {
+            return profiles::ReadUserProfileMemberFromTokens(in, key, value, into)
+                || profiles::ReadListedMemberFromTokens(in, key, value, into, members, profiles::ReadLenientValue{});
+        });
+}
+
+// A record of the members `members` and the profile member `key` of kind P.
+template<class R, class P, class Members>
+bool ReadWithProfileFromTokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, R& record,
+    std::string_view key, std::shared_ptr<const P> R::*profile, Members members)
+{
+    return profiles::ReadProfileRecordFromTokens(reader, first, record,
+        [&](engine::JsonTokenReader& in, std::string_view name, engine::JsonTokenReader::Token value, R& into) {
+            if (name == key) {
+                into.*profile = profiles::ReadProfileAsFromTokens<P>(in, value, key);
+                return true;
+            }
+            return profiles::ReadListedMemberFromTokens(in, name, value, into, members, profiles::ReadLenientValue{});
+        });
+}
+
+} // namespace
+
 void from_json(const engine::Json& json, GroupMemberStats& stats)
 {
-    engine::ReadMember(json, "lastOnline", stats.lastOnline);
-    engine::ReadMember(json, "numWars", stats.numWars);
-    engine::ReadMember(json, "numSectors", stats.numSectors);
-    engine::ReadMember(json, "numBest", stats.numBest);
-    engine::ReadMember(json, "numDangerous", stats.numDangerous);
-    engine::ReadMember(json, "numActive", stats.numActive);
-    engine::ReadMember(json, "offensiveUnits", stats.offensiveUnits);
-    engine::ReadMember(json, "defensiveUnits", stats.defensiveUnits);
+    engine::ReadMemberList(json, stats, STATS_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, GroupMemberStats& stats)
+{
+    return engine::ReadRecordFromTokens(reader, first, stats, STATS_MEMBERS);
 }
 
 void from_json(const engine::Json& json, GroupMember& member)
 {
     from_json(json, static_cast<profiles::UserProfile&>(member));
-    engine::ReadMember(json, "online", member.online);
-    engine::ReadMember(json, "applicant", member.applicant);
-    engine::ReadMember(json, "dtJoin", member.dtJoin);
-    engine::ReadMember(json, "stats", member.stats);
+    engine::ReadMemberList(json, member, MEMBER_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, GroupMember& member)
+{
+    return ReadUserRecordFromTokens(reader, first, member, MEMBER_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Group::Applicant& applicant)
 {
     from_json(json, static_cast<profiles::UserProfile&>(applicant));
-    engine::ReadMember(json, "message", applicant.message);
+    engine::ReadMemberList(json, applicant, APPLICANT_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::Applicant& applicant)
+{
+    return ReadUserRecordFromTokens(reader, first, applicant, APPLICANT_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Group::GroupWarRegistration& registration)
 {
     registration.member = profiles::ReadProfileAs<profiles::IUserProfile>(json, "member");
-    engine::ReadMember(json, "dt", registration.dt);
+    engine::ReadMemberList(json, registration, REGISTRATION_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWarRegistration& registration)
+{
+    return ReadWithProfileFromTokens(reader, first, registration, "member", &Group::GroupWarRegistration::member, REGISTRATION_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Group::GroupWar::Sector& sector)
 {
-    engine::ReadMember(json, "sectorID", sector.sectorID);
     sector.owner = profiles::ReadProfile(json, "owner");
-    engine::ReadMember(json, "skin", sector.skin);
-    engine::ReadMember(json, "points", sector.points);
-    engine::ReadMember(json, "units", sector.units);
-    engine::ReadMember(json, "positions", sector.positions);
-    engine::ReadMember(json, "dtBattleEnd", sector.dtBattleEnd);
-    engine::ReadMember(json, "dtConquer", sector.dtConquer);
+    engine::ReadMemberList(json, sector, SECTOR_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWar::Sector& sector)
+{
+    return ReadWithProfileFromTokens(reader, first, sector, "owner", &Group::GroupWar::Sector::owner, SECTOR_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Group::GroupWar& war)
 {
-    engine::ReadMember(json, "warID", war.warID);
-    engine::ReadMember(json, "dtStart", war.dtStart);
     war.opponent = profiles::ReadProfileAs<profiles::IGroupProfile>(json, "opponent");
-    engine::ReadMember(json, "points", war.points);
-    engine::ReadMember(json, "opponentPoints", war.opponentPoints);
-    engine::ReadMember(json, "sectors", war.sectors);
+    engine::ReadMemberList(json, war, WAR_MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWar& war)
+{
+    return ReadWithProfileFromTokens(reader, first, war, "opponent", &Group::GroupWar::opponent, WAR_MEMBERS);
 }
 
 void from_json(const engine::Json& json, Group& model)
 {
-    model.version = ReadSnapshotVersion(json, "group");
-    if (!json.is_object())
-        return;
-    engine::JsonIssues issues;
-    engine::ReadMember(json, "groupID", model._groupID);
-    engine::ReadMember(json, "image", model._image);
-    engine::ReadMember(json, "name", model._name);
-    engine::ReadMember(json, "tag", model._tag);
-    engine::ReadMember(json, "bossName", model._bossName);
-    engine::ReadMember(json, "numMembers", model._numMembers);
-    model.ReadGroupProfileable(json);
-    engine::ReadMember(json, "level", model.level);
-    engine::ReadMember(json, "numUnreadMessages", model.numUnreadMessages);
-    engine::ReadMember(json, "applicants", model.applicants);
-    engine::ReadMember(json, "numUnreadApplications", model.numUnreadApplications);
-    engine::ReadMember(json, "groupWarRegistration", model.groupWarRegistration);
-    engine::ReadMember(json, "groupWar", model.groupWar);
-    engine::ReadMember(json, "userRights", model.userRights);
-    if (issues.Count() > 0)
-        engine::Log::Warning(fmt::format("group: {} values that do not read were left out", issues.Count()));
+    ReadSnapshotMembers(json, model, MODEL_NAME, MEMBERS);
+}
+
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group& model)
+{
+    const std::size_t start = reader.TokenStart();
+    // The containers open inside the group, its own included.
+    const std::size_t depth = reader.Depth();
+    const engine::JsonIssues issues;
+    try {
+        return ReadSnapshotMembersFromTokens(reader, first, model, MODEL_NAME, MEMBERS);
+    } catch (const engine::CodecError&) {
+        // A profile that cannot be read; the parsed reading, which reads the members in its own
+        // order, may meet another one first and throws for that one. Behind the group's end the
+        // error came from the parsed reading already.
+        if (first != engine::JsonTokenReader::Token::BeginObject || reader.Depth() < depth)
+            throw;
+    }
+    issues.Forget();
+    while (reader.Depth() >= depth)
+        if (!reader.SkipRest())
+            return false;
+    auto parsed = engine::ParseReadValue(reader, start);
+    if (!parsed)
+        return false;
+    model = Group();
+    from_json(*parsed, model);
+    return true;
 }
 
 } // namespace vorlApp::models

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonTokenReader.h"
 #include "engine/codec/OrderedMap.h"
 #include "engine/platform/Time.h"
 #include "models/ChangeEventSource.h"
@@ -127,8 +128,28 @@ public:
     bool CanRegisterForGroupWar() const;
     bool CanUnregisterFromGroupWar() const { return HasUserRight(Rights::QUEUE_WAR); }
 
+    // The snapshot's members in the order they are read, named once for the reading of the
+    // parsed snapshot and of the text.
+    template<class Member>
+    static void Members(Group& group, Member&& member)
+    {
+        member("groupID", group._groupID);
+        member("image", group._image);
+        member("name", group._name);
+        member("tag", group._tag);
+        member("bossName", group._bossName);
+        member("numMembers", group._numMembers);
+        group.VisitGroupProfileable(member);
+        member("level", group.level);
+        member("numUnreadMessages", group.numUnreadMessages);
+        member("applicants", group.applicants);
+        member("numUnreadApplications", group.numUnreadApplications);
+        member("groupWarRegistration", group.groupWarRegistration);
+        member("groupWar", group.groupWar);
+        member("userRights", group.userRights);
+    }
+
 private:
-    friend void from_json(const engine::Json& json, Group& model);
 
     std::int32_t _groupID = 0;
     std::string _name;
@@ -142,10 +163,19 @@ void from_json(const engine::Json& json, Group::Applicant& applicant);
 void from_json(const engine::Json& json, Group::GroupWarRegistration& registration);
 void from_json(const engine::Json& json, Group::GroupWar::Sector& sector);
 void from_json(const engine::Json& json, Group::GroupWar& war);
+// Read straight from the text as from_json reads the parsed value (engine/codec/JsonReaderFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::Applicant& applicant);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first,
+    Group::GroupWarRegistration& registration);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWar::Sector& sector);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group::GroupWar& war);
 // Lenient: a missing "version" leaves -1; a value that is no object, or a broken "version", gives
 // an instance of version -1, which the hub ignores. Values that do not read are left out with one
 // warning. A nested profile the profile table cannot read (no "$type", an unknown one, the wrong
 // kind) makes the whole snapshot unreadable: engine::CodecError.
 void from_json(const engine::Json& json, Group& model);
+// The same from the text (an unreadable profile throws what from_json throws); false at a fault of
+// the text.
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, Group& model);
 
 } // namespace vorlApp::models

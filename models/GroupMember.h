@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/codec/Json.h"
+#include "engine/codec/JsonTokenReader.h"
 #include "engine/platform/Time.h"
 #include "models/profiles/UserProfile.h"
 
@@ -36,5 +37,8 @@ public:
 
 void from_json(const engine::Json& json, GroupMemberStats& stats);
 void from_json(const engine::Json& json, GroupMember& member);
+// Read straight from the text as from_json reads the parsed value (engine/codec/JsonReaderFromTokens.h).
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, GroupMemberStats& stats);
+bool from_tokens(engine::JsonTokenReader& reader, engine::JsonTokenReader::Token first, GroupMember& member);
 
 } // namespace vorlApp::models

@@ -11,12 +11,7 @@ void GroupProfile::Accept(IProfileView& view) const
 
 void from_json(const engine::Json& json, GroupProfile& profile)
 {
-    engine::ReadInto(json, "name", profile._name);
-    engine::ReadInto(json, "image", profile._image);
-    engine::ReadInto(json, "groupID", profile._groupID);
-    engine::ReadInto(json, "tag", profile._tag);
-    engine::ReadInto(json, "bossName", profile._bossName);
-    engine::ReadInto(json, "numMembers", profile._numMembers);
+    GroupProfile::Members(profile, [&](const char* key, auto& field) { engine::ReadInto(json, key, field); });
 }
 
 } // namespace vorlApp::models::profiles

@@ -27,6 +27,19 @@ public:
 
     void Accept(IProfileView& view) const override;
 
+    // The members, read as engine::ReadInto reads them; named once for the reading of the parsed
+    // value and of the text.
+    template<class Member>
+    static void Members(GroupProfile& profile, Member&& member)
+    {
+        member("name", profile._name);
+        member("image", profile._image);
+        member("groupID", profile._groupID);
+        member("tag", profile._tag);
+        member("bossName", profile._bossName);
+        member("numMembers", profile._numMembers);
+    }
+
     // Reads "name", "image", "groupID", "tag", "bossName" and "numMembers".
     friend void from_json(const engine::Json& json, GroupProfile& profile);
 

@@ -44,6 +44,20 @@ public:
     // "rankPoints", "members", "profileText", "motd", "applying", "searching", "achievements",
     // "groupWarsTotal", "groupWarsWon"; leniently, like engine::ReadMember.
     void ReadGroupProfileable(const engine::Json& json);
+    // The same members, in that order, as a member list (engine/codec/JsonReaderFromTokens.h).
+    template<class Member>
+    void VisitGroupProfileable(Member&& member)
+    {
+        member("rankPoints", _rankPoints);
+        member("members", members);
+        member("profileText", _profileText);
+        member("motd", _motd);
+        member("applying", _applying);
+        member("searching", _searching);
+        member("achievements", _achievements);
+        member("groupWarsTotal", _groupWarsTotal);
+        member("groupWarsWon", _groupWarsWon);
+    }
 
 private:
     std::int32_t _rankPoints = 0;

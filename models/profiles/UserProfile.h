@@ -8,6 +8,16 @@
 
 namespace vorlApp::models::profiles {
 
+// Hands VisitMembers' plain values to a member(key, field) callback and passes over profiles.
+template<class Member>
+struct PlainMemberRead {
+    Member& member;
+    template<class T>
+    void Value(const char* key, T& field) { member(key, field); }
+    template<class T>
+    void Profile(const char*, T&) {}
+};
+
 // A player as the server describes one in lists, messages and battles ("$type" "user"); also the
 // base of the friend, group member and ranking records.
 class UserProfile : public virtual IUserProfile {
@@ -27,6 +37,15 @@ public:
     void SetGroupRank(int groupRank) override { _groupRank = groupRank; }
 
     void Accept(IProfileView& view) const override;
+
+    // The members read as engine::ReadInto reads them, in VisitMembers' order; "group" is a
+    // profile and read apart.
+    template<class Member>
+    static void PlainMembers(UserProfile& profile, Member&& member)
+    {
+        PlainMemberRead<Member> plain{member};
+        VisitMembers(profile, plain);
+    }
 
     // Reads "name", "image", "userID", "rank", "group" (a group profile with its own "$type") and
     // "groupRank". Throws engine::CodecError when "group" names an unknown class or one that is

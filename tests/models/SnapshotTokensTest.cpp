@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,10 +13,13 @@
 #include "engine/codec/CodecError.h"
 #include "engine/codec/Iso8601.h"
 #include "models/All.h"
+#include "models/Group.h"
 #include "models/Map.h"
 #include "models/Town.h"
 #include "models/User.h"
 #include "models/Wares.h"
+#include "models/profiles/NpcProfile.h"
+#include "models/profiles/UserProfileable.h"
 #include "support/CapturedLog.h"
 
 namespace vorlApp::models::test {
@@ -304,6 +308,141 @@ TEST(SnapshotTokens, AFriendWhoseProfileDoesNotReadThrowsAsTheParsedSnapshotDoes
         EXPECT_EQ(error.what(), expectedError);
     }
     EXPECT_EQ(log.lines, expectedLines);
+}
+
+// A profile as far as its reading decides it.
+Json Describe(const std::shared_ptr<const profiles::IProfile>& profile)
+{
+    if (!profile)
+        return nullptr;
+    if (auto full = std::dynamic_pointer_cast<const profiles::UserProfileable>(profile))
+        return Json::array({"userProfile", full->name(), full->userID(), full->friendStatus(), full->iteration(),
+            full->townDecorations(), full->builtBuildings(), full->latestAchievements().size(), Describe(full->group())});
+    if (auto user = std::dynamic_pointer_cast<const profiles::IUserProfile>(profile))
+        return Json::array({"user", user->name(), user->image(), user->userID(), user->rank(), user->groupRank(),
+            Describe(user->group())});
+    if (auto group = std::dynamic_pointer_cast<const profiles::IGroupProfile>(profile))
+        return Json::array({"group", group->name(), group->image(), group->groupID(), group->tag(), group->bossName(),
+            group->numMembers()});
+    if (auto npc = std::dynamic_pointer_cast<const profiles::INpcProfile>(profile))
+        return Json::array({"npc", npc->faction()});
+    return "admin";
+}
+
+Json Describe(const profiles::UserProfile& user)
+{
+    return Describe(std::make_shared<profiles::UserProfile>(user));
+}
+
+Json Summary(const Group& group)
+{
+    auto time = [](const std::optional<engine::DateTime>& at) { return at ? Json(engine::FormatIso8601(*at)) : Json(); };
+    Json members = Json::array();
+    for (const auto& [id, member] : group.members) {
+        const auto& s = member.stats;
+        members.push_back(Json::array({id, Describe(member), member.online, member.applicant, time(member.dtJoin),
+            Json::array({time(s.lastOnline), s.numWars, s.numSectors, s.numBest, s.numDangerous, s.numActive,
+                s.offensiveUnits, s.defensiveUnits})}));
+    }
+    Json applicants = Json::array();
+    for (const auto& applicant : group.applicants)
+        applicants.push_back(Json::array({Describe(applicant), applicant.message}));
+    Json achievements = Json::array();
+    for (const auto& achievement : group.achievements())
+        achievements.push_back(Json::array({achievement.acvID, achievement.stage}));
+    Json war;
+    if (group.groupWar) {
+        Json sectors = Json::array();
+        for (const auto& sector : group.groupWar->sectors)
+            sectors.push_back(Json::array({sector.sectorID, Describe(sector.owner), sector.skin, sector.points,
+                sector.units.size(), sector.positions.size(), time(sector.dtBattleEnd), time(sector.dtConquer)}));
+        war = Json::array({group.groupWar->warID, time(group.groupWar->dtStart), Describe(group.groupWar->opponent),
+            group.groupWar->points, group.groupWar->opponentPoints, sectors});
+    }
+    return Json::array({group.version, group.groupID(), group.name(), group.image(), group.tag(), group.bossName(),
+        group.numMembers(), group.rankPoints(), members, group.profileText(), group.motd(), group.applying(),
+        group.searching(), achievements, group.groupWarsTotal(), group.groupWarsWon(), group.level,
+        group.numUnreadMessages, applicants, group.numUnreadApplications,
+        group.groupWarRegistration
+            ? Json::array({Describe(group.groupWarRegistration->member), time(group.groupWarRegistration->dt)})
+            : Json(),
+        war, int(group.userRights)});
+}
+
+// The group read from the text as from the parsed value: the same group and log lines, or the
+// same error.
+void ExpectGroupTokensAsParsed(const std::string& text)
+{
+    SCOPED_TRACE(text.substr(0, 200));
+    auto parsed = engine::ParseJson(text);
+    ASSERT_TRUE(parsed);
+    auto read = [](auto&& reading) {
+        Group group;
+        std::string error;
+        Log log;
+        try {
+            reading(group);
+        } catch (const engine::CodecError& e) {
+            error = e.what();
+        }
+        return std::make_tuple(engine::Dump(Summary(group)), error, log.lines);
+    };
+    auto [expected, expectedError, expectedLines] = read([&](Group& group) { from_json(*parsed, group); });
+    JsonTokenReader reader(text);
+    auto [actual, actualError, actualLines] = read([&](Group& group) {
+        ASSERT_TRUE(from_tokens(reader, reader.Next(), group));
+        EXPECT_EQ(reader.Next(), JsonTokenReader::Token::End);
+    });
+    EXPECT_EQ(actualError, expectedError);
+    EXPECT_EQ(actualLines, expectedLines);
+    if (expectedError.empty()) {
+        EXPECT_EQ(actual, expected);
+    }
+}
+
+TEST(SnapshotTokens, TheGroupReadsAsTheParsedSnapshotDoes)
+{
+    ExpectGroupTokensAsParsed(engine::Dump(ReadFixture("group.json")));
+    // Wrong kinds and nulls at every level (ReadInto's reading in the profiles, ReadMember's in
+    // the rest), members and keys named twice, and profiles: tagged first, tagged late, untagged,
+    // of an unknown or the wrong class, or no object; the first unreadable one in the reading's
+    // order decides the error.
+    const char* const groups[] = {
+        R"({"version":2,"groupID":"x","name":7,"numMembers":2.5,"level":2.5,"userRights":"all","applying":1,"motd":null})",
+        R"({"version":2,"members":{"1":{"name":"a","userID":2.5,"rank":"x","online":1,"dtJoin":"never","stats":[]},)"
+        R"("x":{},"2":7,"3":{"stats":{"numWars":2.5,"lastOnline":"2025-01-01T00:00:00Z","numBest":null}}}})",
+        R"({"version":2,"members":{"1":{"name":"a"},"01":{"name":"b"}},"achievements":[{"acvID":1},5,{"stage":"x"}]})",
+        R"({"version":2,"members":{"1":{"name":"a","name":"b","online":"x"}},"applicants":[{"message":5},"x"]})",
+        R"({"version":2,"members":{"1":{"stats":{"numWars":1,"numWars":"x"}},"1":{"name":"c"}}})",
+        R"({"version":2,"groupID":1,"tag":"A","groupID":2})",
+        R"({"version":2,"applicants":[{"name":"a","group":{"$type":"group","name":"g","groupID":"x","tag":"T"}}]})",
+        R"({"version":2,"applicants":[{"group":{"name":"g","$type":"group"}},{"group":{"$type":"group","tag":"A","tag":"B"}}]})",
+        R"({"version":2,"applicants":[{"group":{"$type":"group","$type":"user"}}]})",
+        R"({"version":2,"applicants":[{"group":null},{"group":{"$type":"user","name":"u"}}]})",
+        R"({"version":2,"applicants":[{"group":{}}],"members":{"1":{"group":{"$type":"nobody"}}}})",
+        R"({"version":2,"members":{"1":{"group":[1]}},"applicants":[{"group":{"$type":7}}]})",
+        R"({"version":2,"groupWarRegistration":{"dt":"2025-06-01T11:00:00Z","member":{"$type":"user","name":"u",)"
+        R"("group":{"$type":"group","name":"g"},"userID":3}}})",
+        R"({"version":2,"groupWarRegistration":{"member":{"name":"late","$type":"userProfile","friendStatus":"x",)"
+        R"("builtBuildings":["a"],"iteration":2}}})",
+        R"({"version":2,"groupWarRegistration":{"member":{"$type":"user","group":{"$type":"user"}}}})",
+        R"({"version":2,"groupWarRegistration":{"member":{"$type":"group"}}})",
+        R"({"version":2,"groupWarRegistration":{"member":{"$type":"npc","faction":"lobos"},"dt":5}})",
+        R"({"version":2,"groupWarRegistration":{"dt":"x"},"groupWarRegistration":null})",
+        R"({"version":2,"groupWarRegistration":[],"groupWar":{"warID":3,"opponent":{"$type":"group","name":"o"},)"
+        R"("sectors":[{"sectorID":201,"owner":{"$type":"npc","faction":"lobos"},"units":{"a":1,"b":"x"}},5]}})",
+        R"({"version":2,"groupWar":{"warID":3,"opponent":{"$type":"user"}}})",
+        R"({"version":2,"groupWar":{"warID":"x","sectors":[{"sectorID":202,"owner":{"$type":"user","name":"u"},)"
+        R"("dtConquer":"2025-06-01T11:00:00Z","positions":{"a":2.5}},{"owner":{"$type":"group"},"owner":null}]}})",
+        R"({"version":"2","members":{"1":{"n\u0061me":"\u00e9","gr\u006fup":{"\u0024type":"group","name":"\n"}}}})",
+        R"({"version":2,"version":3,"unknown":{"$type":"nobody"},"members":{}})",
+        R"({"version":"x","tag":"A","tag":"B","members":{"1":{"group":{}}}})",
+        R"({"version":"x","members":{"1":{"group":{"$type":"group","name":"a","name":"b"}},"2":{"group":{}}}})",
+        "[1]",
+        "null",
+    };
+    for (const char* text : groups)
+        ExpectGroupTokensAsParsed(text);
 }
 
 } // namespace

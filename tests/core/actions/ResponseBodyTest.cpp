@@ -15,6 +15,7 @@
 #include "core/actions/Response.h"
 #include "models/All.h"
 #include "models/Constants.h"
+#include "models/Group.h"
 #include "models/Localization.h"
 #include "models/Map.h"
 #include "models/Town.h"
@@ -140,6 +141,59 @@ TEST(ResponseBody, TheModelsReadByMemberListsReadStraightFromTheTextAsFromThePar
         SCOPED_TRACE(body.substr(0, 160));
         const std::string expected = SnapshotsOutcome([&] { return ByParsedBody(body); });
         EXPECT_EQ(SnapshotsOutcome([&] { return DecodeResponse<DefaultResult>(body, *AbstractUpdate<>::DEFAULT_BINDER); }), expected);
+    }
+}
+
+// The group as well: what it holds, or the error that made the answer unreadable, and the lines
+// the reading wrote.
+std::string GroupOutcome(const std::function<Response<DefaultResult>()>& decode)
+{
+    testing_support::CapturedLog log;
+    std::string outcome;
+    try {
+        const Response<DefaultResult> response = decode();
+        outcome = "town " + (response.town ? std::to_string(response.town->version) : "none") + "; group ";
+        if (const auto& group = response.group) {
+            outcome += std::to_string(group->version) + " " + std::to_string(group->groupID()) + " " + group->name();
+            for (const auto& [id, member] : group->members)
+                outcome += " " + std::to_string(id) + ":" + member.name() + (member.group() ? "/" + member.group()->name() : "");
+            if (group->groupWarRegistration && group->groupWarRegistration->member)
+                outcome += " registered by " + group->groupWarRegistration->member->name();
+        } else {
+            outcome += "none";
+        }
+        outcome += "; status " + response.result.status;
+    } catch (const std::exception& e) {
+        outcome = std::string(typeid(e).name()) + ": " + e.what();
+    }
+    for (const auto& [level, line] : log.lines)
+        outcome += "\n" + line;
+    return outcome;
+}
+
+TEST(ResponseBody, TheGroupReadsStraightFromTheTextAsFromTheParsedBody)
+{
+    const std::string result = R"("result":{"status":"ok"})";
+    const std::string bodies[] = {
+        R"({"group":)" + Fixture("group") + "," + result + "}",
+        // The group's warnings after the town's, as the models come, whatever the text's order.
+        R"({"group":{"version":2,"level":"x","members":{"1":{"name":"a","online":1}}},"town":{"version":2,"units":{"a":"x"}},)"
+            + result + "}",
+        // Profiles tagged late or read the parsed way; an unreadable one makes the answer
+        // unreadable, with the error the parsed body gives even where another one comes first in
+        // the text.
+        R"({"group":{"version":2,"members":{"1":{"name":"a","group":{"name":"g","$type":"group"}}},)"
+        R"("groupWarRegistration":{"member":{"$type":"user","name":"u"}}},)" + result + "}",
+        R"({"group":{"version":2,"groupWarRegistration":{"member":{"$type":"group"}},"members":{"1":{"group":{}}}},)" + result + "}",
+        R"({"town":{"version":2,"units":{"a":"x"}},"group":{"version":2,"applicants":[{"group":{"$type":"noSuchProfile"}}]},)"
+            + result + "}",
+        R"({"group":{"version":2,"members":{"1":{"name":"a"},"1":{"name":"b"}},"tag":"A","tag":"B"},)" + result + "}",
+        R"({"group":{"version":2,"members":{"1":{"name":"a"}}},"group":null,)" + result + "}",
+    };
+    for (const std::string& body : bodies) {
+        SCOPED_TRACE(body.substr(0, 160));
+        const std::string expected = GroupOutcome([&] { return ByParsedBody(body); });
+        EXPECT_EQ(GroupOutcome([&] { return DecodeResponse<DefaultResult>(body, *AbstractUpdate<>::DEFAULT_BINDER); }), expected);
     }
 }
 
