@@ -63,10 +63,17 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view name)
         state.LogOnce("art: no picture named '" + std::string(name) + "'");
         sprite = Marker();
     } else {
-        std::vector<std::string> problems;
-        sprite = SpriteMaker::Make(std::string(name), *entry, numbers, problems);
-        for (const auto& problem : problems)
-            state.LogOnce(problem);
+        // Painted under the library's lock, as the text renderer it draws glyphs with is shared;
+        // what it cannot draw is logged then.
+        sprite = SpriteMaker::Make(std::string(name), *entry, [name = std::string(name), entry = *entry, numbers] {
+            State& library = GetState();
+            std::lock_guard painting(library.mutex);
+            std::vector<std::string> problems;
+            auto bitmap = SpriteMaker::Paint(name, entry, numbers, problems);
+            for (const auto& problem : problems)
+                library.LogOnce(problem);
+            return bitmap;
+        });
     }
     state.made.emplace(std::string(name), sprite);
     return sprite;
