@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -168,18 +169,23 @@ Culture::Culture(std::string_view name) : _impl(std::make_unique<Impl>())
 
 Culture::~Culture() = default;
 
-// The five cultures, made once, on first use, and kept for the whole run.
+// The five cultures, each made on its first use and kept for the whole run: a culture holds
+// formatters, a collator and date formats, and ICU's data for them stays in memory once read.
 class CultureRegistry {
 public:
-    CultureRegistry()
+    CultureRegistry() { current = &At(EN_US); }
+
+    const Culture& At(std::size_t index)
     {
-        for (std::size_t i = 0; i < NAMES.size(); ++i)
-            cultures[i] = std::unique_ptr<Culture>(new Culture(NAMES[i]));
-        current = cultures[EN_US].get();
+        std::call_once(made[index], [&] { cultures[index] = std::unique_ptr<Culture>(new Culture(NAMES[index])); });
+        return *cultures[index];
     }
 
-    std::array<std::unique_ptr<Culture>, NAMES.size()> cultures;
     std::atomic<const Culture*> current{nullptr};
+
+private:
+    std::array<std::once_flag, NAMES.size()> made;
+    std::array<std::unique_ptr<Culture>, NAMES.size()> cultures;
 };
 
 namespace {
@@ -197,10 +203,10 @@ const Culture& Culture::Get(std::string_view name)
     auto& registry = TheRegistry();
     for (std::size_t i = 0; i < NAMES.size(); ++i) {
         if (EqualsIgnoringCase(name, NAMES[i]))
-            return *registry.cultures[i];
+            return registry.At(i);
     }
     Log::Warning(fmt::format("unknown culture \"{}\"; using en-US", name));
-    return *registry.cultures[EN_US];
+    return registry.At(EN_US);
 }
 
 const Culture& Culture::Current()
