@@ -161,9 +161,6 @@ Culture::Culture(std::string_view name) : _impl(std::make_unique<Impl>())
         for (int decimals = 0; decimals < Impl::CACHED_DECIMALS; ++decimals)
             c.numberFormatters.push_back(MakeFormatter(c.locale, kind, decimals));
     }
-    c.collator.reset(icu::Collator::createInstance(c.locale, status));
-    if (U_FAILURE(status))
-        throw std::runtime_error(fmt::format("ICU has no collation for {}: {}", c.name, u_errorName(status)));
     c.SetUpDates();
 }
 
@@ -310,6 +307,18 @@ int Culture::Compare(std::string_view a, std::string_view b) const
 {
     std::lock_guard lock(_impl->collatorMutex);
     UErrorCode status = U_ZERO_ERROR;
+    // Made on the first comparison: its rules are a good part of ICU's data, and few runs sort text.
+    if (!_impl->collator && !_impl->collatorFailed) {
+        _impl->collator.reset(icu::Collator::createInstance(_impl->locale, status));
+        if (U_FAILURE(status) || !_impl->collator) {
+            Log::Error(fmt::format("ICU has no collation for {}: {}; texts compare by their bytes", _impl->name, u_errorName(status)));
+            _impl->collator.reset();
+            _impl->collatorFailed = true;
+        }
+        status = U_ZERO_ERROR;
+    }
+    if (!_impl->collator)
+        return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
     UCollationResult result = _impl->collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
         icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     if (U_FAILURE(status))
