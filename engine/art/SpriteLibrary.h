@@ -24,6 +24,10 @@ public:
     static std::shared_ptr<const Sprite> Marker();
     // The exact names of the manifest, then its families' patterns.
     static std::vector<std::string> Names();
+    // Paints pictures handed out but not painted yet, in name order, while less than seconds have
+    // passed: a window spends its spare frame time on them, so that a page opened later does not
+    // stall its first frame on painting. Not from inside a painting.
+    static void PaintWaiting(double seconds);
 
     // Replaces the manifest (tests, tools); its problems are logged. Pictures made so far are
     // forgotten (those handed out stay valid).

@@ -194,4 +194,26 @@ TEST_F(SpriteLibraryTest, PixelsArePaintedOnceWhenFirstReadAndTheirProblemsLogge
     EXPECT_TRUE(log.Contains("no font draws"));
 }
 
+TEST_F(SpriteLibraryTest, SpareTimePaintsThePicturesHandedOutSoFar)
+{
+    SpriteLibrary::LoadManifest(R"({"sprites": {
+        "a": {"size": [8, 8], "layers": [{"shape": "rect", "fill": "#FF0000"}]},
+        "b": {"size": [8, 8], "layers": [{"shape": "circle", "fill": "#00FF00"}]}}})");
+    const auto a = SpriteLibrary::Get("a");
+    const auto b = SpriteLibrary::Get("b");
+    SpriteLibrary::PaintWaiting(0);
+    EXPECT_FALSE(a->texture.Painted());
+    EXPECT_FALSE(b->texture.Painted());
+    SpriteLibrary::PaintWaiting(60);
+    EXPECT_TRUE(a->texture.Painted());
+    EXPECT_TRUE(b->texture.Painted());
+    EXPECT_EQ(Centre(*a), (Color32{255, 0, 0, 255}));
+    // A picture handed out later is painted by the next spare time.
+    SpriteLibrary::LoadManifest(R"({"sprites": {"c": {"size": [4, 4], "layers": [{"shape": "rect", "fill": "#FFFFFF"}]}}})");
+    const auto fresh = SpriteLibrary::Get("c");
+    EXPECT_FALSE(fresh->texture.Painted());
+    SpriteLibrary::PaintWaiting(60);
+    EXPECT_TRUE(fresh->texture.Painted());
+}
+
 } // namespace
