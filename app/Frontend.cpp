@@ -1,5 +1,6 @@
 #include "app/Frontend.h"
 
+#include "engine/art/SpriteLibrary.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/platform/Log.h"
 #include "engine/render/IRenderBackend.h"
@@ -66,7 +67,10 @@ void Frontend::Attach(engine::Runtime& runtime)
     _window->SetCloseHandler([&runtime] { runtime.Quit(); });
     _window->SetPauseHandler([&runtime](bool paused) { runtime.SetApplicationPaused(paused); });
     runtime.SetInputHook([this] { _window->PollEvents(); });
-    runtime.SetRenderHook([this] { _window->RenderFrame(); });
+    runtime.SetRenderHook([this] {
+        _window->RenderFrame();
+        engine::SpriteLibrary::PaintWaiting(SPARE_PAINT_SECONDS);
+    });
 }
 
 bool Frontend::WriteScreenshot(const std::string& path)

@@ -38,6 +38,8 @@ public:
     bool WriteScreenshot(const std::string& path);
 
     static constexpr int WINDOW_FRAME_RATE = 60;
+    // Of each window frame, the time given to painting pictures made but not drawn yet.
+    static constexpr double SPARE_PAINT_SECONDS = 0.002;
 
 private:
     std::unique_ptr<engine::IRenderBackend> _backend;

@@ -1,7 +1,9 @@
 // What the client costs the machine while it waits: the executable (vorl --headless) connected to
-// the stand-in with the fixture world loaded, its resident memory and the processor time it takes
-// while nothing happens but its frames and the link's heartbeat; then, for reference and where
-// xvfb-run is installed, the same for the window under Xvfb.
+// the stand-in with the fixture world loaded, its resident memory (split into the pages of the
+// executable and its libraries, which other processes may share and the kernel can drop and read
+// again, and its own heap and stacks) and the processor time it takes while nothing happens but its
+// frames and the link's heartbeat; then, for reference, the same at a lower frame rate and, where
+// xvfb-run is installed, for the window under Xvfb.
 // Usage: bench_resources [--idle SECONDS] (default 8) [--executable PATH] (another build of vorl,
 // to compare); other arguments are ignored, so that scripts/bench can pass every program the same
 // benchmark flags.
@@ -37,6 +39,8 @@ using bench::Figures;
 
 // Time for the client to start, connect and take in "initApp" before the idle window opens.
 constexpr double SETTLE_SECONDS = 4;
+// The frame rate of the reference run of the headless client.
+constexpr int SLOWER_FPS = 20;
 
 std::filesystem::path MakeFolder()
 {
@@ -86,6 +90,10 @@ bool LogSays(const std::filesystem::path& log, const std::string& text)
 struct Measure {
     bool loaded = false;
     double rssMb = 0;
+    // Pages of mapped files (the executable, its libraries, ICU's data) and anonymous ones (heap,
+    // stacks).
+    double fileMb = 0;
+    double anonymousMb = 0;
     double peakMb = 0;
     double cpuPercent = 0;
     double wallSeconds = 0;
@@ -108,7 +116,8 @@ pid_t ChildNamed(pid_t parent, const std::string& name)
 }
 
 // Starts the client connected to the server, lets it settle, and measures it while it idles.
-Measure Run(Mode mode, const std::string& executable, const std::string& serverUrl, double idleSeconds)
+Measure Run(Mode mode, const std::string& executable, const std::string& serverUrl, double idleSeconds,
+            const std::string& framesPerSecond = {})
 {
     const std::filesystem::path folder = MakeFolder();
     const std::filesystem::path log = folder / "vorl.log";
@@ -121,6 +130,10 @@ Measure Run(Mode mode, const std::string& executable, const std::string& serverU
         args = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", executable};
     else
         args = {executable, "--headless"};
+    if (!framesPerSecond.empty()) {
+        args.push_back("--fps");
+        args.push_back(framesPerSecond);
+    }
     for (const std::string& arg : {std::string("--eio"), std::string("4"), std::string("--server"), serverUrl,
              std::string("--data-dir"), (folder / "data").string(), std::string("--quit-after"), quitAfter})
         args.push_back(arg);
@@ -152,6 +165,8 @@ Measure Run(Mode mode, const std::string& executable, const std::string& serverU
         measure.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         measure.cpuPercent = 100 * cpu / measure.wallSeconds;
         measure.rssMb = StatusKilobytes(pid, "VmRSS") / 1024;
+        measure.fileMb = StatusKilobytes(pid, "RssFile") / 1024;
+        measure.anonymousMb = StatusKilobytes(pid, "RssAnon") / 1024;
         measure.peakMb = StatusKilobytes(pid, "VmHWM") / 1024;
         // xvfb-run ends its display once the client is gone.
         ::kill(pid, SIGTERM);
@@ -189,8 +204,15 @@ int main(int argc, char** argv)
     }
     std::printf("vorl --headless connected to the stand-in, fixture world loaded, idle for %.1f s\n", headless.wallSeconds);
     Figures::Report("resident memory, connected with the fixture world", headless.rssMb, "MB", Figures::Goal::AtMost, 17.5);
+    Figures::Report("resident memory: mapped files (executable, libraries, ICU data)", headless.fileMb, "MB");
+    Figures::Report("resident memory: heap and stacks", headless.anonymousMb, "MB");
     Figures::Report("peak resident memory", headless.peakMb, "MB");
     Figures::Report("idle processor time while connected", headless.cpuPercent, "% of a core", Figures::Goal::AtMost, 0.5);
+
+    // For reference: how the idle time follows the frame rate of a headless run (--fps).
+    const Measure slower = Run(Mode::Headless, executable, server.BaseUrl(), idleSeconds, fmt::format("{}", SLOWER_FPS));
+    if (slower.loaded)
+        Figures::Report(fmt::format("idle processor time at --fps {}", SLOWER_FPS), slower.cpuPercent, "% of a core");
 
     // For reference: the window drawn at its frame rate, here by the software renderer of Xvfb's
     // display, so that its processor time is the drawing's cost without a graphics card.
@@ -204,6 +226,7 @@ int main(int argc, char** argv)
         return 0;
     }
     Figures::Report("window under Xvfb: resident memory", window.rssMb, "MB");
+    Figures::Report("window under Xvfb: heap and stacks", window.anonymousMb, "MB");
     Figures::Report("window under Xvfb: idle processor time", window.cpuPercent, "% of a core");
     return 0;
 }

@@ -131,9 +131,10 @@ bool HeadUpDisplayController::CoversScreenRect(const engine::Rect& rect) const
     const std::int64_t frame = engine::Runtime::Current().FrameCount();
     if (frame != _controlsFrame) {
         _controls.clear();
-        for (const engine::Selectable* control : GetComponentsInChildren<engine::Selectable>())
-            if (const auto* place = control->GetComponent<engine::RectTransform>())
+        GetGameObject().VisitComponentsInChildren<engine::Selectable>([this](const engine::Selectable& control) {
+            if (const auto* place = control.GetComponent<engine::RectTransform>())
                 _controls.push_back(place->ScreenRect());
+        });
         _controlsFrame = frame;
     }
     for (const engine::Rect& control : _controls)

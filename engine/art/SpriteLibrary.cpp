@@ -4,6 +4,8 @@
 #include "engine/art/SpriteMaker.h"
 #include "engine/platform/Log.h"
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <set>
@@ -17,6 +19,8 @@ struct State {
     bool loaded = false;
     std::map<std::string, std::shared_ptr<const Sprite>, std::less<>> made;
     std::set<std::string, std::less<>> logged;
+    // Whether every picture in made is painted.
+    bool allPainted = true;
 
     void LogOnce(const std::string& line)
     {
@@ -31,6 +35,7 @@ struct State {
         for (const auto& problem : problems)
             LogOnce(problem);
         made.clear();
+        allPainted = true;
         loaded = true;
     }
 
@@ -63,13 +68,48 @@ std::shared_ptr<const Sprite> SpriteLibrary::Get(std::string_view name)
         state.LogOnce("art: no picture named '" + std::string(name) + "'");
         sprite = Marker();
     } else {
-        std::vector<std::string> problems;
-        sprite = SpriteMaker::Make(std::string(name), *entry, numbers, problems);
-        for (const auto& problem : problems)
-            state.LogOnce(problem);
+        // Painted under the library's lock, as the text renderer it draws glyphs with is shared;
+        // what it cannot draw is logged then.
+        sprite = SpriteMaker::Make(std::string(name), *entry, [name = std::string(name), entry = *entry, numbers] {
+            State& library = GetState();
+            std::lock_guard painting(library.mutex);
+            std::vector<std::string> problems;
+            auto bitmap = SpriteMaker::Paint(name, entry, numbers, problems);
+            for (const auto& problem : problems)
+                library.LogOnce(problem);
+            return bitmap;
+        });
     }
     state.made.emplace(std::string(name), sprite);
+    state.allPainted = state.allPainted && sprite->texture.Painted();
     return sprite;
+}
+
+void SpriteLibrary::PaintWaiting(double seconds)
+{
+    const auto start = std::chrono::steady_clock::now();
+    State& state = GetState();
+    std::vector<std::shared_ptr<const Sprite>> waiting;
+    {
+        std::lock_guard lock(state.mutex);
+        if (state.allPainted)
+            return;
+        for (const auto& [name, sprite] : state.made)
+            if (!sprite->texture.Painted())
+                waiting.push_back(sprite);
+    }
+    // Painting takes the library's lock itself.
+    std::size_t painted = 0;
+    for (; painted < waiting.size(); ++painted) {
+        if (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() >= seconds)
+            break;
+        waiting[painted]->texture.Get();
+    }
+    if (painted == waiting.size()) {
+        std::lock_guard lock(state.mutex);
+        state.allPainted = std::all_of(state.made.begin(), state.made.end(),
+                                       [](const auto& entry) { return entry.second->texture.Painted(); });
+    }
 }
 
 bool SpriteLibrary::Has(std::string_view name)

@@ -124,8 +124,22 @@ void DrawBadge(Bitmap& target, const std::string& text, Color32 color)
 
 } // namespace
 
-std::shared_ptr<const Sprite> SpriteMaker::Make(const std::string& name, const ArtEntry& entry,
-                                                const std::vector<long long>& numbers, std::vector<std::string>& problems)
+std::shared_ptr<const Sprite> SpriteMaker::Make(const std::string& name, const ArtEntry& entry, SpriteTexture::Paint paint)
+{
+    // As the bitmap will be: no side below one pixel.
+    const int width = std::max(entry.width, 1);
+    const int height = std::max(entry.height, 1);
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->rect = Rect(0, 0, static_cast<float>(width), static_cast<float>(height));
+    sprite->border = entry.slice;
+    sprite->pivot = entry.pivot;
+    sprite->texture = SpriteTexture(width, height, std::move(paint));
+    return sprite;
+}
+
+std::shared_ptr<const Bitmap> SpriteMaker::Paint(const std::string& name, const ArtEntry& entry,
+                                                 const std::vector<long long>& numbers, std::vector<std::string>& problems)
 {
     auto bitmap = std::make_shared<Bitmap>(entry.width, entry.height);
     Painter painter(*bitmap);
@@ -156,14 +170,7 @@ std::shared_ptr<const Sprite> SpriteMaker::Make(const std::string& name, const A
     }
     if (!entry.badge.empty())
         DrawBadge(*bitmap, WithNumbers(entry.badge, numbers), entry.badgeColor);
-
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = name;
-    sprite->rect = Rect(0, 0, static_cast<float>(bitmap->Width()), static_cast<float>(bitmap->Height()));
-    sprite->border = entry.slice;
-    sprite->pivot = entry.pivot;
-    sprite->texture = std::move(bitmap);
-    return sprite;
+    return bitmap;
 }
 
 std::shared_ptr<const Sprite> SpriteMaker::MakeMarker()

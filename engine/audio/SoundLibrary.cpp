@@ -16,37 +16,37 @@ namespace {
 
 using Wave = Waveform;
 
-std::shared_ptr<const AudioClip> Click()
+std::shared_ptr<const AudioClip> Click(float seconds)
 {
-    return SoundSynth(0.06f)
+    return SoundSynth(seconds)
         .Tone(0, 0.04f, 1800, 1200, Wave::Square, 0.25f, {0.001f, 0.02f, 0.1f, 0.015f})
         .Noise(0, 0.02f, 6000, 2000, 0.3f, {0.0005f, 0.01f, 0.2f, 0.008f})
         .Build("click");
 }
 
-std::shared_ptr<const AudioClip> WindowSweep(const char* name, float from, float to)
+std::shared_ptr<const AudioClip> WindowSweep(float seconds, const char* name, float from, float to)
 {
-    return SoundSynth(0.25f)
+    return SoundSynth(seconds)
         .Tone(0, 0.2f, from, to, Wave::Sine, 0.45f, {0.01f, 0.05f, 0.7f, 0.08f})
         .Tone(0, 0.2f, from * 2, to * 2, Wave::Triangle, 0.12f, {0.01f, 0.05f, 0.5f, 0.08f})
         .Noise(0, 0.18f, 1500, 4000, 0.12f, {0.03f, 0.05f, 0.5f, 0.08f})
         .Build(name);
 }
 
-std::shared_ptr<const AudioClip> Coins()
+std::shared_ptr<const AudioClip> Coins(float seconds)
 {
     const Envelope ring{0.002f, 0.08f, 0.35f, 0.15f};
-    return SoundSynth(0.5f)
+    return SoundSynth(seconds)
         .Tone(0, 0.12f, SoundSynth::Note(83), Wave::Square, 0.18f, ring)
         .Tone(0.08f, 0.4f, SoundSynth::Note(88), Wave::Square, 0.18f, ring)
         .Tone(0.08f, 0.4f, SoundSynth::Note(100), Wave::Sine, 0.1f, ring)
         .Build("coins");
 }
 
-std::shared_ptr<const AudioClip> Feedback()
+std::shared_ptr<const AudioClip> Feedback(float seconds)
 {
     const Envelope bell{0.002f, 0.2f, 0.25f, 0.35f};
-    return SoundSynth(0.8f)
+    return SoundSynth(seconds)
         .Tone(0, 0.75f, SoundSynth::Note(81), Wave::Sine, 0.4f, bell)
         .Tone(0, 0.75f, SoundSynth::Note(88), Wave::Sine, 0.18f, bell)
         .Tone(0.1f, 0.65f, SoundSynth::Note(93), Wave::Sine, 0.12f, bell)
@@ -66,9 +66,9 @@ void Play(SoundSynth& synth, float beatSeconds, const std::vector<Step>& steps, 
         synth.Tone((step.beat + offsetBeats) * beatSeconds, step.beats * beatSeconds, SoundSynth::Note(step.note), wave, level, envelope);
 }
 
-std::shared_ptr<const AudioClip> Victory()
+std::shared_ptr<const AudioClip> Victory(float seconds)
 {
-    SoundSynth synth(1.8f);
+    SoundSynth synth(seconds);
     const float beat = 0.14f;
     const std::vector<Step> fanfare{{0, 1, 72}, {1, 1, 76}, {2, 1, 79}, {3, 6, 84}};
     Play(synth, beat, fanfare, Wave::Square, 0.16f, {0.005f, 0.05f, 0.6f, 0.2f});
@@ -77,9 +77,9 @@ std::shared_ptr<const AudioClip> Victory()
     return synth.Build("victory");
 }
 
-std::shared_ptr<const AudioClip> Defeat()
+std::shared_ptr<const AudioClip> Defeat(float seconds)
 {
-    SoundSynth synth(1.9f);
+    SoundSynth synth(seconds);
     const float beat = 0.3f;
     const std::vector<Step> fall{{0, 1, 67}, {1, 1, 66}, {2, 1, 65}, {3, 3, 64}};
     Play(synth, beat, fall, Wave::Triangle, 0.35f, {0.01f, 0.1f, 0.6f, 0.2f});
@@ -88,17 +88,16 @@ std::shared_ptr<const AudioClip> Defeat()
     return synth.Build("defeat");
 }
 
-std::shared_ptr<const AudioClip> Explosion()
+std::shared_ptr<const AudioClip> Explosion(float seconds)
 {
-    return SoundSynth(1.4f)
+    return SoundSynth(seconds)
         .Noise(0, 1.3f, 3000, 150, 0.9f, {0.002f, 0.25f, 0.35f, 0.8f})
         .Tone(0, 0.6f, 90, 35, Wave::Sine, 0.7f, {0.002f, 0.15f, 0.4f, 0.35f})
         .Build("explosion");
 }
 
-std::shared_ptr<const AudioClip> Ambience()
+std::shared_ptr<const AudioClip> Ambience(float seconds)
 {
-    const float seconds = 12;
     SoundSynth synth(seconds, SoundSynth::Seam::Wrap);
     synth.Noise(0, seconds, 350, 350, 0.35f, {0, 0, 1, 0}).Swell(3, 0.35f);
     // Birds: quick upward chirps here and there; the wrap carries late ones round to the start.
@@ -110,13 +109,16 @@ std::shared_ptr<const AudioClip> Ambience()
     return synth.Build("ambience");
 }
 
-std::shared_ptr<const AudioClip> Music()
+// Eight bars at 112 beats a minute in C major: C, A minor, F, G, twice, with a bass on every beat,
+// broken chords in eighths and a tune on top.
+constexpr float MUSIC_BEAT = 60.0f / 112.0f;
+constexpr int MUSIC_BARS = 8;
+
+std::shared_ptr<const AudioClip> Music(float seconds)
 {
-    // Eight bars at 112 beats a minute in C major: C, A minor, F, G, twice, with a bass on every
-    // beat, broken chords in eighths and a tune on top.
-    const float beat = 60.0f / 112.0f;
-    const int bars = 8;
-    SoundSynth synth(beat * 4 * bars, SoundSynth::Seam::Wrap);
+    const float beat = MUSIC_BEAT;
+    const int bars = MUSIC_BARS;
+    SoundSynth synth(seconds, SoundSynth::Seam::Wrap);
     const std::array<std::array<int, 3>, 4> chords{{{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}};
     const std::array<int, 4> roots{36, 33, 41, 43};
     for (int bar = 0; bar < bars; ++bar) {
@@ -136,12 +138,15 @@ std::shared_ptr<const AudioClip> Music()
     return synth.Build("music");
 }
 
-std::shared_ptr<const AudioClip> MusicBattle()
+// Eight bars at 144 beats a minute in A minor: a driving bass in eighths, drums, stabs.
+constexpr float BATTLE_BEAT = 60.0f / 144.0f;
+constexpr int BATTLE_BARS = 8;
+
+std::shared_ptr<const AudioClip> MusicBattle(float seconds)
 {
-    // Eight bars at 144 beats a minute in A minor: a driving bass in eighths, drums, stabs.
-    const float beat = 60.0f / 144.0f;
-    const int bars = 8;
-    SoundSynth synth(beat * 4 * bars, SoundSynth::Seam::Wrap);
+    const float beat = BATTLE_BEAT;
+    const int bars = BATTLE_BARS;
+    SoundSynth synth(seconds, SoundSynth::Seam::Wrap);
     const std::array<int, 4> roots{33, 33, 29, 31};
     const std::array<std::array<int, 3>, 4> chords{{{57, 60, 64}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}};
     for (int bar = 0; bar < bars; ++bar) {
@@ -163,22 +168,26 @@ std::shared_ptr<const AudioClip> MusicBattle()
     return synth.Build("musicBattle");
 }
 
-using Maker = std::function<std::shared_ptr<const AudioClip>()>;
+// A sound's length is known before it is made, so that a clip can wait to be synthesised.
+struct Maker {
+    float seconds;
+    std::function<std::shared_ptr<const AudioClip>(float seconds)> make;
+};
 
 const std::map<std::string, Maker, std::less<>>& Makers()
 {
     static const std::map<std::string, Maker, std::less<>> makers{
-        {"click", Click},
-        {"windowOpen", [] { return WindowSweep("windowOpen", 420, 880); }},
-        {"windowClose", [] { return WindowSweep("windowClose", 880, 420); }},
-        {"coins", Coins},
-        {"feedback", Feedback},
-        {"victory", Victory},
-        {"defeat", Defeat},
-        {"explosion", Explosion},
-        {"ambience", Ambience},
-        {"music", Music},
-        {"musicBattle", MusicBattle},
+        {"click", {0.06f, Click}},
+        {"windowOpen", {0.25f, [](float seconds) { return WindowSweep(seconds, "windowOpen", 420, 880); }}},
+        {"windowClose", {0.25f, [](float seconds) { return WindowSweep(seconds, "windowClose", 880, 420); }}},
+        {"coins", {0.5f, Coins}},
+        {"feedback", {0.8f, Feedback}},
+        {"victory", {1.8f, Victory}},
+        {"defeat", {1.9f, Defeat}},
+        {"explosion", {1.4f, Explosion}},
+        {"ambience", {12, Ambience}},
+        {"music", {MUSIC_BEAT * 4 * MUSIC_BARS, Music}},
+        {"musicBattle", {BATTLE_BEAT * 4 * BATTLE_BARS, MusicBattle}},
     };
     return makers;
 }
@@ -198,7 +207,14 @@ std::shared_ptr<const AudioClip> SoundLibrary::Get(std::string_view name)
             Log::Warning(fmt::format("no sound named \"{}\"", name));
         return nullptr;
     }
-    auto clip = maker->second();
+    // Without a sound output nothing is ever mixed: the samples wait until something reads them.
+    // With one, a first play must start on time, so they are made now.
+    const Maker& recipe = maker->second;
+    std::shared_ptr<const AudioClip> clip = AudioSystem::Output()
+        ? recipe.make(recipe.seconds)
+        : std::make_shared<const AudioClip>(std::string(name), AudioSystem::SAMPLE_RATE,
+                                            SoundSynth::SampleCount(recipe.seconds, AudioSystem::SAMPLE_RATE),
+                                            [recipe] { return recipe.make(recipe.seconds); });
     made.emplace(std::string(name), clip);
     return clip;
 }

@@ -11,9 +11,13 @@ constexpr double TWO_PI = 6.283185307179586;
 } // namespace
 
 SoundSynth::SoundSynth(float seconds, Seam seam, int sampleRate)
-    : _sampleRate(std::max(1, sampleRate)), _seam(seam),
-      _samples(static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(_sampleRate)), 0.0f)
+    : _sampleRate(std::max(1, sampleRate)), _seam(seam), _samples(SampleCount(seconds, _sampleRate), 0.0f)
 {
+}
+
+std::size_t SoundSynth::SampleCount(float seconds, int sampleRate)
+{
+    return static_cast<std::size_t>(std::max(0.0f, seconds) * static_cast<float>(std::max(1, sampleRate)));
 }
 
 float SoundSynth::Note(int midiNote)

@@ -43,6 +43,8 @@ public:
     // so that loops stay seamless.
     SoundSynth& Swell(int cycles, float depth);
 
+    // How many samples a sound of that length has.
+    static std::size_t SampleCount(float seconds, int sampleRate = AudioSystem::SAMPLE_RATE);
     // The frequency of a MIDI note number (69 is A4, 440 Hz).
     static float Note(int midiNote);
 

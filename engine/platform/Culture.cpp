@@ -4,6 +4,7 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <mutex>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -160,26 +161,28 @@ Culture::Culture(std::string_view name) : _impl(std::make_unique<Impl>())
         for (int decimals = 0; decimals < Impl::CACHED_DECIMALS; ++decimals)
             c.numberFormatters.push_back(MakeFormatter(c.locale, kind, decimals));
     }
-    c.collator.reset(icu::Collator::createInstance(c.locale, status));
-    if (U_FAILURE(status))
-        throw std::runtime_error(fmt::format("ICU has no collation for {}: {}", c.name, u_errorName(status)));
     c.SetUpDates();
 }
 
 Culture::~Culture() = default;
 
-// The five cultures, made once, on first use, and kept for the whole run.
+// The five cultures, each made on its first use and kept for the whole run: a culture holds
+// formatters, a collator and date formats, and ICU's data for them stays in memory once read.
 class CultureRegistry {
 public:
-    CultureRegistry()
+    CultureRegistry() { current = &At(EN_US); }
+
+    const Culture& At(std::size_t index)
     {
-        for (std::size_t i = 0; i < NAMES.size(); ++i)
-            cultures[i] = std::unique_ptr<Culture>(new Culture(NAMES[i]));
-        current = cultures[EN_US].get();
+        std::call_once(made[index], [&] { cultures[index] = std::unique_ptr<Culture>(new Culture(NAMES[index])); });
+        return *cultures[index];
     }
 
-    std::array<std::unique_ptr<Culture>, NAMES.size()> cultures;
     std::atomic<const Culture*> current{nullptr};
+
+private:
+    std::array<std::once_flag, NAMES.size()> made;
+    std::array<std::unique_ptr<Culture>, NAMES.size()> cultures;
 };
 
 namespace {
@@ -197,10 +200,10 @@ const Culture& Culture::Get(std::string_view name)
     auto& registry = TheRegistry();
     for (std::size_t i = 0; i < NAMES.size(); ++i) {
         if (EqualsIgnoringCase(name, NAMES[i]))
-            return *registry.cultures[i];
+            return registry.At(i);
     }
     Log::Warning(fmt::format("unknown culture \"{}\"; using en-US", name));
-    return *registry.cultures[EN_US];
+    return registry.At(EN_US);
 }
 
 const Culture& Culture::Current()
@@ -304,6 +307,18 @@ int Culture::Compare(std::string_view a, std::string_view b) const
 {
     std::lock_guard lock(_impl->collatorMutex);
     UErrorCode status = U_ZERO_ERROR;
+    // Made on the first comparison: its rules are a good part of ICU's data, and few runs sort text.
+    if (!_impl->collator && !_impl->collatorFailed) {
+        _impl->collator.reset(icu::Collator::createInstance(_impl->locale, status));
+        if (U_FAILURE(status) || !_impl->collator) {
+            Log::Error(fmt::format("ICU has no collation for {}: {}; texts compare by their bytes", _impl->name, u_errorName(status)));
+            _impl->collator.reset();
+            _impl->collatorFailed = true;
+        }
+        status = U_ZERO_ERROR;
+    }
+    if (!_impl->collator)
+        return a.compare(b) < 0 ? -1 : a.compare(b) > 0 ? 1 : 0;
     UCollationResult result = _impl->collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
         icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     if (U_FAILURE(status))

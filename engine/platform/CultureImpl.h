@@ -36,7 +36,9 @@ struct Culture::Impl {
 
     // ICU's collator and date formats are not safe to share between threads; each has a lock.
     std::mutex collatorMutex;
+    // Made when first needed.
     std::unique_ptr<icu::Collator> collator;
+    bool collatorFailed = false;
     std::mutex dateMutex;
     std::array<std::unique_ptr<icu::SimpleDateFormat>, 10> dateFormats; // [style * 2 + zone]
 

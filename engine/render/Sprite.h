@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/SpriteTexture.h"
 #include "engine/scene/Rect.h"
 #include "engine/scene/Vector2.h"
 #include "engine/scene/Vector4.h"
@@ -12,10 +13,10 @@ namespace engine {
 
 // A picture to draw: a rectangle of a shared bitmap, with the borders that stay unscaled when it is
 // drawn nine-sliced. Sprites are immutable and shared (std::shared_ptr<const Sprite>); two sprites
-// may cut different rectangles from one bitmap.
+// may cut different rectangles from one bitmap, which may be painted only when first drawn.
 struct Sprite {
     std::string name;
-    std::shared_ptr<const Bitmap> texture;
+    SpriteTexture texture;
     // In the bitmap's pixels, from its top-left corner.
     Rect rect;
     // Left, bottom, right, top in pixels; all 0 for a picture that simply stretches.

@@ -35,8 +35,8 @@ void SpriteRenderer::Rebuild()
         return;
     }
     const Sprite& sprite = *_sprite;
-    const float textureWidth = static_cast<float>(sprite.texture->Width());
-    const float textureHeight = static_cast<float>(sprite.texture->Height());
+    const float textureWidth = static_cast<float>(sprite.texture.Width());
+    const float textureHeight = static_cast<float>(sprite.texture.Height());
     const float width = sprite.rect.width / sprite.pixelsPerUnit;
     const float height = sprite.rect.height / sprite.pixelsPerUnit;
     const float left = -sprite.pivot.x * width;
@@ -55,13 +55,17 @@ void SpriteRenderer::Rebuild()
     _quad.SetUv({{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}});
     _quad.SetNormals({Vector3::BACK, Vector3::BACK, Vector3::BACK, Vector3::BACK});
     _quad.SetTriangles({0, 1, 2, 0, 2, 3});
-    _look.SetMainTexture(sprite.texture);
+    _lookHasPicture = false;
 }
 
 void SpriteRenderer::Collect(WorldGeometry& geometry) const
 {
     if (_quad.Triangles().empty())
         return;
+    if (!_lookHasPicture) {
+        _look.SetMainTexture(_sprite->texture);
+        _lookHasPicture = true;
+    }
     const Transform& transform = GetTransform();
     Matrix4x4 placement = transform.LocalToWorldMatrix();
     if (_billboard == BillboardMode::FaceCamera) {

@@ -41,7 +41,10 @@ private:
     bool _flipY = false;
     BillboardMode _billboard = BillboardMode::None;
     Mesh _quad{"Sprite"};
-    Material _look{"Sprite"};
+    // Takes the sprite's picture when it is first drawn, which paints it then: a sprite nobody
+    // draws (a headless run) costs no pixels.
+    mutable Material _look{"Sprite"};
+    mutable bool _lookHasPicture = false;
 };
 
 } // namespace engine

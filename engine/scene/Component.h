@@ -4,6 +4,7 @@
 #include "engine/async/Routine.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -74,9 +75,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The frame hooks of a type that does not override them note so when first called, and the
+    // runtime calls them no more: most components have none, and a frame visits them all.
+    virtual void FixedUpdate() { _withoutHooks |= WITHOUT_FIXED_UPDATE; }
+    virtual void Update() { _withoutHooks |= WITHOUT_UPDATE; }
+    virtual void LateUpdate() { _withoutHooks |= WITHOUT_LATE_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -105,6 +108,10 @@ private:
     bool _hosting = false;
     // The transform: no hooks and no frame calls.
     bool _passive = false;
+    static constexpr std::uint8_t WITHOUT_FIXED_UPDATE = 1;
+    static constexpr std::uint8_t WITHOUT_UPDATE = 2;
+    static constexpr std::uint8_t WITHOUT_LATE_UPDATE = 4;
+    std::uint8_t _withoutHooks = 0;
 };
 
 } // namespace engine

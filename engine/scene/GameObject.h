@@ -80,6 +80,10 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template<class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Calls visit(T&) for each T of GetComponentsInChildren, in the same order, with no list
+    // made. visit must not change the hierarchy below this object.
+    template<class T, class Visit>
+    void VisitComponentsInChildren(Visit&& visit, bool includeInactive = false) const;
     // This object, then its ancestors.
     template<class T>
     T* GetComponentInParent(bool includeInactive = false) const;
@@ -235,19 +239,21 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const
     return nullptr;
 }
 
+template<class T, class Visit>
+void GameObject::VisitComponentsInChildren(Visit&& visit, bool includeInactive) const
+{
+    if (!includeInactive && !_activeInHierarchy)
+        return;
+    VisitComponents<T>(visit);
+    for (const auto& child : _children)
+        child->VisitComponentsInChildren<T>(visit, includeInactive);
+}
+
 template<class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> found;
-    if (!includeInactive && !_activeInHierarchy)
-        return found;
-    for (const auto& component : _components)
-        if (auto* match = dynamic_cast<T*>(component.get()))
-            found.push_back(match);
-    for (const auto& child : _children) {
-        auto below = child->GetComponentsInChildren<T>(includeInactive);
-        found.insert(found.end(), below.begin(), below.end());
-    }
+    VisitComponentsInChildren<T>([&found](T& match) { found.push_back(&match); }, includeInactive);
     return found;
 }
 

@@ -136,6 +136,10 @@ void Runtime::RunHook(const Hook& hook, const char* where)
 
 void Runtime::RunStarts(std::size_t count)
 {
+    // Components enabled during the starts wait for the next frame and raise the flag again.
+    if (!_startsPending)
+        return;
+    _startsPending = false;
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = _frameList[i];
         if (!component || component->_started)
@@ -161,7 +165,8 @@ void Runtime::RunFixedSteps(std::size_t count)
         _deltaTime = _fixedDeltaTime;
         _inFixedStep = true;
         for (std::size_t i = 0; i < count; ++i)
-            if (Component* component = _frameList[i]; component && component->_started)
+            if (Component* component = _frameList[i]; component && component->_started
+                && !(component->_withoutHooks & Component::WITHOUT_FIXED_UPDATE))
                 component->CallHook("FixedUpdate", &Component::FixedUpdate);
         Rigidbody::Simulate(_fixedDeltaTime);
         _inFixedStep = false;
@@ -174,7 +179,8 @@ void Runtime::RunFixedSteps(std::size_t count)
 void Runtime::RunUpdates(std::size_t count)
 {
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* component = _frameList[i]; component && component->_started)
+        if (Component* component = _frameList[i]; component && component->_started
+            && !(component->_withoutHooks & Component::WITHOUT_UPDATE))
             component->CallHook("Update", &Component::Update);
 }
 
@@ -182,7 +188,8 @@ void Runtime::RunLateUpdates()
 {
     const std::size_t count = _frameList.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (Component* component = _frameList[i]; component && component->_started)
+        if (Component* component = _frameList[i]; component && component->_started
+            && !(component->_withoutHooks & Component::WITHOUT_LATE_UPDATE))
             component->CallHook("LateUpdate", &Component::LateUpdate);
 }
 
@@ -202,6 +209,8 @@ void Runtime::RegisterForFrames(Component& component)
 {
     component._updateSlot = static_cast<std::ptrdiff_t>(_frameList.size());
     _frameList.push_back(&component);
+    if (!component._started)
+        _startsPending = true;
 }
 
 void Runtime::UnregisterFromFrames(Component& component)

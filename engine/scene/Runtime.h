@@ -130,6 +130,8 @@ private:
     // Enabled components in enabling order; disabled ones leave a hole until the frame ends.
     std::vector<Component*> _frameList;
     bool _frameListHoles = false;
+    // Whether a component enabled since the last starts has not started yet.
+    bool _startsPending = false;
     std::vector<WeakRef<Object>> _pendingDestroys;
     Hook _inputHook;
     Hook _renderHook;

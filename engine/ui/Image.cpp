@@ -65,8 +65,8 @@ Rect Image::SpriteUv() const
 {
     if (!_sprite || !_sprite->texture)
         return Rect(0, 0, 1, 1);
-    const float w = static_cast<float>(_sprite->texture->Width());
-    const float h = static_cast<float>(_sprite->texture->Height());
+    const float w = static_cast<float>(_sprite->texture.Width());
+    const float h = static_cast<float>(_sprite->texture.Height());
     return Rect(_sprite->rect.x / w, _sprite->rect.y / h, _sprite->rect.width / w, _sprite->rect.height / h);
 }
 
@@ -112,8 +112,8 @@ void Image::AddSimple(UiMesh& mesh, const Rect& rect, Color32 color) const
 void Image::AddSliced(UiMesh& mesh, const Rect& rect, Color32 color) const
 {
     const Rect uv = SpriteUv();
-    const float texW = static_cast<float>(_sprite->texture ? _sprite->texture->Width() : 1);
-    const float texH = static_cast<float>(_sprite->texture ? _sprite->texture->Height() : 1);
+    const float texW = static_cast<float>(_sprite->texture ? _sprite->texture.Width() : 1);
+    const float texH = static_cast<float>(_sprite->texture ? _sprite->texture.Height() : 1);
     const Vector4 border = _sprite->border;
     const float scale = 1.0f / (PixelsPerUnit() * _pixelsPerUnitMultiplier);
     float left = border.x * scale, bottom = border.y * scale, right = border.z * scale, top = border.w * scale;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -153,6 +155,65 @@ TEST_F(SpriteLibraryTest, ShapesAreDrawnWhereTheirLayersSayAndBadEntriesCostOnly
         magenta = magenta || nothing->texture->GetPixel(x, 16) == MAGENTA;
     EXPECT_TRUE(magenta);
     EXPECT_TRUE(log.Contains("no font draws"));
+}
+
+TEST_F(SpriteLibraryTest, PixelsArePaintedOnceWhenFirstReadAndTheirProblemsLoggedThen)
+{
+    testing_support::CapturedLog log;
+    SpriteLibrary::LoadManifest(R"({"sprites": {
+        "unpainted": {"size": [30, 20], "slice": 4, "layers": [{"glyph": "\ue000"}]},
+        "thin": {"size": [0, 5], "layers": [{"shape": "rect", "fill": "#FFFFFF"}]}}})");
+    const auto nothing = SpriteLibrary::Get("unpainted");
+    EXPECT_FALSE(nothing->texture.Painted());
+    EXPECT_EQ(nothing->texture.Width(), 30);
+    EXPECT_EQ(nothing->texture.Height(), 20);
+    EXPECT_EQ(nothing->rect.width, 30);
+    EXPECT_TRUE(nothing->HasBorder());
+    EXPECT_FALSE(log.Contains("no font draws"));
+    // A side of no pixels is one, as the bitmap has it.
+    const auto flat = SpriteLibrary::Get("thin");
+    EXPECT_EQ(flat->texture.Width(), 1);
+    EXPECT_EQ(flat->rect.width, 1);
+
+    // Threads that ask at once get the one bitmap; a copy of the sprite shares it.
+    const engine::Sprite copy = *nothing;
+    std::vector<const engine::Bitmap*> seen(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        threads.emplace_back([&, i] { seen[i] = nothing->texture.get(); });
+    for (auto& thread : threads)
+        thread.join();
+    ASSERT_NE(seen[0], nullptr);
+    for (const engine::Bitmap* bitmap : seen)
+        EXPECT_EQ(bitmap, seen[0]);
+    EXPECT_TRUE(copy.texture.Painted());
+    EXPECT_EQ(copy.texture.get(), seen[0]);
+    EXPECT_EQ(seen[0]->Width(), 30);
+    EXPECT_EQ(seen[0]->Height(), 20);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 1u);
+    EXPECT_TRUE(log.Contains("no font draws"));
+}
+
+TEST_F(SpriteLibraryTest, SpareTimePaintsThePicturesHandedOutSoFar)
+{
+    SpriteLibrary::LoadManifest(R"({"sprites": {
+        "a": {"size": [8, 8], "layers": [{"shape": "rect", "fill": "#FF0000"}]},
+        "b": {"size": [8, 8], "layers": [{"shape": "circle", "fill": "#00FF00"}]}}})");
+    const auto a = SpriteLibrary::Get("a");
+    const auto b = SpriteLibrary::Get("b");
+    SpriteLibrary::PaintWaiting(0);
+    EXPECT_FALSE(a->texture.Painted());
+    EXPECT_FALSE(b->texture.Painted());
+    SpriteLibrary::PaintWaiting(60);
+    EXPECT_TRUE(a->texture.Painted());
+    EXPECT_TRUE(b->texture.Painted());
+    EXPECT_EQ(Centre(*a), (Color32{255, 0, 0, 255}));
+    // A picture handed out later is painted by the next spare time.
+    SpriteLibrary::LoadManifest(R"({"sprites": {"c": {"size": [4, 4], "layers": [{"shape": "rect", "fill": "#FFFFFF"}]}}})");
+    const auto fresh = SpriteLibrary::Get("c");
+    EXPECT_FALSE(fresh->texture.Painted());
+    SpriteLibrary::PaintWaiting(60);
+    EXPECT_TRUE(fresh->texture.Painted());
 }
 
 } // namespace

@@ -186,6 +186,40 @@ TEST_F(AudioTest, WithoutAnOutputSourcesStillAdvanceEndAndLoopInTime)
     EXPECT_NEAR(ambience.Time(), 0.2f, 1e-4);
 }
 
+TEST_F(AudioTest, AWaitingClipPlaysInTimeUnmadeAndIsMadeOnceWhenFirstMixed)
+{
+    AudioSystem::SetOutput(nullptr);
+    int made = 0;
+    auto clip = std::make_shared<AudioClip>("later", 1000, 300, [&] {
+        ++made;
+        return Level(0.5f, 0.3f);
+    });
+    EXPECT_NEAR(clip->Length(), 0.3f, 1e-6);
+    AudioSource& source = Source("Later", clip);
+    source.SetLoop(true);
+    source.Play();
+    Frames(2, 0.1);
+    EXPECT_NEAR(source.Time(), 0.2f, 1e-4);
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(clip->Synthesised());
+
+    auto memory = std::make_unique<MemoryAudioOutput>(1000);
+    output = memory.get();
+    AudioSystem::SetOutput(std::move(memory));
+    Frames(2, 0.1);
+    EXPECT_EQ(made, 1);
+    EXPECT_NEAR(Last().first, 0.5f, 1e-3);
+
+    // A recipe that falls short of the length it promised: logged, the rest silent.
+    testing_support::CapturedLog log;
+    auto shortClip = std::make_shared<AudioClip>("short", 1000, 300, [] { return Level(0.5f, 0.1f); });
+    const auto samples = shortClip->Samples();
+    ASSERT_EQ(samples.size(), 300u);
+    EXPECT_NEAR(samples[50], 0.5f, 1e-3);
+    EXPECT_EQ(samples[200], 0.0f);
+    EXPECT_TRUE(log.Contains("sound \"short\" was made 100 samples long instead of 300"));
+}
+
 TEST_F(AudioTest, DeactivationStopsAndPlayOnAwakeStartsAgain)
 {
     AudioSource& victory = Source("Fanfare", Level(0.5f));
@@ -276,6 +310,8 @@ TEST(SoundLibrary, EverySoundIsMadeOnceAndTheLoopsHaveNoSeam)
     EXPECT_FALSE(engine::SoundLibrary::Get("trumpet"));
     EXPECT_FALSE(engine::SoundLibrary::Get("trumpet"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+    // Every sound made as long as its recipe promised.
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 } // namespace

@@ -126,6 +126,34 @@ TEST_F(Lifecycle, ObjectsCreatedDuringTheFrameStartInTheNextOne)
     EXPECT_EQ(journal, (Journal{"Spawned.Awake", "Spawned.OnEnable", "Spawned.Start", "Spawned.Update", "Spawned.LateUpdate"}));
 }
 
+TEST_F(Lifecycle, StartsReachComponentsEnabledInAStartOrAfterAPauseWhateverHooksTheyHave)
+{
+    // Only a Start: its frame hooks are left out, what it creates still starts a frame later.
+    struct Starter : engine::Component {
+        Journal& journal;
+        explicit Starter(Journal& j) : journal(j) {}
+        void Start() override
+        {
+            journal.push_back("Starter.Start");
+            GameObject::Create("Made").AddComponent<Recorder>(journal);
+        }
+    };
+    GameObject::Create("S").AddComponent<Starter>(journal);
+    auto& later = GameObject::Create("Later").AddComponent<Recorder>(journal);
+    later.SetEnabled(false);
+    journal.clear();
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"Starter.Start", "Made.Awake", "Made.OnEnable"}));
+    journal.clear();
+    Frames(2);
+    EXPECT_EQ(journal, (Journal{"Made.Start", "Made.Update", "Made.LateUpdate", "Made.Update", "Made.LateUpdate"}));
+    journal.clear();
+    later.SetEnabled(true);
+    Frames(1);
+    EXPECT_EQ(journal, (Journal{"Later.OnEnable", "Later.Start", "Made.Update", "Later.Update", "Made.LateUpdate",
+                                "Later.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, ThrowingHookIsLoggedAndTheFrameGoesOn)
 {
     struct Faulty : engine::Component {
