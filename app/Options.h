@@ -17,8 +17,10 @@ struct Options {
     std::optional<double> quitAfter; // seconds of running time, then a clean exit
     // A PNG of the frame shown when the run ends, headless or in the window; "" = none.
     std::string screenshot;
-    // Frames per second of a headless run; 0 = as fast as it goes. A window always runs at 60.
-    int fps = 60;
+    // Frames per second of a headless run; 0 = as fast as it goes. A window always runs at 60. A
+    // headless run's frames are seen by nobody, and what moves in them moves by the clock, so a
+    // third of the window's rate costs a third of the idle time and changes nothing it shows.
+    int fps = 20;
     // The size of the window, and of the frame of a headless run, in pixels.
     int width = 1280;
     int height = 720;

@@ -39,8 +39,8 @@ using bench::Figures;
 
 // Time for the client to start, connect and take in "initApp" before the idle window opens.
 constexpr double SETTLE_SECONDS = 4;
-// The frame rate of the reference run of the headless client.
-constexpr int SLOWER_FPS = 20;
+// The frame rate of the reference run of the headless client: the window's.
+constexpr int WINDOW_FPS = 60;
 
 std::filesystem::path MakeFolder()
 {
@@ -209,10 +209,11 @@ int main(int argc, char** argv)
     Figures::Report("peak resident memory", headless.peakMb, "MB");
     Figures::Report("idle processor time while connected", headless.cpuPercent, "% of a core", Figures::Goal::AtMost, 0.5);
 
-    // For reference: how the idle time follows the frame rate of a headless run (--fps).
-    const Measure slower = Run(Mode::Headless, executable, server.BaseUrl(), idleSeconds, fmt::format("{}", SLOWER_FPS));
-    if (slower.loaded)
-        Figures::Report(fmt::format("idle processor time at --fps {}", SLOWER_FPS), slower.cpuPercent, "% of a core");
+    // For reference: how the idle time follows the frame rate of a headless run, here at the
+    // window's rate (--fps).
+    const Measure faster = Run(Mode::Headless, executable, server.BaseUrl(), idleSeconds, fmt::format("{}", WINDOW_FPS));
+    if (faster.loaded)
+        Figures::Report(fmt::format("idle processor time at --fps {}", WINDOW_FPS), faster.cpuPercent, "% of a core");
 
     // For reference: the window drawn at its frame rate, here by the software renderer of Xvfb's
     // display, so that its processor time is the drawing's cost without a graphics card.

@@ -98,7 +98,7 @@ TEST_F(OptionsTest, CommandLineOverridesSettingsFile)
     EXPECT_EQ(r.options.eio, 4);
     EXPECT_EQ(r.options.screenshot, "shot.png");
     EXPECT_EQ(r.options.fps, 0);
-    EXPECT_EQ(Parse({}).options.fps, 60);
+    EXPECT_EQ(Parse({}).options.fps, 20);
     EXPECT_EQ(r.options.width, 1024);
     EXPECT_EQ(r.options.height, 768);
 }
