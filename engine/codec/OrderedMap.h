@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -97,12 +98,54 @@ private:
         std::uint32_t hash = 0;
     };
 
+    static std::uint64_t Load(const char* at, std::size_t size)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, size);
+        return word;
+    }
+
+    // Multiplies to 128 bits and folds the halves: every bit of either factor reaches every bit.
+    static std::uint64_t Mix(std::uint64_t a, std::uint64_t b)
+    {
+        __extension__ using Wide = unsigned __int128;
+        const Wide product = Wide(a) * b;
+        return std::uint64_t(product) ^ std::uint64_t(product >> 64);
+    }
+
+    // Keys are mostly a few dozen bytes: read eight at a time, inline, rather than through the
+    // library's out-of-line byte hash. Not meant to resist chosen keys.
+    static std::uint64_t HashText(std::string_view text)
+    {
+        constexpr std::uint64_t K0 = 0xA0761D6478BD642Full, K1 = 0xE7037ED1A0B428DBull;
+        const char* at = text.data();
+        std::size_t left = text.size();
+        std::uint64_t hash = K0 ^ left;
+        while (left > 16) {
+            hash = Mix(Load(at, 8) ^ K1, Load(at + 8, 8) ^ hash);
+            at += 16;
+            left -= 16;
+        }
+        std::uint64_t a, b;
+        if (left >= 8) {
+            a = Load(at, 8);
+            b = Load(at + left - 8, 8);
+        } else if (left >= 4) {
+            a = Load(at, 4);
+            b = Load(at + left - 4, 4);
+        } else {
+            a = left ? Load(at, left) : 0;
+            b = 0;
+        }
+        return Mix(a ^ K1, b ^ hash);
+    }
+
     template<class Q>
     static std::uint32_t Hash(const Q& key)
     {
         std::uint64_t hash;
         if constexpr (std::is_same_v<K, std::string>)
-            hash = std::hash<std::string_view>()(std::string_view(key));
+            hash = HashText(std::string_view(key));
         else
             hash = static_cast<std::uint64_t>(static_cast<K>(key));
         // Spreads keys that differ only in their high bits (ids in steps of 1024, say) over the slots.
