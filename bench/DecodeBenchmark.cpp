@@ -26,6 +26,7 @@
 #include "core/serverEvent/IServerEvent.h"
 #include "engine/codec/Json.h"
 #include "engine/codec/JsonTokenReader.h"
+#include "models/Localization.h"
 #include "models/Town.h"
 #include "models/Models.h"
 #include "models/User.h"
@@ -182,8 +183,21 @@ void ReadTownFromText(benchmark::State& state)
     Bytes(state, bytes);
 }
 
+// The texts are about half the fixture world's bytes: many short entries, each a key and a text.
+void ReadTextsFromText(benchmark::State& state)
+{
+    static const std::string bytes = FixtureText("i18n-en");
+    for (auto _ : state) {
+        engine::JsonTokenReader reader(bytes);
+        vorlApp::models::Localization texts;
+        benchmark::DoNotOptimize(from_tokens(reader, reader.Next(), texts));
+    }
+    Bytes(state, bytes);
+}
+
 BENCHMARK(DecodePush)->ArgName("town")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadTownFromText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadTextsFromText)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -41,17 +42,19 @@ public:
     // A key that is there keeps its place and takes the new value; a new key goes to the end.
     V& InsertOrAssign(K key, V value)
     {
-        if (V* found = Find(key))
-            return *found = std::move(value);
-        return Append(std::move(key), std::move(value));
+        const std::uint32_t hash = Hash(key);
+        if (const SlotEntry found = Probe(key, hash); found.entry != EMPTY)
+            return _entries[found.entry].second = std::move(value);
+        return Append(std::move(key), std::move(value), hash);
     }
 
     // Adds the entry at the end unless the key is there; returns whether it did.
     bool InsertNew(K key, V value)
     {
-        if (Contains(key))
+        const std::uint32_t hash = Hash(key);
+        if (Probe(key, hash).entry != EMPTY)
             return false;
-        Append(std::move(key), std::move(value));
+        Append(std::move(key), std::move(value), hash);
         return true;
     }
 
@@ -59,19 +62,19 @@ public:
     template<class Q>
     const V* Find(const Q& key) const
     {
-        const std::size_t at = Slot(key);
-        return at == NONE ? nullptr : &_entries[_slots[at]].second;
+        const std::uint32_t entry = EntryOf(key);
+        return entry == EMPTY ? nullptr : &_entries[entry].second;
     }
     template<class Q>
     V* Find(const Q& key)
     {
-        const std::size_t at = Slot(key);
-        return at == NONE ? nullptr : &_entries[_slots[at]].second;
+        const std::uint32_t entry = EntryOf(key);
+        return entry == EMPTY ? nullptr : &_entries[entry].second;
     }
     template<class Q>
     bool Contains(const Q& key) const
     {
-        return Slot(key) != NONE;
+        return EntryOf(key) != EMPTY;
     }
 
     std::size_t size() const { return _entries.size(); }
@@ -86,20 +89,68 @@ public:
 
 private:
     static constexpr std::uint32_t EMPTY = 0xFFFFFFFF;
-    static constexpr std::size_t NONE = std::size_t(-1);
     static constexpr std::size_t MIN_SLOTS = 8;
 
+    // A slot keeps its key's hash beside the entry's position, so that growing the index hashes
+    // no key again and a probe compares the texts of a key only when the hashes agree.
+    struct SlotEntry {
+        std::uint32_t entry = EMPTY;
+        std::uint32_t hash = 0;
+    };
+
+    static std::uint64_t Load(const char* at, std::size_t size)
+    {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, size);
+        return word;
+    }
+
+    // Multiplies to 128 bits and folds the halves: every bit of either factor reaches every bit.
+    static std::uint64_t Mix(std::uint64_t a, std::uint64_t b)
+    {
+        __extension__ using Wide = unsigned __int128;
+        const Wide product = Wide(a) * b;
+        return std::uint64_t(product) ^ std::uint64_t(product >> 64);
+    }
+
+    // Keys are mostly a few dozen bytes: read eight at a time, inline, rather than through the
+    // library's out-of-line byte hash. Not meant to resist chosen keys.
+    static std::uint64_t HashText(std::string_view text)
+    {
+        constexpr std::uint64_t K0 = 0xA0761D6478BD642Full, K1 = 0xE7037ED1A0B428DBull;
+        const char* at = text.data();
+        std::size_t left = text.size();
+        std::uint64_t hash = K0 ^ left;
+        while (left > 16) {
+            hash = Mix(Load(at, 8) ^ K1, Load(at + 8, 8) ^ hash);
+            at += 16;
+            left -= 16;
+        }
+        std::uint64_t a, b;
+        if (left >= 8) {
+            a = Load(at, 8);
+            b = Load(at + left - 8, 8);
+        } else if (left >= 4) {
+            a = Load(at, 4);
+            b = Load(at + left - 4, 4);
+        } else {
+            a = left ? Load(at, left) : 0;
+            b = 0;
+        }
+        return Mix(a ^ K1, b ^ hash);
+    }
+
     template<class Q>
-    static std::size_t Hash(const Q& key)
+    static std::uint32_t Hash(const Q& key)
     {
         std::uint64_t hash;
         if constexpr (std::is_same_v<K, std::string>)
-            hash = std::hash<std::string_view>()(std::string_view(key));
+            hash = HashText(std::string_view(key));
         else
             hash = static_cast<std::uint64_t>(static_cast<K>(key));
         // Spreads keys that differ only in their high bits (ids in steps of 1024, say) over the slots.
         hash *= 0x9E3779B97F4A7C15ull;
-        return std::size_t(hash ^ (hash >> 32));
+        return std::uint32_t(hash ^ (hash >> 32));
     }
 
     template<class Q>
@@ -111,58 +162,65 @@ private:
             return stored == static_cast<K>(key);
     }
 
-    // The slot holding the key's entry, or NONE.
+    // The position of the key's entry, or EMPTY.
     template<class Q>
-    std::size_t Slot(const Q& key) const
+    std::uint32_t EntryOf(const Q& key) const
     {
         if constexpr (std::is_integral_v<K>) {
             if constexpr (std::is_integral_v<Q>) {
                 // An integer outside the key type's range is in no map.
                 if (!std::in_range<K>(key))
-                    return NONE;
+                    return EMPTY;
             } else {
                 static_assert(std::is_integral_v<Q>, "integer keys are looked up by integers");
             }
         }
+        return Probe(key, Hash(key)).entry;
+    }
+
+    // The slot of the key, or an empty one.
+    template<class Q>
+    SlotEntry Probe(const Q& key, std::uint32_t hash) const
+    {
         if (_slots.empty())
-            return NONE;
+            return {};
         const std::size_t mask = _slots.size() - 1;
-        for (std::size_t at = Hash(key) & mask;; at = (at + 1) & mask) {
-            const std::uint32_t entry = _slots[at];
-            if (entry == EMPTY)
-                return NONE;
-            if (Equal(_entries[entry].first, key))
-                return at;
+        for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+            const SlotEntry slot = _slots[at];
+            if (slot.entry == EMPTY || (slot.hash == hash && Equal(_entries[slot.entry].first, key)))
+                return slot;
         }
     }
 
-    V& Append(K key, V value)
+    V& Append(K key, V value, std::uint32_t hash)
     {
         if (2 * (_entries.size() + 1) > _slots.size())
             Rehash(std::max<std::size_t>(MIN_SLOTS, 2 * _slots.size()));
-        Place(Hash(key), std::uint32_t(_entries.size()));
+        Place({std::uint32_t(_entries.size()), hash});
         return _entries.emplace_back(std::move(key), std::move(value)).second;
     }
 
-    void Place(std::size_t hash, std::uint32_t entry)
+    void Place(SlotEntry placed)
     {
         const std::size_t mask = _slots.size() - 1;
-        std::size_t at = hash & mask;
-        while (_slots[at] != EMPTY)
+        std::size_t at = placed.hash & mask;
+        while (_slots[at].entry != EMPTY)
             at = (at + 1) & mask;
-        _slots[at] = entry;
+        _slots[at] = placed;
     }
 
     void Rehash(std::size_t slots)
     {
-        _slots.assign(slots, EMPTY);
-        for (std::size_t i = 0; i < _entries.size(); ++i)
-            Place(Hash(_entries[i].first), std::uint32_t(i));
+        std::vector<SlotEntry> old(slots);
+        old.swap(_slots);
+        for (const SlotEntry slot : old)
+            if (slot.entry != EMPTY)
+                Place(slot);
     }
 
     std::vector<value_type> _entries;
-    // Positions in _entries, EMPTY where there is none; a power of two long, at most half full.
-    std::vector<std::uint32_t> _slots;
+    // A power of two long, at most half full.
+    std::vector<SlotEntry> _slots;
 };
 
 namespace ordered_map_detail {

@@ -60,6 +60,32 @@ TEST(OrderedMap, FindsEveryKeyOfALargeMapAndNoOther)
     EXPECT_FALSE((OrderedMap<std::string, int>().Contains("")));
 }
 
+TEST(OrderedMap, TellsApartTextKeysOfEveryLengthThatDifferInOneByte)
+{
+    // The keys' hash reads a text in words of eight, four or fewer bytes: every length up to three
+    // words, with one byte changed at each place, is a distinct key. Stored keys are copies; the
+    // lookups go through views into a longer text, whose next bytes a hash must not read.
+    std::string text;
+    for (int i = 0; i < 64; ++i)
+        text += char('a' + i % 26);
+    const std::string_view all(text);
+    OrderedMap<std::string, int> map;
+    for (std::size_t length = 0; length <= 40; ++length)
+        ASSERT_TRUE(map.InsertNew(std::string(all.substr(0, length)), int(length)));
+    for (std::size_t length = 0; length <= 40; ++length) {
+        SCOPED_TRACE(length);
+        ASSERT_NE(map.Find(all.substr(0, length)), nullptr);
+        EXPECT_EQ(*map.Find(all.substr(0, length)), int(length));
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string changed(all.substr(0, length));
+            changed[at] = '#';
+            EXPECT_FALSE(map.Contains(changed)) << at;
+            EXPECT_TRUE(map.InsertNew(changed, -1)) << at;
+        }
+    }
+    EXPECT_EQ(map.size(), 41u + 40u * 41u / 2u);
+}
+
 TEST(OrderedMap, TravelsAsAnObjectInMemberOrderWithDecimalIntegerKeys)
 {
     const Json json = Json::parse(R"({"10": "ten", "2": "two", "-3": "minus three"})");
