@@ -29,6 +29,30 @@ using engine::Json;
 using engine::JsonTokenReader;
 using Log = testing_support::CapturedLog;
 
+// A profile as far as its reading decides it.
+Json Describe(const std::shared_ptr<const profiles::IProfile>& profile)
+{
+    if (!profile)
+        return nullptr;
+    if (auto full = std::dynamic_pointer_cast<const profiles::UserProfileable>(profile))
+        return Json::array({"userProfile", full->name(), full->userID(), full->friendStatus(), full->iteration(),
+            full->townDecorations(), full->builtBuildings(), full->latestAchievements().size(), Describe(full->group())});
+    if (auto user = std::dynamic_pointer_cast<const profiles::IUserProfile>(profile))
+        return Json::array({"user", user->name(), user->image(), user->userID(), user->rank(), user->groupRank(),
+            Describe(user->group())});
+    if (auto group = std::dynamic_pointer_cast<const profiles::IGroupProfile>(profile))
+        return Json::array({"group", group->name(), group->image(), group->groupID(), group->tag(), group->bossName(),
+            group->numMembers()});
+    if (auto npc = std::dynamic_pointer_cast<const profiles::INpcProfile>(profile))
+        return Json::array({"npc", npc->faction()});
+    return "admin";
+}
+
+Json Describe(const profiles::UserProfile& user)
+{
+    return Describe(std::make_shared<profiles::UserProfile>(user));
+}
+
 // What the player's snapshot holds, as far as its reading decides it.
 Json Summary(const User& user)
 {
@@ -47,7 +71,7 @@ Json Summary(const User& user)
     Json friends = Json::array();
     for (const auto& other : user.friendList)
         friends.push_back(Json::array({other.name(), other.image(), other.userID(), other.rank(), other.groupRank(),
-            other.group() ? other.group()->name() : "none", other.online, other.status, other.iteration}));
+            Describe(other.group()), other.online, other.status, other.iteration}));
     auto pairs = [](const auto& map) {
         Json out = Json::array();
         for (const auto& [key, value] : map)
@@ -308,30 +332,6 @@ TEST(SnapshotTokens, AFriendWhoseProfileDoesNotReadThrowsAsTheParsedSnapshotDoes
         EXPECT_EQ(error.what(), expectedError);
     }
     EXPECT_EQ(log.lines, expectedLines);
-}
-
-// A profile as far as its reading decides it.
-Json Describe(const std::shared_ptr<const profiles::IProfile>& profile)
-{
-    if (!profile)
-        return nullptr;
-    if (auto full = std::dynamic_pointer_cast<const profiles::UserProfileable>(profile))
-        return Json::array({"userProfile", full->name(), full->userID(), full->friendStatus(), full->iteration(),
-            full->townDecorations(), full->builtBuildings(), full->latestAchievements().size(), Describe(full->group())});
-    if (auto user = std::dynamic_pointer_cast<const profiles::IUserProfile>(profile))
-        return Json::array({"user", user->name(), user->image(), user->userID(), user->rank(), user->groupRank(),
-            Describe(user->group())});
-    if (auto group = std::dynamic_pointer_cast<const profiles::IGroupProfile>(profile))
-        return Json::array({"group", group->name(), group->image(), group->groupID(), group->tag(), group->bossName(),
-            group->numMembers()});
-    if (auto npc = std::dynamic_pointer_cast<const profiles::INpcProfile>(profile))
-        return Json::array({"npc", npc->faction()});
-    return "admin";
-}
-
-Json Describe(const profiles::UserProfile& user)
-{
-    return Describe(std::make_shared<profiles::UserProfile>(user));
 }
 
 Json Summary(const Group& group)
