@@ -39,9 +39,9 @@ void Build::Awake()
 
 void Build::OnEnable()
 {
+    // The panel's animator is enabled after this component, with the rest of the overlay, and then
+    // starts its default state, the slide-in: playing it from here would find it not yet enabled.
     ShowPage(DEFAULT_PAGE);
-    if (engine::Animator* slides = animator.Get())
-        slides->Play("BuildFadeIn");
 }
 
 void Build::ShowPage(const std::string& pageTag)

@@ -45,7 +45,8 @@ Build& BuildConstructionOverlay(engine::GameObject& overlay)
     widgets::AddImage(panel, "window_frame");
     panel.AddComponent<engine::CanvasGroup>();
     auto& slides = panel.AddComponent<engine::Animator>();
-    slides.AddState("BuildFadeIn", Slide("BuildFadeIn", HIDDEN_Y, PANEL_Y, 0, 1));
+    // The default state: the panel slides in whenever the overlay is shown.
+    slides.SetDefaultState(slides.AddState("BuildFadeIn", Slide("BuildFadeIn", HIDDEN_Y, PANEL_Y, 0, 1)));
     slides.AddState("BuildFadeOut", Slide("BuildFadeOut", PANEL_Y, HIDDEN_Y, 1, 0));
 
     auto& tabs = widgets::Rect("Tabs", panel, {{0, 1}, {1, 1}, {-120, 56}, {-30, -14}, {0.5f, 1}});

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiMaterial.h"
+#include "support/CapturedLog.h"
 #include "town/BuildItem.h"
 #include "town/BuildingRequirement.h"
 #include "town/BuildPageItems.h"
@@ -44,7 +45,11 @@ protected:
 TEST_F(ConstructionPageTest, TheHudOpensTheBuildingsTabAndTheTabsSwitchPages)
 {
     World();
+    testing_support::CapturedLog log;
     Open("build_storage");
+    Frames(30);
+    EXPECT_TRUE(log.Contains("construction: in place")) << "the panel slides in when the overlay opens";
+    EXPECT_FALSE(log.Contains("is not active and enabled"));
     EXPECT_TRUE(Shown(Child(Overlay(), "Panel/Pages/Page_build_storage")));
     EXPECT_FALSE(Shown(Child(Overlay(), "Panel/Pages/Page_build_strategic")));
     auto* storageTab = Child<engine::Button>(Overlay(), "Panel/Tabs/Tab_build_storage");
@@ -54,7 +59,11 @@ TEST_F(ConstructionPageTest, TheHudOpensTheBuildingsTabAndTheTabsSwitchPages)
     Overlay().SlideOut();
     Frames(5);
     EXPECT_FALSE(Overlay().IsActive()) << "the end of the slide hides it";
+    log.Clear();
     Overlay().Show();
+    Frames(30);
+    EXPECT_TRUE(log.Contains("construction: in place")) << "and again when it opens again";
+    EXPECT_FALSE(log.Contains("is not active and enabled"));
     EXPECT_TRUE(Shown(Child(Overlay(), "Panel/Pages/Page_build_strategic"))) << "it opens on the buildings every time";
     Child<engine::Button>(Overlay(), "Panel/Tabs/Tab_build_production")->Press();
     EXPECT_TRUE(Shown(Child(Overlay(), "Panel/Pages/Page_build_production")));
