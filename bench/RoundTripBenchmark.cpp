@@ -8,7 +8,8 @@
 //   clients' and the link's; a bare synchronous Socket.IO client against it as well;
 // - the npm socket.io-client in Node doing the same exchange (bench/node/roundtrip-client.js);
 // - the floor: a bare Beast WebSocket client against a bare Node ws echo server
-//   (bench/node/echo-server.js), 256-byte texts in sequence.
+//   (bench/node/echo-server.js), 256-byte texts in sequence, half of them right before the road and
+//   its peer on canned answers and half right after.
 // Each request of the road goes the whole way: Run, the envelope, the link's thread, the server,
 // the answer, the decode of Response<T>, the models and events (none here) and the callback. The
 // client runs its frames back to back, so the numbers are those of the road, not of a 60 Hz frame
@@ -198,31 +199,47 @@ private:
     boost::beast::flat_buffer _buffer;
 };
 
-// `once` warmed up, then timed SEQUENTIAL times in a row.
-Summary InSequence(const std::function<void()>& once)
+// Latencies in microseconds and the seconds they took together.
+struct Samples {
+    std::vector<double> latenciesUs;
+    double seconds = 0;
+
+    void Add(const Samples& more)
+    {
+        latenciesUs.insert(latenciesUs.end(), more.latenciesUs.begin(), more.latenciesUs.end());
+        seconds += more.seconds;
+    }
+    Summary Summarized() const { return Summarize(latenciesUs, seconds); }
+};
+
+// `once` warmed up, then timed `count` times in a row.
+Samples InSequence(const std::function<void()>& once, int count = SEQUENTIAL)
 {
     for (int i = 0; i < WARM_UP; ++i)
         once();
-    std::vector<double> latencies;
+    Samples samples;
     auto start = Clock::now();
-    for (int i = 0; i < SEQUENTIAL; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto sent = Clock::now();
         once();
-        latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
+        samples.latenciesUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
     }
-    return Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
+    samples.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return samples;
 }
 
-// Write a text, read its echo, again.
-Summary RunEchoFloor(int port)
+// Write a text, read its echo, again; `count` times.
+Samples RunEchoFloor(int port, int count)
 {
     BareClient client(port, "/");
     const std::string message(ECHO_BYTES, 'e');
-    return InSequence([&] {
-        client.Write(message);
-        if (client.Read().size() != message.size())
-            throw std::runtime_error("the echo differs");
-    });
+    return InSequence(
+        [&] {
+            client.Write(message);
+            if (client.Read().size() != message.size())
+                throw std::runtime_error("the echo differs");
+        },
+        count);
 }
 
 // The same client speaking Engine.IO 4 and Socket.IO 5 itself to a server: the round trip of one
@@ -244,12 +261,13 @@ Summary RunSocketIoFloor(int port)
     client.Write("40");
     next("40");
     int id = 0;
-    return InSequence([&] {
+    Samples samples = InSequence([&] {
         const engine::Json envelope = {{"requestID", ++id}, {"method", "POST"}, {"headers", engine::Json::object()},
             {"fields", {{"action", "benchPing"}, {"id", "1"}}}};
         client.Write("42" + engine::Dump(engine::Json::array({"httpRequest", engine::Dump(envelope)})));
         next("42[\"httpResponse\"");
     });
+    return samples.Summarized();
 }
 
 std::string PairName(int pair)
@@ -260,9 +278,13 @@ std::string PairName(int pair)
 Round RunRound(int index, const std::map<std::string, std::unique_ptr<e2e::DevServer>>& servers)
 {
     Round round;
-    round["echo"]["echo"][SEQUENTIAL_MODE] = RunEchoFloor(servers.at("echo")->Port());
-    round["bare"][CANNED][SEQUENTIAL_MODE] = RunSocketIoFloor(servers.at(CANNED)->Port());
+    // The road on canned answers is held against the echo floor: the floor is measured right before
+    // and right after the road and its peer on that server, half the samples each time, so that a
+    // machine's load drifting within the round weighs on both sides of the ratio alike.
+    Samples echo;
     for (const std::string& server : {STAND_IN, CANNED}) {
+        if (server == CANNED)
+            echo.Add(RunEchoFloor(servers.at("echo")->Port(), SEQUENTIAL / 2));
         const std::string url = servers.at(server)->BaseUrl();
         std::vector<std::function<void()>> turns{[&] { round["vorl"][server] = RunRoad(url); },
             [&] { round["node"][server] = RunNodePeer(url); }};
@@ -271,6 +293,9 @@ Round RunRound(int index, const std::map<std::string, std::unique_ptr<e2e::DevSe
         for (auto& turn : turns)
             turn();
     }
+    echo.Add(RunEchoFloor(servers.at("echo")->Port(), SEQUENTIAL - SEQUENTIAL / 2));
+    round["echo"]["echo"][SEQUENTIAL_MODE] = echo.Summarized();
+    round["bare"][CANNED][SEQUENTIAL_MODE] = RunSocketIoFloor(servers.at(CANNED)->Port());
     // The machine's load drifts between runs further apart than these.
     for (int pair = 0; pair < RECORDING_PAIRS; ++pair) {
         std::vector<std::string> order{STAND_IN, STAND_IN_QUIET};
