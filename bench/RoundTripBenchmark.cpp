@@ -73,6 +73,7 @@ public:
 struct Summary {
     std::size_t count = 0;
     double p50us = 0;
+    double p90us = 0;
     double p99us = 0;
     double rps = 0;
 };
@@ -83,7 +84,7 @@ Summary Summarize(std::vector<double> latenciesUs, double seconds)
         return {};
     std::sort(latenciesUs.begin(), latenciesUs.end());
     auto at = [&](double p) { return latenciesUs[std::min(latenciesUs.size() - 1, std::size_t(double(latenciesUs.size()) * p))]; };
-    return {latenciesUs.size(), at(0.5), at(0.99), double(latenciesUs.size()) / seconds};
+    return {latenciesUs.size(), at(0.5), at(0.9), at(0.99), double(latenciesUs.size()) / seconds};
 }
 
 double Median(std::vector<double> values)
@@ -159,7 +160,7 @@ std::map<std::string, Summary> RunNodePeer(const std::string& baseUrl)
         if (!json)
             continue;
         results[json->value("mode", "")] = {json->value("count", std::size_t(0)), json->value("p50_us", 0.0),
-            json->value("p99_us", 0.0), json->value("rps", 0.0)};
+            json->value("p90_us", 0.0), json->value("p99_us", 0.0), json->value("rps", 0.0)};
     }
     ::pclose(pipe);
     return results;
@@ -330,12 +331,13 @@ std::string LoadAverage()
 
 void PrintRow(const std::string& mode, const char* who, const Summary& s)
 {
-    std::printf("%-14s %-28s %8zu %10.1f %10.1f %12.1f\n", mode.c_str(), who, s.count, s.p50us, s.p99us, s.rps);
+    std::printf("%-14s %-28s %8zu %10.1f %10.1f %10.1f %12.1f\n", mode.c_str(), who, s.count, s.p50us, s.p90us, s.p99us, s.rps);
 }
 
 void PrintRound(int index, const Round& round)
 {
     std::printf("\nround %d (load %s)\n", index + 1, LoadAverage().c_str());
+    std::printf("%-14s %-28s %8s %10s %10s %10s %12s\n", "mode", "client", "count", "p50 us", "p90 us", "p99 us", "per second");
     PrintRow(SEQUENTIAL_MODE, "echo floor (Beast, Node ws)", At(round, "echo", "echo", SEQUENTIAL_MODE));
     PrintRow(SEQUENTIAL_MODE, "bare Socket.IO, canned", At(round, "bare", CANNED, SEQUENTIAL_MODE));
     for (const std::string& server : {STAND_IN, CANNED}) {
@@ -384,6 +386,8 @@ void ReportFigures(const std::vector<Round>& rounds)
     Figures::Report("road rps / node rps, 32 in flight, stand-in",
         OverRounds(rounds, ratio(rps("vorl", STAND_IN), rps("node", STAND_IN))), "x");
     Figures::Report("road p50, canned answers", OverRounds(rounds, p50("vorl", CANNED)), "us");
+    Figures::Report("road p90, canned answers",
+        OverRounds(rounds, [](const Round& r) { return At(r, "vorl", CANNED, SEQUENTIAL_MODE).p90us; }), "us");
     Figures::Report("road p50 / node p50, canned answers", OverRounds(rounds, ratio(p50("vorl", CANNED), p50("node", CANNED))), "x",
         Figures::Goal::AtMost, 0.7);
     Figures::Report("road rps / node rps, 32 in flight, canned answers",
