@@ -17,7 +17,7 @@
 //
 // The machine may be shared: the measurements run in rounds, the road and its peer in turn (the
 // order alternating), and every comparison is the median over the rounds of the ratio within a
-// round. Usage: bench_roundtrip [--rounds N] (default 3); other arguments are ignored.
+// round. Usage: bench_roundtrip [--rounds N] (default 5); other arguments are ignored.
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -417,7 +417,7 @@ void ReportFigures(const std::vector<Round>& rounds)
 
 int main(int argc, char** argv)
 {
-    int roundCount = 3;
+    int roundCount = 5;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--rounds") == 0)
             roundCount = std::max(1, std::atoi(argv[i + 1]));
