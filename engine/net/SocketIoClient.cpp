@@ -27,21 +27,6 @@ struct SocketIoClient::MainState {
     std::string lastError;
 };
 
-struct SocketIoClient::Network {
-    using Clock = std::chrono::steady_clock;
-
-    boost::asio::io_context io;
-    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
-    std::optional<SocketIoSession> session;
-    std::thread thread;
-    // Until then the network thread stays awake when out of work. Network thread only.
-    Clock::time_point awakeUntil;
-
-    template <class Work>
-    void Post(Work work) { boost::asio::post(io, std::move(work)); }
-    void StayAwakeFor(Clock::duration duration) { awakeUntil = std::max(awakeUntil, Clock::now() + duration); }
-};
-
 namespace {
 
 // After work, the network thread keeps looking for more for a moment before it goes to sleep: waking
@@ -57,24 +42,40 @@ constexpr auto AWAITING_ANSWER = std::chrono::microseconds(300);
 // next request within this (at 60 frames a second the next frame comes long after).
 constexpr auto AWAITING_NEXT_EMIT = std::chrono::microseconds(100);
 
-// io_context::run, except for the moments awake after work.
-template <class Network>
-void RunNetwork(Network& network)
-{
+} // namespace
+
+struct SocketIoClient::Network {
     using Clock = std::chrono::steady_clock;
-    auto& io = network.io;
-    auto awakeUntil = [&network] { return std::max(Clock::now() + AWAKE_AFTER_WORK, network.awakeUntil); };
-    while (io.run_one() > 0) {
-        for (auto until = awakeUntil(); Clock::now() < until;) {
-            if (io.poll() > 0)
-                until = awakeUntil();
-            else if (io.stopped())
-                return;
-            else
-                std::this_thread::yield();
+
+    boost::asio::io_context io;
+    std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
+    std::optional<SocketIoSession> session;
+    std::thread thread;
+    // Until then the network thread stays awake when out of work. Network thread only.
+    Clock::time_point awakeUntil;
+
+    template <class Work>
+    void Post(Work work) { boost::asio::post(io, std::move(work)); }
+    void StayAwakeFor(Clock::duration duration) { awakeUntil = std::max(awakeUntil, Clock::now() + duration); }
+
+    // io_context::run, except for the moments awake after work.
+    void Run()
+    {
+        auto awakeUntilNow = [this] { return std::max(Clock::now() + AWAKE_AFTER_WORK, awakeUntil); };
+        while (io.run_one() > 0) {
+            for (auto until = awakeUntilNow(); Clock::now() < until;) {
+                if (io.poll() > 0)
+                    until = awakeUntilNow();
+                else if (io.stopped())
+                    return;
+                else
+                    std::this_thread::yield();
+            }
         }
     }
-}
+};
+
+namespace {
 
 // Hands work for the main state to the main thread; it is skipped once the client is gone.
 template <class State>
@@ -130,7 +131,7 @@ SocketIoClient::SocketIoClient(MainThreadQueue& mainThread, std::string baseUrl,
         // A handler that throws must not take the thread, and with it the process, down.
         for (;;) {
             try {
-                RunNetwork(network);
+                network.Run();
                 return;
             } catch (...) {
                 LogCurrentException("socket.io network thread");
