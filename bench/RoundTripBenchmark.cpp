@@ -8,7 +8,8 @@
 //   clients' and the link's; a bare synchronous Socket.IO client against it as well;
 // - the npm socket.io-client in Node doing the same exchange (bench/node/roundtrip-client.js);
 // - the floor: a bare Beast WebSocket client against a bare Node ws echo server
-//   (bench/node/echo-server.js), 256-byte texts in sequence.
+//   (bench/node/echo-server.js), 256-byte texts in sequence, half of them right before the road and
+//   its peer on canned answers and half right after.
 // Each request of the road goes the whole way: Run, the envelope, the link's thread, the server,
 // the answer, the decode of Response<T>, the models and events (none here) and the callback. The
 // client runs its frames back to back, so the numbers are those of the road, not of a 60 Hz frame
@@ -16,7 +17,7 @@
 //
 // The machine may be shared: the measurements run in rounds, the road and its peer in turn (the
 // order alternating), and every comparison is the median over the rounds of the ratio within a
-// round. Usage: bench_roundtrip [--rounds N] (default 3); other arguments are ignored.
+// round. Usage: bench_roundtrip [--rounds N] (default 5); other arguments are ignored.
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -72,6 +73,7 @@ public:
 struct Summary {
     std::size_t count = 0;
     double p50us = 0;
+    double p90us = 0;
     double p99us = 0;
     double rps = 0;
 };
@@ -82,7 +84,7 @@ Summary Summarize(std::vector<double> latenciesUs, double seconds)
         return {};
     std::sort(latenciesUs.begin(), latenciesUs.end());
     auto at = [&](double p) { return latenciesUs[std::min(latenciesUs.size() - 1, std::size_t(double(latenciesUs.size()) * p))]; };
-    return {latenciesUs.size(), at(0.5), at(0.99), double(latenciesUs.size()) / seconds};
+    return {latenciesUs.size(), at(0.5), at(0.9), at(0.99), double(latenciesUs.size()) / seconds};
 }
 
 double Median(std::vector<double> values)
@@ -158,7 +160,7 @@ std::map<std::string, Summary> RunNodePeer(const std::string& baseUrl)
         if (!json)
             continue;
         results[json->value("mode", "")] = {json->value("count", std::size_t(0)), json->value("p50_us", 0.0),
-            json->value("p99_us", 0.0), json->value("rps", 0.0)};
+            json->value("p90_us", 0.0), json->value("p99_us", 0.0), json->value("rps", 0.0)};
     }
     ::pclose(pipe);
     return results;
@@ -198,31 +200,47 @@ private:
     boost::beast::flat_buffer _buffer;
 };
 
-// `once` warmed up, then timed SEQUENTIAL times in a row.
-Summary InSequence(const std::function<void()>& once)
+// Latencies in microseconds and the seconds they took together.
+struct Samples {
+    std::vector<double> latenciesUs;
+    double seconds = 0;
+
+    void Add(const Samples& more)
+    {
+        latenciesUs.insert(latenciesUs.end(), more.latenciesUs.begin(), more.latenciesUs.end());
+        seconds += more.seconds;
+    }
+    Summary Summarized() const { return Summarize(latenciesUs, seconds); }
+};
+
+// `once` warmed up, then timed `count` times in a row.
+Samples InSequence(const std::function<void()>& once, int count = SEQUENTIAL)
 {
     for (int i = 0; i < WARM_UP; ++i)
         once();
-    std::vector<double> latencies;
+    Samples samples;
     auto start = Clock::now();
-    for (int i = 0; i < SEQUENTIAL; ++i) {
+    for (int i = 0; i < count; ++i) {
         auto sent = Clock::now();
         once();
-        latencies.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
+        samples.latenciesUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - sent).count());
     }
-    return Summarize(latencies, std::chrono::duration<double>(Clock::now() - start).count());
+    samples.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return samples;
 }
 
-// Write a text, read its echo, again.
-Summary RunEchoFloor(int port)
+// Write a text, read its echo, again; `count` times.
+Samples RunEchoFloor(int port, int count)
 {
     BareClient client(port, "/");
     const std::string message(ECHO_BYTES, 'e');
-    return InSequence([&] {
-        client.Write(message);
-        if (client.Read().size() != message.size())
-            throw std::runtime_error("the echo differs");
-    });
+    return InSequence(
+        [&] {
+            client.Write(message);
+            if (client.Read().size() != message.size())
+                throw std::runtime_error("the echo differs");
+        },
+        count);
 }
 
 // The same client speaking Engine.IO 4 and Socket.IO 5 itself to a server: the round trip of one
@@ -244,12 +262,13 @@ Summary RunSocketIoFloor(int port)
     client.Write("40");
     next("40");
     int id = 0;
-    return InSequence([&] {
+    Samples samples = InSequence([&] {
         const engine::Json envelope = {{"requestID", ++id}, {"method", "POST"}, {"headers", engine::Json::object()},
             {"fields", {{"action", "benchPing"}, {"id", "1"}}}};
         client.Write("42" + engine::Dump(engine::Json::array({"httpRequest", engine::Dump(envelope)})));
         next("42[\"httpResponse\"");
     });
+    return samples.Summarized();
 }
 
 std::string PairName(int pair)
@@ -260,9 +279,13 @@ std::string PairName(int pair)
 Round RunRound(int index, const std::map<std::string, std::unique_ptr<e2e::DevServer>>& servers)
 {
     Round round;
-    round["echo"]["echo"][SEQUENTIAL_MODE] = RunEchoFloor(servers.at("echo")->Port());
-    round["bare"][CANNED][SEQUENTIAL_MODE] = RunSocketIoFloor(servers.at(CANNED)->Port());
+    // The road on canned answers is held against the echo floor: the floor is measured right before
+    // and right after the road and its peer on that server, half the samples each time, so that a
+    // machine's load drifting within the round weighs on both sides of the ratio alike.
+    Samples echo;
     for (const std::string& server : {STAND_IN, CANNED}) {
+        if (server == CANNED)
+            echo.Add(RunEchoFloor(servers.at("echo")->Port(), SEQUENTIAL / 2));
         const std::string url = servers.at(server)->BaseUrl();
         std::vector<std::function<void()>> turns{[&] { round["vorl"][server] = RunRoad(url); },
             [&] { round["node"][server] = RunNodePeer(url); }};
@@ -271,6 +294,9 @@ Round RunRound(int index, const std::map<std::string, std::unique_ptr<e2e::DevSe
         for (auto& turn : turns)
             turn();
     }
+    echo.Add(RunEchoFloor(servers.at("echo")->Port(), SEQUENTIAL - SEQUENTIAL / 2));
+    round["echo"]["echo"][SEQUENTIAL_MODE] = echo.Summarized();
+    round["bare"][CANNED][SEQUENTIAL_MODE] = RunSocketIoFloor(servers.at(CANNED)->Port());
     // The machine's load drifts between runs further apart than these.
     for (int pair = 0; pair < RECORDING_PAIRS; ++pair) {
         std::vector<std::string> order{STAND_IN, STAND_IN_QUIET};
@@ -305,12 +331,13 @@ std::string LoadAverage()
 
 void PrintRow(const std::string& mode, const char* who, const Summary& s)
 {
-    std::printf("%-14s %-28s %8zu %10.1f %10.1f %12.1f\n", mode.c_str(), who, s.count, s.p50us, s.p99us, s.rps);
+    std::printf("%-14s %-28s %8zu %10.1f %10.1f %10.1f %12.1f\n", mode.c_str(), who, s.count, s.p50us, s.p90us, s.p99us, s.rps);
 }
 
 void PrintRound(int index, const Round& round)
 {
     std::printf("\nround %d (load %s)\n", index + 1, LoadAverage().c_str());
+    std::printf("%-14s %-28s %8s %10s %10s %10s %12s\n", "mode", "client", "count", "p50 us", "p90 us", "p99 us", "per second");
     PrintRow(SEQUENTIAL_MODE, "echo floor (Beast, Node ws)", At(round, "echo", "echo", SEQUENTIAL_MODE));
     PrintRow(SEQUENTIAL_MODE, "bare Socket.IO, canned", At(round, "bare", CANNED, SEQUENTIAL_MODE));
     for (const std::string& server : {STAND_IN, CANNED}) {
@@ -359,6 +386,8 @@ void ReportFigures(const std::vector<Round>& rounds)
     Figures::Report("road rps / node rps, 32 in flight, stand-in",
         OverRounds(rounds, ratio(rps("vorl", STAND_IN), rps("node", STAND_IN))), "x");
     Figures::Report("road p50, canned answers", OverRounds(rounds, p50("vorl", CANNED)), "us");
+    Figures::Report("road p90, canned answers",
+        OverRounds(rounds, [](const Round& r) { return At(r, "vorl", CANNED, SEQUENTIAL_MODE).p90us; }), "us");
     Figures::Report("road p50 / node p50, canned answers", OverRounds(rounds, ratio(p50("vorl", CANNED), p50("node", CANNED))), "x",
         Figures::Goal::AtMost, 0.7);
     Figures::Report("road rps / node rps, 32 in flight, canned answers",
@@ -388,7 +417,7 @@ void ReportFigures(const std::vector<Round>& rounds)
 
 int main(int argc, char** argv)
 {
-    int roundCount = 3;
+    int roundCount = 5;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--rounds") == 0)
             roundCount = std::max(1, std::atoi(argv[i + 1]));

@@ -6,7 +6,7 @@
 // field and the model versions), waits for its "httpResponse" and decodes the body (base64,
 // gunzip, JSON) as the client does.
 // Usage: node bench/node/roundtrip-client.js --url http://127.0.0.1:PORT/ [--sequential N] [--in-flight M] [--batches B]
-// Prints one JSON line per mode: {"mode", "count", "p50_us", "p99_us", "rps"}.
+// Prints one JSON line per mode: {"mode", "count", "p50_us", "p90_us", "p99_us", "rps"}.
 const zlib = require('node:zlib');
 const { requireFromDevserver } = require('./common');
 
@@ -36,6 +36,7 @@ function summary(mode, latenciesNs, elapsedNs) {
     mode,
     count: us.length,
     p50_us: Number(percentile(us, 0.5).toFixed(1)),
+    p90_us: Number(percentile(us, 0.9).toFixed(1)),
     p99_us: Number(percentile(us, 0.99).toFixed(1)),
     rps: Number((us.length / (Number(elapsedNs) / 1e9)).toFixed(1)),
   };

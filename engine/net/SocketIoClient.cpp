@@ -11,6 +11,7 @@
 #include <boost/asio/post.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -26,40 +27,55 @@ struct SocketIoClient::MainState {
     std::string lastError;
 };
 
+namespace {
+
+// After work, the network thread keeps looking for more for a moment before it goes to sleep: waking
+// a sleeping thread costs the waker some 10 us and the woken thread 30-50 us on a quiet (virtual)
+// machine, more than a request's own work on either side. Idle, it sleeps.
+// HAZARD: every client's thread burns these windows; a 200 us window after every piece of work
+// (timers and failed connection attempts included) made the timing tests of a fully loaded machine
+// late, so the longer windows follow requests only.
+constexpr auto AWAKE_AFTER_WORK = std::chrono::microseconds(50);
+// An emit is mostly a request: awake for its answer, which a server nearby sends within this.
+constexpr auto AWAITING_ANSWER = std::chrono::microseconds(300);
+// An event is mostly an answer, which a caller running its frames back to back follows with its
+// next request within this (at 60 frames a second the next frame comes long after).
+constexpr auto AWAITING_NEXT_EMIT = std::chrono::microseconds(100);
+
+} // namespace
+
 struct SocketIoClient::Network {
+    using Clock = std::chrono::steady_clock;
+
     boost::asio::io_context io;
     std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work;
     std::optional<SocketIoSession> session;
     std::thread thread;
+    // Until then the network thread stays awake when out of work. Network thread only.
+    Clock::time_point awakeUntil;
 
     template <class Work>
     void Post(Work work) { boost::asio::post(io, std::move(work)); }
+    void StayAwakeFor(Clock::duration duration) { awakeUntil = std::max(awakeUntil, Clock::now() + duration); }
+
+    // io_context::run, except for the moments awake after work.
+    void Run()
+    {
+        auto awakeUntilNow = [this] { return std::max(Clock::now() + AWAKE_AFTER_WORK, awakeUntil); };
+        while (io.run_one() > 0) {
+            for (auto until = awakeUntilNow(); Clock::now() < until;) {
+                if (io.poll() > 0)
+                    until = awakeUntilNow();
+                else if (io.stopped())
+                    return;
+                else
+                    std::this_thread::yield();
+            }
+        }
+    }
 };
 
 namespace {
-
-// After work, the network thread keeps looking for more for this long before it goes to sleep: an
-// answer is mostly followed within microseconds by the next request, and the wake-up of a
-// sleeping thread would cost the round trip more than the request's own work. Idle, it sleeps.
-// HAZARD: every client's thread burns this long per event; a longer window (200 us) made the
-// timing tests of a fully loaded machine late.
-constexpr auto AWAKE_AFTER_WORK = std::chrono::microseconds(50);
-
-// io_context::run, except for the moment awake after each piece of work.
-void RunNetwork(boost::asio::io_context& io)
-{
-    using Clock = std::chrono::steady_clock;
-    while (io.run_one() > 0) {
-        for (auto until = Clock::now() + AWAKE_AFTER_WORK; Clock::now() < until;) {
-            if (io.poll() > 0)
-                until = Clock::now() + AWAKE_AFTER_WORK;
-            else if (io.stopped())
-                return;
-            else
-                std::this_thread::yield();
-        }
-    }
-}
 
 // Hands work for the main state to the main thread; it is skipped once the client is gone.
 template <class State>
@@ -80,6 +96,7 @@ SocketIoClient::SocketIoClient(MainThreadQueue& mainThread, std::string baseUrl,
     : _main(std::make_shared<MainState>())
     , _network(std::make_unique<Network>())
 {
+    auto& network = *_network;
     auto post = MainThreadPoster(mainThread, _main);
     SocketIoSession::Listener listener{
         .connected = [post](std::string id) {
@@ -96,7 +113,8 @@ SocketIoClient::SocketIoClient(MainThreadQueue& mainThread, std::string baseUrl,
                 main.handlers.DispatchDisconnect(reason);
             });
         },
-        .event = [post](std::string name, std::string json) {
+        .event = [post, &network](std::string name, std::string json) {
+            network.StayAwakeFor(AWAITING_NEXT_EMIT);
             post([name = std::move(name), json = std::move(json)](MainState& main) {
                 main.handlers.DispatchEvent(name, json);
             });
@@ -106,7 +124,6 @@ SocketIoClient::SocketIoClient(MainThreadQueue& mainThread, std::string baseUrl,
         },
     };
 
-    auto& network = *_network;
     network.work.emplace(network.io.get_executor());
     network.session.emplace(network.io, std::move(baseUrl), std::move(settings), std::move(listener));
     network.Post([&network] { network.session->Start(); });
@@ -114,7 +131,7 @@ SocketIoClient::SocketIoClient(MainThreadQueue& mainThread, std::string baseUrl,
         // A handler that throws must not take the thread, and with it the process, down.
         for (;;) {
             try {
-                RunNetwork(network.io);
+                network.Run();
                 return;
             } catch (...) {
                 LogCurrentException("socket.io network thread");
@@ -154,7 +171,10 @@ void SocketIoClient::Emit(std::string_view event, std::string_view json)
         Log::Error(fmt::format("socket.io: refusing to emit \"{}\": the argument is not valid JSON", event));
         return;
     }
-    _network->Post([&network = *_network, frame = std::move(*frame)]() mutable { network.session->Emit(std::move(frame)); });
+    _network->Post([&network = *_network, frame = std::move(*frame)]() mutable {
+        network.StayAwakeFor(AWAITING_ANSWER);
+        network.session->Emit(std::move(frame));
+    });
 }
 
 bool SocketIoClient::IsOpen() const
