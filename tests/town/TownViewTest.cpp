@@ -283,6 +283,19 @@ TEST_F(TownViewTest, AKeptLevelLabelFollowsTheCameraTheScreenAndTheHudOnTheNextF
     ASSERT_TRUE(label.ActiveSelf());
     placedRight();
 
+    // A HUD button moved over the label hides it, and moved away shows it again.
+    auto& button = *hud.GetTransform().Find("MainHUD/MiddleLeft/Button_units")->GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Vector3 home = button.Position();
+    // The HUD's own layout settles in the frames after it is built: then the button's move is the
+    // only change.
+    Frames(1);
+    button.SetPosition({holder.Position().x, holder.Position().y, home.z});
+    Frames(1);
+    EXPECT_FALSE(label.ActiveSelf()) << "under the moved button";
+    button.SetPosition(home);
+    Frames(1);
+    EXPECT_TRUE(label.ActiveSelf()) << "the button moved back";
+
     camera.GetTransform().SetLocalPosition(camera.GetTransform().LocalPosition() + engine::Vector3{0.5f, 0, 0});
     Frames(1);
     placedRight();
@@ -295,17 +308,6 @@ TEST_F(TownViewTest, AKeptLevelLabelFollowsTheCameraTheScreenAndTheHudOnTheNextF
     engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
     Frames(1);
     placedRight();
-
-    // A HUD button moved over the label hides it, and moved away shows it again.
-    ASSERT_TRUE(label.ActiveSelf());
-    auto& button = *hud.GetTransform().Find("MainHUD/MiddleLeft/Button_units")->GetGameObject().GetComponent<engine::RectTransform>();
-    const engine::Vector3 home = button.Position();
-    button.SetPosition({holder.Position().x, holder.Position().y, home.z});
-    Frames(1);
-    EXPECT_FALSE(label.ActiveSelf()) << "under the moved button";
-    button.SetPosition(home);
-    Frames(1);
-    EXPECT_TRUE(label.ActiveSelf()) << "the button moved back";
 }
 
 TEST_F(TownViewTest, AVisitToATownWithoutAColouredLogoOrAFullProfileStillCompletes)
