@@ -72,6 +72,23 @@ protected:
         return view;
     }
 
+    // The town and the HUD over the fixture world, and the main building's level label.
+    struct WithHud {
+        TownController& town;
+        GameObject& hud;
+        BuildingController& main;
+        GameObject& label;
+    };
+    WithHud BuildWithHud()
+    {
+        TownController& town = Build();
+        ApplyWorld();
+        GameObject& hud = scene::ui::BuildUiRoot().hud.GetGameObject();
+        Frames(2);
+        BuildingController& main = BuildingOf(town, "main");
+        return {town, hud, main, main.infoText->GetTransform().Parent()->GetGameObject()};
+    }
+
     BuildingController& BuildingOf(TownController& town, const std::string& type)
     {
         BuildingController* building = town.Building(type);
@@ -236,12 +253,7 @@ TEST_F(TownViewTest, TheGroupPatchTakesItsPicturesOnceTheSpriteRegistryHasLoaded
 
 TEST_F(TownViewTest, ALevelLabelThatAHudButtonWouldCoverIsLeftOutWhileTheHudShows)
 {
-    TownController& town = Build();
-    ApplyWorld();
-    GameObject& hud = scene::ui::BuildUiRoot().hud.GetGameObject();
-    Frames(2);
-    BuildingController& main = BuildingOf(town, "main");
-    GameObject& label = main.infoText->GetTransform().Parent()->GetGameObject();
+    auto [town, hud, main, label] = BuildWithHud();
     ASSERT_TRUE(label.ActiveSelf());
     ASSERT_EQ(Label(main), "3");
 
@@ -265,12 +277,7 @@ TEST_F(TownViewTest, ALevelLabelThatAHudButtonWouldCoverIsLeftOutWhileTheHudShow
 // buttons on the next frame.
 TEST_F(TownViewTest, AKeptLevelLabelFollowsTheCameraTheScreenAndTheHudOnTheNextFrame)
 {
-    TownController& town = Build();
-    ApplyWorld();
-    GameObject& hud = scene::ui::BuildUiRoot().hud.GetGameObject();
-    Frames(2);
-    BuildingController& main = BuildingOf(town, "main");
-    GameObject& label = main.infoText->GetTransform().Parent()->GetGameObject();
+    auto [town, hud, main, label] = BuildWithHud();
     const engine::Transform& holder = *label.GetTransform().Parent();
     const auto& anchor = *holder.GetGameObject().GetComponent<vorlApp::town::ScreenAnchor>();
     engine::Camera& camera = *town.cameraController->camera.Get();
