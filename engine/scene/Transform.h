@@ -90,7 +90,7 @@ protected:
 private:
     friend class GameObject;
 
-    // Every value is stored as given (so 0 replaces -0); only a different one is a change.
+    // The value is stored even when it compares equal (-0 over 0), as before; only a different one is a change.
     template<class T>
     void Assign(T& field, T value)
     {
