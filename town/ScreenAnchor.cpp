@@ -1,6 +1,8 @@
 #include "town/ScreenAnchor.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/ChangeStamps.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
 #include "ui/HeadUpDisplayController.h"
@@ -15,23 +17,54 @@ bool ScreenAnchor::TargetVisible() const
     return engine::LayerMask::Contains(camera->CullingMask(), target->GetGameObject().Layer());
 }
 
-bool ScreenAnchor::UnderTheHud(engine::Vector2 at) const
+engine::Vector3 ScreenAnchor::ScreenPoint()
+{
+    const SeenPoint now{target, camera, camera->FieldOfView(), camera->ViewportRect(), engine::Screen::Width(), engine::Screen::Height()};
+    const bool same = _seen.at != 0 && now.target == _seen.target && now.camera == _seen.camera && now.fieldOfView == _seen.fieldOfView
+        && now.viewport == _seen.viewport && now.screenWidth == _seen.screenWidth && now.screenHeight == _seen.screenHeight
+        && !target->ChangedSince(_seen.at) && !camera->GetTransform().ChangedSince(_seen.at);
+    if (!same) {
+        _seen = now;
+        _seen.screen = camera->WorldToScreenPoint(target->Position());
+        _seen.at = engine::ChangeStamps::Now();
+    }
+    return _seen.screen;
+}
+
+void ScreenAnchor::MoveTo(engine::Vector2 at)
+{
+    engine::Transform& own = GetTransform();
+    if (_placed.stamp != 0 && at == _placed.at && !own.ChangedSince(_placed.stamp))
+        return;
+    own.SetPosition({at.x, at.y, 0});
+    _placed = {at, engine::ChangeStamps::Now()};
+}
+
+bool ScreenAnchor::UnderTheHud(engine::Vector2 at)
 {
     if (clearance.x <= 0 || clearance.y <= 0)
         return false;
     const scene::ui::HeadUpDisplayController* hud = scene::ui::UiController::headUpDisplay();
-    return hud && hud->CoversScreenRect({at.x - clearance.x / 2, at.y - clearance.y / 2, clearance.x, clearance.y});
+    if (!hud)
+        return false;
+    const std::uint64_t version = hud->CoverVersion();
+    if (version == 0)
+        return false;
+    if (version != _hudAnswer.version || hud != _hudAnswer.hud || !(at == _hudAnswer.at) || !(clearance == _hudAnswer.clearance))
+        _hudAnswer = {hud, version, at, clearance,
+                      hud->CoversScreenRect({at.x - clearance.x / 2, at.y - clearance.y / 2, clearance.x, clearance.y})};
+    return _hudAnswer.under;
 }
 
 void ScreenAnchor::Place()
 {
     bool visible = TargetVisible();
     if (visible) {
-        const engine::Vector3 screen = camera->WorldToScreenPoint(target->Position());
+        const engine::Vector3 screen = ScreenPoint();
         visible = screen.z > camera->NearClipPlane();
         const engine::Vector2 at{screen.x + offset.x, screen.y + offset.y};
         if (visible)
-            GetTransform().SetPosition({at.x, at.y, 0});
+            MoveTo(at);
         visible = visible && !UnderTheHud(at);
     }
     if (content && content->ActiveSelf() != visible)

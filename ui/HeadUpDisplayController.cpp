@@ -1,6 +1,7 @@
 #include "ui/HeadUpDisplayController.h"
 
 #include "engine/platform/Log.h"
+#include "engine/scene/ChangeStamps.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
@@ -124,23 +125,43 @@ void HeadUpDisplayController::ShowDefense()
     });
 }
 
+const std::vector<engine::Rect>& HeadUpDisplayController::Controls() const
+{
+    const std::int64_t frame = engine::Runtime::Current().FrameCount();
+    if (frame == _controlsFrame)
+        return _controls;
+    _controlsFrame = frame;
+    // A control's screen rectangle follows its own placement and its ancestors': all of them lie
+    // in the HUD's subtree or above it.
+    const engine::Transform& own = GetTransform();
+    if (_controlsAt != 0 && engine::ChangeStamps::StructureChangedAt() <= _controlsAt && own.SubtreeChangedAt() <= _controlsAt
+        && !own.ChangedSince(_controlsAt))
+        return _controls;
+    _controlsAt = engine::ChangeStamps::Now();
+    _controls.clear();
+    GetGameObject().VisitComponentsInChildren<engine::Selectable>([this](const engine::Selectable& control) {
+        if (const auto* place = control.GetComponent<engine::RectTransform>())
+            _controls.push_back(place->ScreenRect());
+    });
+    return _controls;
+}
+
 bool HeadUpDisplayController::CoversScreenRect(const engine::Rect& rect) const
 {
     if (!GetGameObject().ActiveInHierarchy())
         return false;
-    const std::int64_t frame = engine::Runtime::Current().FrameCount();
-    if (frame != _controlsFrame) {
-        _controls.clear();
-        GetGameObject().VisitComponentsInChildren<engine::Selectable>([this](const engine::Selectable& control) {
-            if (const auto* place = control.GetComponent<engine::RectTransform>())
-                _controls.push_back(place->ScreenRect());
-        });
-        _controlsFrame = frame;
-    }
-    for (const engine::Rect& control : _controls)
+    for (const engine::Rect& control : Controls())
         if (control.Overlaps(rect))
             return true;
     return false;
+}
+
+std::uint64_t HeadUpDisplayController::CoverVersion() const
+{
+    if (!GetGameObject().ActiveInHierarchy())
+        return 0;
+    Controls();
+    return _controlsAt;
 }
 
 void HeadUpDisplayController::ShowReviewPopup()

@@ -61,6 +61,9 @@ public:
     // Whether a control of the HUD on screen (a button, a toggle, a slider) overlaps the screen
     // rectangle: what the town draws under the HUD keeps clear of them.
     bool CoversScreenRect(const engine::Rect& rect) const;
+    // Changes whenever what CoversScreenRect answers from may have changed (0 while the HUD is not
+    // active): an answer kept with it holds while it stays the same.
+    std::uint64_t CoverVersion() const;
 
     // Builds the rating prompt under the HUD.
     std::function<ReviewPopup&(engine::GameObject& parent)> reviewPopupTemplate;
@@ -80,9 +83,13 @@ private:
     HUDView _views = HUDView::MAIN;
     InfoOverlayState _infoOverlayState = InfoOverlayState::UNSET;
     int _reviewPopups = 0;
-    // The screen rectangles of the controls on screen, gathered once a frame.
+    // The screen rectangles of the controls on screen, gathered at the first question of a frame
+    // when anything they follow changed since the last gathering.
+    const std::vector<engine::Rect>& Controls() const;
     mutable std::vector<engine::Rect> _controls;
     mutable std::int64_t _controlsFrame = -1;
+    // The stamp (engine::ChangeStamps) of the last gathering; 0 before the first.
+    mutable std::uint64_t _controlsAt = 0;
 };
 
 } // namespace scene::ui

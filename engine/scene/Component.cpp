@@ -49,6 +49,11 @@ Transform& Component::GetTransform() const
     return _gameObject->GetTransform();
 }
 
+void Component::MarkTransformChanged()
+{
+    GetTransform().MarkChanged();
+}
+
 const std::string& Component::Name() const
 {
     return _gameObject->Name();
@@ -64,6 +69,7 @@ void Component::SetEnabled(bool enabled)
     if (_enabled == enabled)
         return;
     _enabled = enabled;
+    ChangeStamps::StructureChanged();
     Reconcile();
 }
 
@@ -141,6 +147,7 @@ void Component::DestroyNow()
     if (_destroying)
         return;
     _destroying = true;
+    ChangeStamps::StructureChanged();
     Reconcile();
     StopHosted();
     if (_awoken && !_destroyCalled) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -83,6 +84,18 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+
+    // Sets a field that the layout reads of this component; a different value stamps the change
+    // on its transform (Transform::MarkChanged), so that kept layouts are computed again.
+    template<class T, class V>
+    void SetLayoutInput(T& field, V&& value)
+    {
+        const bool changed = !(field == value);
+        field = std::forward<V>(value);
+        if (changed)
+            MarkTransformChanged();
+    }
+    void MarkTransformChanged();
 
 private:
     friend class GameObject;

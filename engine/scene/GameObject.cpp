@@ -117,6 +117,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component)
 {
     Component& added = *component;
     _components.push_back(std::move(component));
+    ChangeStamps::StructureChanged();
     if (_activeInHierarchy)
         added.Reconcile();
 }
@@ -131,6 +132,8 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> transform)
     _transform = transform.get();
     // The old transform is released after the swap, so the object always has one.
     std::unique_ptr<Component> old = std::exchange(_components[0], std::move(transform));
+    ChangeStamps::StructureChanged();
+    _transform->MarkChanged();
     _transform->OnTransformParentChanged(false);
 }
 
@@ -141,6 +144,7 @@ void GameObject::RemoveComponent(Component& component)
         return;
     std::unique_ptr<Component> removed = std::move(*it);
     _components.erase(it);
+    ChangeStamps::StructureChanged();
 }
 
 void GameObject::DestroyNow()
@@ -189,6 +193,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner()
     auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& s) { return s.get() == this; });
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
+    ChangeStamps::StructureChanged();
     return self;
 }
 
@@ -218,6 +223,7 @@ void GameObject::MoveTo(GameObject* parent, Scene* scene, bool worldPositionStay
         scene->_roots.push_back(std::move(self));
     if (scene != _scene)
         SetSceneRecursive(scene);
+    _transform->MarkChanged();
 
     if (worldPositionStays) {
         _transform->SetPosition(position);
@@ -241,6 +247,7 @@ void GameObject::RefreshHierarchy()
 {
     // No shortcut when the flag did not change: inside an outer walk the flags are already set
     // for objects whose hooks have not run yet, and a move must still bring those up to date.
+    ChangeStamps::StructureChanged();
     RefreshFlags();
     ReconcileTree(_activeInHierarchy);
 }

@@ -22,7 +22,7 @@ Vector3 Transform::Position() const
 void Transform::SetPosition(Vector3 position)
 {
     const Transform* parent = Parent();
-    _localPosition = parent ? parent->WorldToLocalMatrix().MultiplyPoint3x4(position) : position;
+    Assign(_localPosition, parent ? parent->WorldToLocalMatrix().MultiplyPoint3x4(position) : position);
 }
 
 Quaternion Transform::Rotation() const
@@ -34,7 +34,7 @@ Quaternion Transform::Rotation() const
 void Transform::SetRotation(Quaternion rotation)
 {
     const Transform* parent = Parent();
-    _localRotation = (parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation).Normalized();
+    Assign(_localRotation, (parent ? Quaternion::Inverse(parent->Rotation()) * rotation : rotation).Normalized());
 }
 
 Vector3 Transform::LossyScale() const
@@ -102,6 +102,8 @@ void Transform::SetSiblingIndex(std::size_t index)
         std::rotate(siblings.begin() + from, siblings.begin() + from + 1, siblings.begin() + to + 1);
     else if (to < from)
         std::rotate(siblings.begin() + to, siblings.begin() + from, siblings.begin() + from + 1);
+    if (from != to)
+        ChangeStamps::StructureChanged();
 }
 
 void Transform::SetAsLastSibling()
@@ -121,6 +123,22 @@ bool Transform::IsChildOf(const Transform& ancestor) const
         if (object == &ancestor.GetGameObject())
             return true;
     return false;
+}
+
+bool Transform::ChangedSince(std::uint64_t stamp) const
+{
+    for (const Transform* transform = this; transform; transform = transform->Parent())
+        if (transform->_changedAt > stamp)
+            return true;
+    return false;
+}
+
+void Transform::MarkChanged()
+{
+    const std::uint64_t stamp = ChangeStamps::Next();
+    _changedAt = stamp;
+    for (Transform* transform = this; transform; transform = transform->Parent())
+        transform->_subtreeChangedAt = stamp;
 }
 
 } // namespace engine

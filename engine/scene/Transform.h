@@ -1,11 +1,13 @@
 #pragma once
 
+#include "engine/scene/ChangeStamps.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Matrix4x4.h"
 #include "engine/scene/Quaternion.h"
 #include "engine/scene/Vector3.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace engine {
@@ -18,13 +20,13 @@ public:
     Transform();
 
     Vector3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) { Assign(_localPosition, position); }
     Quaternion LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(Quaternion rotation) { _localRotation = rotation.Normalized(); }
+    void SetLocalRotation(Quaternion rotation) { Assign(_localRotation, rotation.Normalized()); }
     Vector3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) { Assign(_localScale, scale); }
     Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { _localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { Assign(_localRotation, Quaternion::Euler(degrees)); }
 
     Vector3 Position() const;
     void SetPosition(Vector3 position);
@@ -70,6 +72,16 @@ public:
     // True for itself and for any descendant of ancestor.
     bool IsChildOf(const Transform& ancestor) const;
 
+    // The stamp (ChangeStamps) of the last change of its local placement, of its parent, or of
+    // what its components give the layout; and the latest such stamp of its subtree.
+    std::uint64_t ChangedAt() const { return _changedAt; }
+    std::uint64_t SubtreeChangedAt() const { return _subtreeChangedAt; }
+    // Whether it or an ancestor changed after the stamp: what its world placement follows.
+    bool ChangedSince(std::uint64_t stamp) const;
+    // Stamps a change of its own; components call it when something the layout reads of them
+    // changed (a text, a size asked for).
+    void MarkChanged();
+
 protected:
     // After the object moved under another parent (worldPositionStays as the move had it), and
     // after this transform replaced a plain one (as a move that keeps the local placement).
@@ -78,9 +90,21 @@ protected:
 private:
     friend class GameObject;
 
+    // The value is stored even when it compares equal (-0 over 0), as before; only a different one is a change.
+    template<class T>
+    void Assign(T& field, T value)
+    {
+        const bool changed = !(field == value);
+        field = value;
+        if (changed)
+            MarkChanged();
+    }
+
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale = Vector3::ONE;
+    std::uint64_t _changedAt = ChangeStamps::Now();
+    std::uint64_t _subtreeChangedAt = ChangeStamps::Now();
 };
 
 } // namespace engine

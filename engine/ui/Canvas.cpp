@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/ChangeStamps.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -111,6 +112,7 @@ void Canvas::OnEnable()
 {
     static std::uint64_t sequence = 0;
     _sequence = ++sequence;
+    _laidOutAt = 0;
     Registered().push_back(this);
     DrawSources::Add(*this);
 }
@@ -178,7 +180,14 @@ void Canvas::UpdateCanvas()
         return;
     }
     PlaceRoot(Screen::Width(), Screen::Height());
-    LayoutRebuilder::Rebuild(GetRectTransform());
+    // What the layout reads lies in the canvas's subtree and in the scene's structure, and every
+    // change to it is stamped; a pass that changed something runs again, until one changes nothing.
+    RectTransform& rect = GetRectTransform();
+    if (_laidOutAt != 0 && rect.SubtreeChangedAt() <= _laidOutAt && ChangeStamps::StructureChangedAt() <= _laidOutAt)
+        return;
+    const std::uint64_t before = ChangeStamps::Now();
+    LayoutRebuilder::Rebuild(rect);
+    _laidOutAt = before;
 }
 
 void Canvas::UpdateAllCanvases()

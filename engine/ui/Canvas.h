@@ -24,7 +24,8 @@ class RectTransform;
 //
 // Each frame a root canvas places itself and runs the layout of its elements (layout groups,
 // content size fitters) in LateUpdate, and again before it draws and before the event system
-// raycasts, so that changes made later in the frame show.
+// raycasts, so that changes made later in the frame show; a layout that nothing it reads changed
+// since is kept as it is.
 class Canvas : public Component, public IDrawSource {
 public:
     Canvas() = default;
@@ -96,6 +97,8 @@ private:
     int _sortingOrder = 0;
     bool _overrideSorting = false;
     std::uint64_t _sequence = 0;
+    // The stamp (ChangeStamps) the last layout pass began at; 0 before the first.
+    std::uint64_t _laidOutAt = 0;
 };
 
 } // namespace engine

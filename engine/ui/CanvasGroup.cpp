@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/scene/ChangeStamps.h"
 #include "engine/scene/Mathf.h"
 
 namespace engine {
@@ -7,6 +8,20 @@ namespace engine {
 void CanvasGroup::SetAlpha(float alpha)
 {
     _alpha = Mathf::Clamp01(alpha);
+}
+
+void CanvasGroup::SetInteractable(bool interactable)
+{
+    if (interactable != _interactable)
+        _interactionChangedAt = ChangeStamps::Next();
+    _interactable = interactable;
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool ignore)
+{
+    if (ignore != _ignoreParentGroups)
+        _interactionChangedAt = ChangeStamps::Next();
+    _ignoreParentGroups = ignore;
 }
 
 CanvasGroup::Effect CanvasGroup::Combined(const GameObject& object)

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace engine {
 
 // Fades and switches off a whole subtree of the UI: its alpha multiplies the alpha of every
@@ -14,11 +16,11 @@ public:
     // Clamped to [0, 1].
     void SetAlpha(float alpha);
     bool Interactable() const { return _interactable; }
-    void SetInteractable(bool interactable) { _interactable = interactable; }
+    void SetInteractable(bool interactable);
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
     bool IgnoreParentGroups() const { return _ignoreParentGroups; }
-    void SetIgnoreParentGroups(bool ignore) { _ignoreParentGroups = ignore; }
+    void SetIgnoreParentGroups(bool ignore);
 
     // What the groups from object up to its canvas decide together (enabled groups only).
     struct Effect {
@@ -27,8 +29,13 @@ public:
         bool blocksRaycasts = true;
     };
     static Effect Combined(const GameObject& object);
+    // The stamp (ChangeStamps) of the last change of a group's interactable or ignore-parents
+    // flag; groups enabled, disabled, added or moved change the scene's structure.
+    static std::uint64_t InteractionChangedAt() { return _interactionChangedAt; }
 
 private:
+    static inline std::uint64_t _interactionChangedAt = 0;
+
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;

@@ -12,9 +12,9 @@ public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     FitMode HorizontalFit() const { return _horizontalFit; }
-    void SetHorizontalFit(FitMode fit) { _horizontalFit = fit; }
+    void SetHorizontalFit(FitMode fit) { SetLayoutInput(_horizontalFit, fit); }
     FitMode VerticalFit() const { return _verticalFit; }
-    void SetVerticalFit(FitMode fit) { _verticalFit = fit; }
+    void SetVerticalFit(FitMode fit) { SetLayoutInput(_verticalFit, fit); }
 
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;

@@ -11,15 +11,15 @@ namespace engine {
 class AHorizontalOrVerticalLayoutGroup : public ALayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) { SetLayoutInput(_spacing, spacing); }
     bool ChildForceExpandWidth() const { return _childForceExpandWidth; }
-    void SetChildForceExpandWidth(bool expand) { _childForceExpandWidth = expand; }
+    void SetChildForceExpandWidth(bool expand) { SetLayoutInput(_childForceExpandWidth, expand); }
     bool ChildForceExpandHeight() const { return _childForceExpandHeight; }
-    void SetChildForceExpandHeight(bool expand) { _childForceExpandHeight = expand; }
+    void SetChildForceExpandHeight(bool expand) { SetLayoutInput(_childForceExpandHeight, expand); }
     bool ChildControlWidth() const { return _childControlWidth; }
-    void SetChildControlWidth(bool control) { _childControlWidth = control; }
+    void SetChildControlWidth(bool control) { SetLayoutInput(_childControlWidth, control); }
     bool ChildControlHeight() const { return _childControlHeight; }
-    void SetChildControlHeight(bool control) { _childControlHeight = control; }
+    void SetChildControlHeight(bool control) { SetLayoutInput(_childControlHeight, control); }
 
 protected:
     void CalcAlongAxis(int axis, bool isVertical);

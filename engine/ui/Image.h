@@ -21,9 +21,9 @@ public:
     using FillOrigin = int;
 
     const std::shared_ptr<const Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<const Sprite> sprite) { _sprite = std::move(sprite); }
+    void SetSprite(std::shared_ptr<const Sprite> sprite) { SetLayoutInput(_sprite, std::move(sprite)); }
     Type GetType() const { return _type; }
-    void SetType(Type type) { _type = type; }
+    void SetType(Type type) { SetLayoutInput(_type, type); }
     FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
     FillOrigin GetFillOrigin() const { return _fillOrigin; }

@@ -9,14 +9,14 @@ namespace engine {
 // -1 leaves a size to them.
 class LayoutElement : public Component, public ILayoutElement {
 public:
-    void SetIgnoreLayout(bool ignore) { _ignoreLayout = ignore; }
-    void SetMinWidth(float width) { _minWidth = width; }
-    void SetMinHeight(float height) { _minHeight = height; }
-    void SetPreferredWidth(float width) { _preferredWidth = width; }
-    void SetPreferredHeight(float height) { _preferredHeight = height; }
-    void SetFlexibleWidth(float width) { _flexibleWidth = width; }
-    void SetFlexibleHeight(float height) { _flexibleHeight = height; }
-    void SetLayoutPriority(int priority) { _layoutPriority = priority; }
+    void SetIgnoreLayout(bool ignore) { SetLayoutInput(_ignoreLayout, ignore); }
+    void SetMinWidth(float width) { SetLayoutInput(_minWidth, width); }
+    void SetMinHeight(float height) { SetLayoutInput(_minHeight, height); }
+    void SetPreferredWidth(float width) { SetLayoutInput(_preferredWidth, width); }
+    void SetPreferredHeight(float height) { SetLayoutInput(_preferredHeight, height); }
+    void SetFlexibleWidth(float width) { SetLayoutInput(_flexibleWidth, width); }
+    void SetFlexibleHeight(float height) { SetLayoutInput(_flexibleHeight, height); }
+    void SetLayoutPriority(int priority) { SetLayoutInput(_layoutPriority, priority); }
 
     bool IgnoreLayout() const override { return _ignoreLayout; }
     float MinWidth() const override { return _minWidth; }

@@ -19,6 +19,7 @@ struct RectOffset {
 
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 // Base of the layout groups: places the active children (those not asking to be left out) inside
@@ -27,9 +28,9 @@ struct RectOffset {
 class ALayoutGroup : public Component, public ILayoutElement, public ILayoutController {
 public:
     const RectOffset& Padding() const { return _padding; }
-    void SetPadding(RectOffset padding) { _padding = padding; }
+    void SetPadding(RectOffset padding) { SetLayoutInput(_padding, padding); }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor alignment) { _childAlignment = alignment; }
+    void SetChildAlignment(TextAnchor alignment) { SetLayoutInput(_childAlignment, alignment); }
 
     void CalculateLayoutInputHorizontal() override;
     float MinWidth() const override { return _totalMin[0]; }

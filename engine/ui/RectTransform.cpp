@@ -36,6 +36,8 @@ void RectTransform::Refresh(bool keepAnchored)
     const Rect rect(-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y);
     const Vector2 reference = AnchorReference(parentRect);
     const bool rectChanged = !(rect == _rect);
+    if (rectChanged || !(reference == _anchorReference))
+        MarkChanged();
     if (keepAnchored && !(reference == _anchorReference)) {
         Vector3 local = LocalPosition();
         local.x += reference.x - _anchorReference.x;
@@ -67,6 +69,7 @@ void RectTransform::SetAnchorMin(Vector2 anchor)
     if (anchor == _anchorMin)
         return;
     _anchorMin = anchor;
+    MarkChanged();
     Refresh();
 }
 
@@ -75,11 +78,14 @@ void RectTransform::SetAnchorMax(Vector2 anchor)
     if (anchor == _anchorMax)
         return;
     _anchorMax = anchor;
+    MarkChanged();
     Refresh();
 }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max)
 {
+    if (!(min == _anchorMin) || !(max == _anchorMax))
+        MarkChanged();
     _anchorMin = min;
     _anchorMax = max;
     Refresh();
@@ -90,6 +96,7 @@ void RectTransform::SetPivot(Vector2 pivot)
     if (pivot == _pivot)
         return;
     _pivot = pivot;
+    MarkChanged();
     Refresh();
 }
 
@@ -98,6 +105,7 @@ void RectTransform::SetSizeDelta(Vector2 sizeDelta)
     if (sizeDelta == _sizeDelta)
         return;
     _sizeDelta = sizeDelta;
+    MarkChanged();
     Refresh();
 }
 
@@ -123,6 +131,7 @@ void RectTransform::SetOffsetMin(Vector2 offset)
     Vector2 change = offset - OffsetMin();
     Vector2 anchored = AnchoredPosition();
     _sizeDelta = _sizeDelta - change;
+    MarkChanged();
     Refresh();
     SetAnchoredPosition(anchored + Vector2::Scale(change, Vector2::ONE - _pivot));
 }
@@ -137,6 +146,7 @@ void RectTransform::SetOffsetMax(Vector2 offset)
     Vector2 change = offset - OffsetMax();
     Vector2 anchored = AnchoredPosition();
     _sizeDelta = _sizeDelta + change;
+    MarkChanged();
     Refresh();
     SetAnchoredPosition(anchored + Vector2::Scale(change, _pivot));
 }
@@ -172,6 +182,7 @@ void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, fl
     _anchorMin = min;
     _anchorMax = max;
     _sizeDelta = delta;
+    MarkChanged();
     Refresh();
     const float pivot = vertical ? _pivot.y : _pivot.x;
     const float position = fromEnd ? -inset - size * (1 - pivot) : inset + size * pivot;

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/scene/ChangeStamps.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -16,6 +17,7 @@ void Selectable::Awake()
 void Selectable::OnEnable()
 {
     _groupsAllowInteraction = CanvasGroup::Combined(GetGameObject()).interactable;
+    _groupsCheckedAt = ChangeStamps::Now();
     ApplyState(true);
 }
 
@@ -29,6 +31,10 @@ void Selectable::OnDisable()
 
 void Selectable::Update()
 {
+    // What the groups above decide changes only with a group's flags or the hierarchy.
+    if (ChangeStamps::StructureChangedAt() <= _groupsCheckedAt && CanvasGroup::InteractionChangedAt() <= _groupsCheckedAt)
+        return;
+    _groupsCheckedAt = ChangeStamps::Now();
     const bool allowed = CanvasGroup::Combined(GetGameObject()).interactable;
     if (allowed != _groupsAllowInteraction) {
         _groupsAllowInteraction = allowed;

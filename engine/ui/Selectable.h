@@ -5,6 +5,8 @@
 #include "engine/ui/ColorBlock.h"
 #include "engine/ui/EventHandlers.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class Graphic;
@@ -64,6 +66,8 @@ protected:
 private:
     bool _interactable = true;
     bool _groupsAllowInteraction = true;
+    // The stamp (ChangeStamps) _groupsAllowInteraction was found at; 0 before.
+    std::uint64_t _groupsCheckedAt = 0;
     Transition _transition = Transition::ColorTint;
     ColorBlock _colors;
     WeakRef<Graphic> _targetGraphic;

@@ -24,8 +24,10 @@ Text::Text()
 
 void Text::SetText(std::string_view text)
 {
-    if (text != _text)
+    if (text != _text) {
         _text = text;
+        GetTransform().MarkChanged();
+    }
 }
 
 TextSettings Text::Settings(float pixelsPerUnit) const

@@ -18,25 +18,25 @@ public:
     const std::string& GetText() const { return _text; }
     void SetText(std::string_view text);
     int FontSize() const { return _settings.fontSize; }
-    void SetFontSize(int size) { _settings.fontSize = size; }
+    void SetFontSize(int size) { SetLayoutInput(_settings.fontSize, size); }
     FontStyle GetFontStyle() const { return _settings.fontStyle; }
-    void SetFontStyle(FontStyle style) { _settings.fontStyle = style; }
+    void SetFontStyle(FontStyle style) { SetLayoutInput(_settings.fontStyle, style); }
     bool SupportRichText() const { return _settings.richText; }
-    void SetSupportRichText(bool richText) { _settings.richText = richText; }
+    void SetSupportRichText(bool richText) { SetLayoutInput(_settings.richText, richText); }
     TextAnchor Alignment() const { return _settings.alignment; }
-    void SetAlignment(TextAnchor alignment) { _settings.alignment = alignment; }
+    void SetAlignment(TextAnchor alignment) { SetLayoutInput(_settings.alignment, alignment); }
     HorizontalWrapMode HorizontalOverflow() const { return _settings.horizontalOverflow; }
-    void SetHorizontalOverflow(HorizontalWrapMode mode) { _settings.horizontalOverflow = mode; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { SetLayoutInput(_settings.horizontalOverflow, mode); }
     VerticalWrapMode VerticalOverflow() const { return _settings.verticalOverflow; }
-    void SetVerticalOverflow(VerticalWrapMode mode) { _settings.verticalOverflow = mode; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { SetLayoutInput(_settings.verticalOverflow, mode); }
     bool ResizeTextForBestFit() const { return _settings.bestFit; }
-    void SetResizeTextForBestFit(bool bestFit) { _settings.bestFit = bestFit; }
+    void SetResizeTextForBestFit(bool bestFit) { SetLayoutInput(_settings.bestFit, bestFit); }
     int ResizeTextMinSize() const { return _settings.minSize; }
-    void SetResizeTextMinSize(int size) { _settings.minSize = size; }
+    void SetResizeTextMinSize(int size) { SetLayoutInput(_settings.minSize, size); }
     int ResizeTextMaxSize() const { return _settings.maxSize; }
-    void SetResizeTextMaxSize(int size) { _settings.maxSize = size; }
+    void SetResizeTextMaxSize(int size) { SetLayoutInput(_settings.maxSize, size); }
     float LineSpacing() const { return _settings.lineSpacing; }
-    void SetLineSpacing(float spacing) { _settings.lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) { SetLayoutInput(_settings.lineSpacing, spacing); }
 
     Text();
 

@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Random.h"
@@ -19,6 +20,7 @@
 #include "town/TownController.h"
 #include "town/TownUi.h"
 #include "town/TownViewBuilder.h"
+#include "town/ScreenAnchor.h"
 #include "town/WaresIcon.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/HeadUpDisplayController.h"
@@ -68,6 +70,23 @@ protected:
         view.Init();
         Frames(1);
         return view;
+    }
+
+    // The town and the HUD over the fixture world, and the main building's level label.
+    struct WithHud {
+        TownController& town;
+        GameObject& hud;
+        BuildingController& main;
+        GameObject& label;
+    };
+    WithHud BuildWithHud()
+    {
+        TownController& town = Build();
+        ApplyWorld();
+        GameObject& hud = scene::ui::BuildUiRoot().hud.GetGameObject();
+        Frames(2);
+        BuildingController& main = BuildingOf(town, "main");
+        return {town, hud, main, main.infoText->GetTransform().Parent()->GetGameObject()};
     }
 
     BuildingController& BuildingOf(TownController& town, const std::string& type)
@@ -234,12 +253,7 @@ TEST_F(TownViewTest, TheGroupPatchTakesItsPicturesOnceTheSpriteRegistryHasLoaded
 
 TEST_F(TownViewTest, ALevelLabelThatAHudButtonWouldCoverIsLeftOutWhileTheHudShows)
 {
-    TownController& town = Build();
-    ApplyWorld();
-    GameObject& hud = scene::ui::BuildUiRoot().hud.GetGameObject();
-    Frames(2);
-    BuildingController& main = BuildingOf(town, "main");
-    GameObject& label = main.infoText->GetTransform().Parent()->GetGameObject();
+    auto [town, hud, main, label] = BuildWithHud();
     ASSERT_TRUE(label.ActiveSelf());
     ASSERT_EQ(Label(main), "3");
 
@@ -257,6 +271,50 @@ TEST_F(TownViewTest, ALevelLabelThatAHudButtonWouldCoverIsLeftOutWhileTheHudShow
     EXPECT_TRUE(labelAt({button.XMax() + 40, button.Center().y})) << "clear of it";
     scene::ui::UiController::ShowAll(false);
     EXPECT_TRUE(labelAt(button.Center())) << "nothing covers it with the HUD hidden";
+}
+
+// A label kept where it was while nothing moved follows the camera, the screen and the HUD's
+// buttons on the next frame.
+TEST_F(TownViewTest, AKeptLevelLabelFollowsTheCameraTheScreenAndTheHudOnTheNextFrame)
+{
+    auto [town, hud, main, label] = BuildWithHud();
+    const engine::Transform& holder = *label.GetTransform().Parent();
+    const auto& anchor = *holder.GetGameObject().GetComponent<vorlApp::town::ScreenAnchor>();
+    engine::Camera& camera = *town.cameraController->camera.Get();
+    const auto placedRight = [&] {
+        const engine::Vector3 screen = camera.WorldToScreenPoint(main.ui->Position());
+        const engine::Vector3 at = holder.Position();
+        EXPECT_NEAR(at.x, screen.x + anchor.offset.x, 1e-3f);
+        EXPECT_NEAR(at.y, screen.y + anchor.offset.y, 1e-3f);
+    };
+    ASSERT_TRUE(label.ActiveSelf());
+    placedRight();
+
+    // A HUD button moved over the label hides it, and moved away shows it again.
+    auto& button = *hud.GetTransform().Find("MainHUD/MiddleLeft/Button_units")->GetGameObject().GetComponent<engine::RectTransform>();
+    const engine::Vector3 home = button.Position();
+    // The HUD's own layout settles in the frames after it is built: then the button's move is the
+    // only change.
+    Frames(1);
+    button.SetPosition({holder.Position().x, holder.Position().y, home.z});
+    Frames(1);
+    EXPECT_FALSE(label.ActiveSelf()) << "under the moved button";
+    button.SetPosition(home);
+    Frames(1);
+    EXPECT_TRUE(label.ActiveSelf()) << "the button moved back";
+
+    camera.GetTransform().SetLocalPosition(camera.GetTransform().LocalPosition() + engine::Vector3{0.5f, 0, 0});
+    Frames(1);
+    placedRight();
+    camera.SetFieldOfView(camera.FieldOfView() + 4);
+    Frames(1);
+    placedRight();
+    engine::Screen::SetSize(1000, 700);
+    Frames(1);
+    placedRight();
+    engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
+    Frames(1);
+    placedRight();
 }
 
 TEST_F(TownViewTest, AVisitToATownWithoutAColouredLogoOrAFullProfileStillCompletes)
