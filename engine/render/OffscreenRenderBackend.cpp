@@ -2,11 +2,11 @@
 
 #include "engine/platform/Log.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlDrawer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <cstring>
@@ -91,8 +91,8 @@ bool OffscreenRenderBackend::SaveScreenshot(const std::string& path)
         Log::Error(fmt::format("no screenshot written to {}: no frame was drawn", path));
         return false;
     }
-    if (IMG_SavePNG(_surface, path.c_str()) != 0) {
-        Log::Error(fmt::format("the screenshot could not be written to {}: {}", path, SDL_GetError()));
+    if (const auto error = WritePng(*_surface, path)) {
+        Log::Error(fmt::format("the screenshot could not be written to {}: {}", path, *error));
         return false;
     }
     return true;

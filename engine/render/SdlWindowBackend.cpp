@@ -3,11 +3,11 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlDrawer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -129,8 +129,8 @@ bool SdlWindowBackend::SaveScreenshot(const std::string& path)
     bool saved = false;
     if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
         Log::Error(fmt::format("no screenshot written to {}: the window could not be read: {}", path, SDL_GetError()));
-    else if (IMG_SavePNG(surface, path.c_str()) != 0)
-        Log::Error(fmt::format("the screenshot could not be written to {}: {}", path, SDL_GetError()));
+    else if (const auto error = WritePng(*surface, path))
+        Log::Error(fmt::format("the screenshot could not be written to {}: {}", path, *error));
     else
         saved = true;
     SDL_FreeSurface(surface);
