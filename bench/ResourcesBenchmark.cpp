@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -86,6 +87,59 @@ bool LogSays(const std::filesystem::path& log, const std::string& text)
     return false;
 }
 
+// Resident pages of a process by where they come from, from /proc/<pid>/smaps, in kB; "touched"
+// counts the pages used since the last write of "1" to /proc/<pid>/clear_refs.
+struct Mappings {
+    double executableKb = 0;
+    double librariesKb = 0;
+    int libraries = 0;
+    double touchedKb = 0;
+    double touchedFilesKb = 0;
+};
+
+Mappings ReadMappings(pid_t pid, const std::string& executable)
+{
+    std::ifstream in(fmt::format("/proc/{}/smaps", pid));
+    const std::string ownName = std::filesystem::path(executable).filename().string();
+    Mappings mappings;
+    std::string line;
+    std::string path;
+    std::string lastLibrary;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first.empty())
+            continue;
+        if (first.back() != ':') {
+            // A mapping's head: range, permissions, offset, device, inode, path.
+            std::string skip;
+            fields >> skip >> skip >> skip >> skip;
+            path.clear();
+            fields >> path;
+            continue;
+        }
+        double kb = 0;
+        fields >> kb;
+        const bool isFile = !path.empty() && path.front() == '/';
+        if (first == "Rss:" && isFile) {
+            if (std::filesystem::path(path).filename() == ownName) {
+                mappings.executableKb += kb;
+            } else {
+                mappings.librariesKb += kb;
+                if (path != lastLibrary && path.find(".so") != std::string::npos)
+                    ++mappings.libraries;
+                lastLibrary = path;
+            }
+        } else if (first == "Referenced:") {
+            mappings.touchedKb += kb;
+            if (isFile)
+                mappings.touchedFilesKb += kb;
+        }
+    }
+    return mappings;
+}
+
 // What one run of the client took while it waited.
 struct Measure {
     bool loaded = false;
@@ -95,6 +149,7 @@ struct Measure {
     double fileMb = 0;
     double anonymousMb = 0;
     double peakMb = 0;
+    Mappings mappings;
     double cpuPercent = 0;
     double wallSeconds = 0;
 };
@@ -158,6 +213,8 @@ Measure Run(Mode mode, const std::string& executable, const std::string& serverU
     Measure measure;
     measure.loaded = pid > 0 && LogSays(log, "INFO player ");
     if (pid > 0) {
+        // Resets the pages' accessed bits: what the idle window touches is the client's working set.
+        std::ofstream(fmt::format("/proc/{}/clear_refs", pid)) << "1";
         const double cpuStart = ProcessorSeconds(pid);
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
@@ -168,6 +225,7 @@ Measure Run(Mode mode, const std::string& executable, const std::string& serverU
         measure.fileMb = StatusKilobytes(pid, "RssFile") / 1024;
         measure.anonymousMb = StatusKilobytes(pid, "RssAnon") / 1024;
         measure.peakMb = StatusKilobytes(pid, "VmHWM") / 1024;
+        measure.mappings = ReadMappings(pid, executable);
         // xvfb-run ends its display once the client is gone.
         ::kill(pid, SIGTERM);
     }
@@ -207,6 +265,13 @@ int main(int argc, char** argv)
     Figures::Report("resident memory: mapped files (executable, libraries, ICU data)", headless.fileMb, "MB");
     Figures::Report("resident memory: heap and stacks", headless.anonymousMb, "MB");
     Figures::Report("peak resident memory", headless.peakMb, "MB");
+    // The kernel maps a shared library's file pages in large blocks as it is loaded and relocated,
+    // however little of it runs: the pages the idle window touches show what the client uses.
+    Figures::Report("resident memory: the executable's own pages", headless.mappings.executableKb / 1024, "MB");
+    Figures::Report(fmt::format("resident memory: {} shared libraries", headless.mappings.libraries),
+        headless.mappings.librariesKb / 1024, "MB");
+    Figures::Report("pages touched while idle", headless.mappings.touchedKb / 1024, "MB");
+    Figures::Report("pages touched while idle: of mapped files", headless.mappings.touchedFilesKb / 1024, "MB");
     Figures::Report("idle processor time while connected", headless.cpuPercent, "% of a core", Figures::Goal::AtMost, 0.5);
 
     // For reference: how the idle time follows the frame rate of a headless run, here at the
