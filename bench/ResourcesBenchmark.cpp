@@ -87,14 +87,11 @@ bool LogSays(const std::filesystem::path& log, const std::string& text)
     return false;
 }
 
-// Resident pages of a process by where they come from, from /proc/<pid>/smaps, in kB; "touched"
-// counts the pages used since the last write of "1" to /proc/<pid>/clear_refs.
+// Resident pages of a process by where they come from, from /proc/<pid>/smaps, in kB.
 struct Mappings {
     double executableKb = 0;
     double librariesKb = 0;
     int libraries = 0;
-    double touchedKb = 0;
-    double touchedFilesKb = 0;
 };
 
 Mappings ReadMappings(pid_t pid, const std::string& executable)
@@ -131,10 +128,6 @@ Mappings ReadMappings(pid_t pid, const std::string& executable)
                     ++mappings.libraries;
                 lastLibrary = path;
             }
-        } else if (first == "Referenced:") {
-            mappings.touchedKb += kb;
-            if (isFile)
-                mappings.touchedFilesKb += kb;
         }
     }
     return mappings;
@@ -213,8 +206,6 @@ Measure Run(Mode mode, const std::string& executable, const std::string& serverU
     Measure measure;
     measure.loaded = pid > 0 && LogSays(log, "INFO player ");
     if (pid > 0) {
-        // Resets the pages' accessed bits: what the idle window touches is the client's working set.
-        std::ofstream(fmt::format("/proc/{}/clear_refs", pid)) << "1";
         const double cpuStart = ProcessorSeconds(pid);
         const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(idleSeconds));
@@ -266,12 +257,10 @@ int main(int argc, char** argv)
     Figures::Report("resident memory: heap and stacks", headless.anonymousMb, "MB");
     Figures::Report("peak resident memory", headless.peakMb, "MB");
     // The kernel maps a shared library's file pages in large blocks as it is loaded and relocated,
-    // however little of it runs: the pages the idle window touches show what the client uses.
+    // however little of it runs.
     Figures::Report("resident memory: the executable's own pages", headless.mappings.executableKb / 1024, "MB");
     Figures::Report(fmt::format("resident memory: {} shared libraries", headless.mappings.libraries),
         headless.mappings.librariesKb / 1024, "MB");
-    Figures::Report("pages touched while idle", headless.mappings.touchedKb / 1024, "MB");
-    Figures::Report("pages touched while idle: of mapped files", headless.mappings.touchedFilesKb / 1024, "MB");
     Figures::Report("idle processor time while connected", headless.cpuPercent, "% of a core", Figures::Goal::AtMost, 0.5);
 
     // For reference: how the idle time follows the frame rate of a headless run, here at the
