@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -86,6 +87,52 @@ bool LogSays(const std::filesystem::path& log, const std::string& text)
     return false;
 }
 
+// Resident pages of a process by where they come from, from /proc/<pid>/smaps, in kB.
+struct Mappings {
+    double executableKb = 0;
+    double librariesKb = 0;
+    int libraries = 0;
+};
+
+Mappings ReadMappings(pid_t pid, const std::string& executable)
+{
+    std::ifstream in(fmt::format("/proc/{}/smaps", pid));
+    const std::string ownName = std::filesystem::path(executable).filename().string();
+    Mappings mappings;
+    std::string line;
+    std::string path;
+    std::string lastLibrary;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string first;
+        fields >> first;
+        if (first.empty())
+            continue;
+        if (first.back() != ':') {
+            // A mapping's head: range, permissions, offset, device, inode, path.
+            std::string skip;
+            fields >> skip >> skip >> skip >> skip;
+            path.clear();
+            fields >> path;
+            continue;
+        }
+        double kb = 0;
+        fields >> kb;
+        const bool isFile = !path.empty() && path.front() == '/';
+        if (first == "Rss:" && isFile) {
+            if (std::filesystem::path(path).filename() == ownName) {
+                mappings.executableKb += kb;
+            } else {
+                mappings.librariesKb += kb;
+                if (path != lastLibrary && path.find(".so") != std::string::npos)
+                    ++mappings.libraries;
+                lastLibrary = path;
+            }
+        }
+    }
+    return mappings;
+}
+
 // What one run of the client took while it waited.
 struct Measure {
     bool loaded = false;
@@ -95,6 +142,7 @@ struct Measure {
     double fileMb = 0;
     double anonymousMb = 0;
     double peakMb = 0;
+    Mappings mappings;
     double cpuPercent = 0;
     double wallSeconds = 0;
 };
@@ -168,6 +216,7 @@ Measure Run(Mode mode, const std::string& executable, const std::string& serverU
         measure.fileMb = StatusKilobytes(pid, "RssFile") / 1024;
         measure.anonymousMb = StatusKilobytes(pid, "RssAnon") / 1024;
         measure.peakMb = StatusKilobytes(pid, "VmHWM") / 1024;
+        measure.mappings = ReadMappings(pid, executable);
         // xvfb-run ends its display once the client is gone.
         ::kill(pid, SIGTERM);
     }
@@ -207,6 +256,11 @@ int main(int argc, char** argv)
     Figures::Report("resident memory: mapped files (executable, libraries, ICU data)", headless.fileMb, "MB");
     Figures::Report("resident memory: heap and stacks", headless.anonymousMb, "MB");
     Figures::Report("peak resident memory", headless.peakMb, "MB");
+    // The kernel maps a shared library's file pages in large blocks as it is loaded and relocated,
+    // however little of it runs.
+    Figures::Report("resident memory: the executable's own pages", headless.mappings.executableKb / 1024, "MB");
+    Figures::Report(fmt::format("resident memory: {} shared libraries", headless.mappings.libraries),
+        headless.mappings.librariesKb / 1024, "MB");
     Figures::Report("idle processor time while connected", headless.cpuPercent, "% of a core", Figures::Goal::AtMost, 0.5);
 
     // For reference: how the idle time follows the frame rate of a headless run, here at the

@@ -1,5 +1,6 @@
 #include "engine/audio/SdlAudioOutput.h"
 
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -20,12 +21,12 @@ constexpr std::size_t FRAME_BYTES = CHANNELS * sizeof(float);
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(AudioDriver driver)
 {
     Init init = Init::Borrowed;
-    if (!SDL_GetCurrentAudioDriver()) {
+    if (!engine::Loaded().SDL_GetCurrentAudioDriver()) {
         // The dummy driver is chosen by name here rather than through the environment, which other
         // threads of the process may be reading.
-        const int failed = driver == AudioDriver::Dummy ? SDL_AudioInit("dummy") : SDL_InitSubSystem(SDL_INIT_AUDIO);
+        const int failed = driver == AudioDriver::Dummy ? engine::Loaded().SDL_AudioInit("dummy") : engine::Loaded().SDL_InitSubSystem(SDL_INIT_AUDIO);
         if (failed != 0) {
-            Log::Warning(fmt::format("no sound: SDL audio did not start: {}", SDL_GetError()));
+            Log::Warning(fmt::format("no sound: SDL audio did not start: {}", engine::Loaded().SDL_GetError()));
             return nullptr;
         }
         init = driver == AudioDriver::Dummy ? Init::Driver : Init::Subsystem;
@@ -37,18 +38,18 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(AudioDriver driver)
     wanted.samples = 1024;
     SDL_AudioSpec obtained{};
     // No changes allowed: SDL converts the rate and format for the device if it must.
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
-    const char* name = SDL_GetCurrentAudioDriver();
+    const SDL_AudioDeviceID device = engine::Loaded().SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    const char* name = engine::Loaded().SDL_GetCurrentAudioDriver();
     const std::string driverName = name ? name : "";
     if (device == 0) {
-        Log::Warning(fmt::format("no sound: SDL could not open an audio device ({}): {}", driverName, SDL_GetError()));
+        Log::Warning(fmt::format("no sound: SDL could not open an audio device ({}): {}", driverName, engine::Loaded().SDL_GetError()));
         if (init == Init::Driver)
-            SDL_AudioQuit();
+            engine::Loaded().SDL_AudioQuit();
         else if (init == Init::Subsystem)
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            engine::Loaded().SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    SDL_PauseAudioDevice(device, 0);
+    engine::Loaded().SDL_PauseAudioDevice(device, 0);
     return std::unique_ptr<SdlAudioOutput>(new SdlAudioOutput(device, wanted.freq, init, driverName));
 }
 
@@ -59,16 +60,16 @@ SdlAudioOutput::SdlAudioOutput(std::uint32_t device, int sampleRate, Init init, 
 
 SdlAudioOutput::~SdlAudioOutput()
 {
-    SDL_CloseAudioDevice(_device);
+    engine::Loaded().SDL_CloseAudioDevice(_device);
     if (_init == Init::Driver)
-        SDL_AudioQuit();
+        engine::Loaded().SDL_AudioQuit();
     else if (_init == Init::Subsystem)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        engine::Loaded().SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 std::size_t SdlAudioOutput::QueuedFrames() const
 {
-    return SDL_GetQueuedAudioSize(_device) / FRAME_BYTES;
+    return engine::Loaded().SDL_GetQueuedAudioSize(_device) / FRAME_BYTES;
 }
 
 void SdlAudioOutput::Write(const float* frames, std::size_t frameCount)
@@ -78,12 +79,12 @@ void SdlAudioOutput::Write(const float* frames, std::size_t frameCount)
         return;
     if (queued == 0) {
         const std::vector<float> silence(static_cast<std::size_t>(LEAD_SECONDS * _sampleRate) * CHANNELS, 0.0f);
-        SDL_QueueAudio(_device, silence.data(), static_cast<Uint32>(silence.size() * sizeof(float)));
+        engine::Loaded().SDL_QueueAudio(_device, silence.data(), static_cast<Uint32>(silence.size() * sizeof(float)));
     }
-    if (SDL_QueueAudio(_device, frames, static_cast<Uint32>(frameCount * FRAME_BYTES)) != 0) {
+    if (engine::Loaded().SDL_QueueAudio(_device, frames, static_cast<Uint32>(frameCount * FRAME_BYTES)) != 0) {
         if (!_warnedDrop) {
             _warnedDrop = true;
-            Log::Warning(fmt::format("sound dropped: {}", SDL_GetError()));
+            Log::Warning(fmt::format("sound dropped: {}", engine::Loaded().SDL_GetError()));
         }
     }
 }

@@ -1,12 +1,13 @@
 #include "engine/render/OffscreenRenderBackend.h"
 
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlDrawer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <cstring>
@@ -35,16 +36,16 @@ void OffscreenRenderBackend::Create(int width, int height)
 {
     // SDL's software renderer has its fast blending and blitting for this layout: in RGBA byte order
     // the same frame takes about three times as long.
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    _surface = engine::Loaded().SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!_surface)
-        throw std::runtime_error(fmt::format("offscreen surface {}x{}: {}", width, height, SDL_GetError()));
-    _renderer = SDL_CreateSoftwareRenderer(_surface);
+        throw std::runtime_error(fmt::format("offscreen surface {}x{}: {}", width, height, engine::Loaded().SDL_GetError()));
+    _renderer = engine::Loaded().SDL_CreateSoftwareRenderer(_surface);
     if (!_renderer) {
-        SDL_FreeSurface(_surface);
+        engine::Loaded().SDL_FreeSurface(_surface);
         _surface = nullptr;
-        throw std::runtime_error(fmt::format("software renderer: {}", SDL_GetError()));
+        throw std::runtime_error(fmt::format("software renderer: {}", engine::Loaded().SDL_GetError()));
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    engine::Loaded().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _drawer = std::make_unique<SdlDrawer>(_renderer);
 }
 
@@ -53,9 +54,9 @@ void OffscreenRenderBackend::Destroy()
     // Textures belong to the renderer: they go first.
     _drawer.reset();
     if (_renderer)
-        SDL_DestroyRenderer(_renderer);
+        engine::Loaded().SDL_DestroyRenderer(_renderer);
     if (_surface)
-        SDL_FreeSurface(_surface);
+        engine::Loaded().SDL_FreeSurface(_surface);
     _renderer = nullptr;
     _surface = nullptr;
 }
@@ -76,12 +77,12 @@ void OffscreenRenderBackend::RenderFrame()
         Destroy();
         Create(Screen::Width(), Screen::Height());
     }
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    engine::Loaded().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    engine::Loaded().SDL_RenderClear(_renderer);
     _list.Clear();
     DrawSources::DrawAll(_list, _surface->w, _surface->h);
     _drawer->Draw(_list);
-    SDL_RenderPresent(_renderer);
+    engine::Loaded().SDL_RenderPresent(_renderer);
     ++_frames;
 }
 
@@ -91,8 +92,8 @@ bool OffscreenRenderBackend::SaveScreenshot(const std::string& path)
         Log::Error(fmt::format("no screenshot written to {}: no frame was drawn", path));
         return false;
     }
-    if (IMG_SavePNG(_surface, path.c_str()) != 0) {
-        Log::Error(fmt::format("the screenshot could not be written to {}: {}", path, SDL_GetError()));
+    if (const auto error = WritePng(*_surface, path)) {
+        Log::Error(fmt::format("the screenshot could not be written to {}: {}", path, *error));
         return false;
     }
     return true;
@@ -106,7 +107,7 @@ Color32 OffscreenRenderBackend::GetPixel(int x, int y) const
     Uint32 pixel = 0;
     std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof pixel);
     Color32 color;
-    SDL_GetRGBA(pixel, _surface->format, &color.r, &color.g, &color.b, &color.a);
+    engine::Loaded().SDL_GetRGBA(pixel, _surface->format, &color.r, &color.g, &color.b, &color.a);
     return color;
 }
 

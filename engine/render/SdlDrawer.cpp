@@ -1,5 +1,6 @@
 #include "engine/render/SdlDrawer.h"
 
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
@@ -114,7 +115,7 @@ std::optional<SdlDrawer::AlignedRect> SdlDrawer::MatchRect(const DrawBatch& batc
 SdlDrawer::~SdlDrawer()
 {
     for (auto& [id, cached] : _textures)
-        SDL_DestroyTexture(cached.texture);
+        engine::Loaded().SDL_DestroyTexture(cached.texture);
 }
 
 SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap)
@@ -125,22 +126,22 @@ SDL_Texture* SdlDrawer::TextureFor(const std::shared_ptr<const Bitmap>& bitmap)
     CachedTexture& cached = it->second;
     if (inserted) {
         cached.bitmap = bitmap;
-        cached.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->Width(),
+        cached.texture = engine::Loaded().SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap->Width(),
                                            bitmap->Height());
         if (!cached.texture) {
             Log::Error(fmt::format("a {}x{} picture could not become a texture: {}", bitmap->Width(), bitmap->Height(),
-                                   SDL_GetError()));
+                                   engine::Loaded().SDL_GetError()));
             _failed.insert(bitmap->Id());
             _textures.erase(it);
             return nullptr;
         }
-        SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
+        engine::Loaded().SDL_SetTextureBlendMode(cached.texture, SDL_BLENDMODE_BLEND);
     }
     if (cached.version != bitmap->Version()) {
-        if (SDL_UpdateTexture(cached.texture, nullptr, bitmap->Data(), bitmap->Pitch()) != 0) {
+        if (engine::Loaded().SDL_UpdateTexture(cached.texture, nullptr, bitmap->Data(), bitmap->Pitch()) != 0) {
             Log::Error(fmt::format("a {}x{} picture could not be uploaded: {}", bitmap->Width(), bitmap->Height(),
-                                   SDL_GetError()));
-            SDL_DestroyTexture(cached.texture);
+                                   engine::Loaded().SDL_GetError()));
+            engine::Loaded().SDL_DestroyTexture(cached.texture);
             _failed.insert(bitmap->Id());
             _textures.erase(it);
             return nullptr;
@@ -160,9 +161,9 @@ void SdlDrawer::Draw(const DrawList& list)
             const SDL_Rect rect{batch.clip->x, batch.clip->y, batch.clip->width, batch.clip->height};
             if (rect.w <= 0 || rect.h <= 0)
                 continue;
-            SDL_RenderSetClipRect(_renderer, &rect);
+            engine::Loaded().SDL_RenderSetClipRect(_renderer, &rect);
         } else {
-            SDL_RenderSetClipRect(_renderer, nullptr);
+            engine::Loaded().SDL_RenderSetClipRect(_renderer, nullptr);
         }
         SDL_Texture* texture = batch.texture ? TextureFor(batch.texture) : nullptr;
         const DrawVertex* vertices = batch.vertices.data();
@@ -176,7 +177,7 @@ void SdlDrawer::Draw(const DrawList& list)
         auto triangles = [&](std::size_t from, std::size_t to) {
             if (to <= from)
                 return;
-            SDL_RenderGeometryRaw(_renderer, texture, &vertices->x, STRIDE,
+            engine::Loaded().SDL_RenderGeometryRaw(_renderer, texture, &vertices->x, STRIDE,
                                   reinterpret_cast<const SDL_Color*>(&vertices->color), STRIDE, &vertices->u, STRIDE,
                                   static_cast<int>(batch.vertices.size()), batch.indices.data() + from,
                                   static_cast<int>(to - from), static_cast<int>(sizeof(int)));
@@ -198,7 +199,7 @@ void SdlDrawer::Draw(const DrawList& list)
         }
         triangles(pending, count);
     }
-    SDL_RenderSetClipRect(_renderer, nullptr);
+    engine::Loaded().SDL_RenderSetClipRect(_renderer, nullptr);
     DropExpired();
 }
 
@@ -206,18 +207,18 @@ void SdlDrawer::DrawRect(const AlignedRect& rect, SDL_Texture* texture)
 {
     const Color32 c = rect.color;
     if (texture) {
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopy(_renderer, texture, &rect.source, &rect.destination);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
+        engine::Loaded().SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        engine::Loaded().SDL_SetTextureAlphaMod(texture, c.a);
+        engine::Loaded().SDL_RenderCopy(_renderer, texture, &rect.source, &rect.destination);
+        engine::Loaded().SDL_SetTextureColorMod(texture, 255, 255, 255);
+        engine::Loaded().SDL_SetTextureAlphaMod(texture, 255);
         return;
     }
     // An opaque fill needs no blending, which is what makes it fast in the software renderer.
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderFillRect(_renderer, &rect.destination);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    engine::Loaded().SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    engine::Loaded().SDL_SetRenderDrawBlendMode(_renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    engine::Loaded().SDL_RenderFillRect(_renderer, &rect.destination);
+    engine::Loaded().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlDrawer::DropExpired()
@@ -225,7 +226,7 @@ void SdlDrawer::DropExpired()
     std::erase_if(_textures, [](auto& entry) {
         if (!entry.second.bitmap.expired())
             return false;
-        SDL_DestroyTexture(entry.second.texture);
+        engine::Loaded().SDL_DestroyTexture(entry.second.texture);
         return true;
     });
 }

@@ -1,13 +1,14 @@
 #include "engine/render/SdlWindowBackend.h"
 
 #include "engine/input/Input.h"
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Log.h"
 #include "engine/render/DrawSource.h"
+#include "engine/render/PngFile.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlDrawer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -17,25 +18,25 @@ namespace engine {
 
 SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int height)
 {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-        throw std::runtime_error(fmt::format("no display for a window: {}", SDL_GetError()));
-    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, std::max(1, width),
+    if (engine::Loaded().SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(fmt::format("no display for a window: {}", engine::Loaded().SDL_GetError()));
+    _window = engine::Loaded().SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, std::max(1, width),
                                std::max(1, height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) {
-        const std::string error = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        const std::string error = engine::Loaded().SDL_GetError();
+        engine::Loaded().SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(fmt::format("the window could not be opened: {}", error));
     }
-    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
+    _renderer = engine::Loaded().SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED);
     if (!_renderer)
-        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+        _renderer = engine::Loaded().SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
     if (!_renderer) {
-        const std::string error = SDL_GetError();
-        SDL_DestroyWindow(_window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        const std::string error = engine::Loaded().SDL_GetError();
+        engine::Loaded().SDL_DestroyWindow(_window);
+        engine::Loaded().SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(fmt::format("the window has no renderer: {}", error));
     }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    engine::Loaded().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     _drawer = std::make_unique<SdlDrawer>(_renderer);
     _events.SetResizeHandler([this] { UpdateScreenSize(); });
     // What came before the loss is handed out first; then the pointers held down are forgotten,
@@ -52,8 +53,8 @@ SdlWindowBackend::~SdlWindowBackend()
 {
     // Textures belong to the renderer: they go first.
     _drawer.reset();
-    SDL_DestroyRenderer(_renderer);
-    SDL_DestroyWindow(_window);
+    engine::Loaded().SDL_DestroyRenderer(_renderer);
+    engine::Loaded().SDL_DestroyWindow(_window);
     // The video subsystem stays up until the process ends: quitting it unloads the X11 libraries
     // and leaves D-Bus's caches behind, which the leak checker reports against code it can no
     // longer name.
@@ -61,13 +62,13 @@ SdlWindowBackend::~SdlWindowBackend()
 
 std::uint32_t SdlWindowBackend::WindowId() const
 {
-    return SDL_GetWindowID(_window);
+    return engine::Loaded().SDL_GetWindowID(_window);
 }
 
 std::string SdlWindowBackend::RendererName() const
 {
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(_renderer, &info) != 0 || !info.name)
+    if (engine::Loaded().SDL_GetRendererInfo(_renderer, &info) != 0 || !info.name)
         return "unknown";
     return info.name;
 }
@@ -78,9 +79,9 @@ void SdlWindowBackend::UpdateScreenSize()
     int height = 0;
     int windowWidth = 0;
     int windowHeight = 0;
-    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0)
-        SDL_GetWindowSize(_window, &width, &height);
-    SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
+    if (engine::Loaded().SDL_GetRendererOutputSize(_renderer, &width, &height) != 0)
+        engine::Loaded().SDL_GetWindowSize(_window, &width, &height);
+    engine::Loaded().SDL_GetWindowSize(_window, &windowWidth, &windowHeight);
     Screen::SetSize(width, height);
     // Window pixels and frame pixels differ on screens that scale.
     _events.SetScale(windowWidth > 0 ? static_cast<float>(width) / static_cast<float>(windowWidth) : 1,
@@ -90,21 +91,21 @@ void SdlWindowBackend::UpdateScreenSize()
 void SdlWindowBackend::PollEvents()
 {
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    while (engine::Loaded().SDL_PollEvent(&event))
         _events.Translate(event);
 }
 
 void SdlWindowBackend::RenderFrame()
 {
-    if (SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED)
+    if (engine::Loaded().SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED)
         return;
     UpdateScreenSize();
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    engine::Loaded().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    engine::Loaded().SDL_RenderClear(_renderer);
     _list.Clear();
     DrawSources::DrawAll(_list, Screen::Width(), Screen::Height());
     _drawer->Draw(_list);
-    SDL_RenderPresent(_renderer);
+    engine::Loaded().SDL_RenderPresent(_renderer);
     ++_frames;
 }
 
@@ -115,27 +116,27 @@ bool SdlWindowBackend::SaveScreenshot(const std::string& path)
         return false;
     }
     // What is on screen may be gone from the renderer after presenting: the frame is drawn again.
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
+    engine::Loaded().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    engine::Loaded().SDL_RenderClear(_renderer);
     _drawer->Draw(_list);
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(_renderer, &width, &height);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    engine::Loaded().SDL_GetRendererOutputSize(_renderer, &width, &height);
+    SDL_Surface* surface = engine::Loaded().SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Log::Error(fmt::format("no screenshot written to {}: {}", path, SDL_GetError()));
+        Log::Error(fmt::format("no screenshot written to {}: {}", path, engine::Loaded().SDL_GetError()));
         return false;
     }
     bool saved = false;
-    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
-        Log::Error(fmt::format("no screenshot written to {}: the window could not be read: {}", path, SDL_GetError()));
-    else if (IMG_SavePNG(surface, path.c_str()) != 0)
-        Log::Error(fmt::format("the screenshot could not be written to {}: {}", path, SDL_GetError()));
+    if (engine::Loaded().SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) != 0)
+        Log::Error(fmt::format("no screenshot written to {}: the window could not be read: {}", path, engine::Loaded().SDL_GetError()));
+    else if (const auto error = WritePng(*surface, path))
+        Log::Error(fmt::format("the screenshot could not be written to {}: {}", path, *error));
     else
         saved = true;
-    SDL_FreeSurface(surface);
+    engine::Loaded().SDL_FreeSurface(surface);
     // The frame read back is shown again, so that the window does not stay on a stale picture.
-    SDL_RenderPresent(_renderer);
+    engine::Loaded().SDL_RenderPresent(_renderer);
     return saved;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/text/FontLibrary.h"
 
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Log.h"
 #include "engine/render/BitmapScaling.h"
 
@@ -32,11 +33,11 @@ std::shared_ptr<const Bitmap> FromSurface(SDL_Surface* surface, bool colored)
 {
     SDL_Surface* argb = surface;
     if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        argb = engine::Loaded().SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb)
         return nullptr;
     auto bitmap = std::make_shared<Bitmap>(argb->w, argb->h);
-    SDL_LockSurface(argb);
+    engine::Loaded().SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
         const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) {
@@ -48,9 +49,9 @@ std::shared_ptr<const Bitmap> FromSurface(SDL_Surface* surface, bool colored)
                 bitmap->SetPixel(x, y, {255, 255, 255, a});
         }
     }
-    SDL_UnlockSurface(argb);
+    engine::Loaded().SDL_UnlockSurface(argb);
     if (argb != surface)
-        SDL_FreeSurface(argb);
+        engine::Loaded().SDL_FreeSurface(argb);
     return bitmap;
 }
 
@@ -75,19 +76,19 @@ const std::string& FontFiles::Path(FontFace face) const
 
 FontLibrary::FontLibrary(FontFiles files) : _files(std::move(files))
 {
-    _ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0;
+    _ttfReady = engine::Loaded().TTF_WasInit() > 0 || engine::Loaded().TTF_Init() == 0;
     if (!_ttfReady)
-        LogOnce(std::string("text: the font library does not start: ") + TTF_GetError());
+        LogOnce(std::string("text: the font library does not start: ") + engine::Loaded().SDL_GetError());
 }
 
 FontLibrary::~FontLibrary()
 {
     for (auto& [key, font] : _fonts) {
         if (font)
-            TTF_CloseFont(font);
+            engine::Loaded().TTF_CloseFont(font);
     }
     if (_emoji)
-        TTF_CloseFont(_emoji);
+        engine::Loaded().TTF_CloseFont(_emoji);
 }
 
 TTF_Font* FontLibrary::Font(FontFace face, int pixelSize)
@@ -100,11 +101,11 @@ TTF_Font* FontLibrary::Font(FontFace face, int pixelSize)
     if (it == _fonts.end()) {
         TTF_Font* font = nullptr;
         if (_ttfReady) {
-            font = TTF_OpenFont(_files.Path(face).c_str(), pixelSize);
+            font = engine::Loaded().TTF_OpenFont(_files.Path(face).c_str(), pixelSize);
             if (font)
-                TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+                engine::Loaded().TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
             else
-                LogOnce("text: cannot open the font " + _files.Path(face) + ": " + TTF_GetError());
+                LogOnce("text: cannot open the font " + _files.Path(face) + ": " + engine::Loaded().SDL_GetError());
         }
         it = _fonts.emplace(key, font).first;
     }
@@ -117,9 +118,9 @@ TTF_Font* FontLibrary::EmojiFont()
 {
     if (!_emojiTried && _ttfReady) {
         _emojiTried = true;
-        _emoji = TTF_OpenFont(_files.emoji.c_str(), EMOJI_STRIKE);
+        _emoji = engine::Loaded().TTF_OpenFont(_files.emoji.c_str(), EMOJI_STRIKE);
         if (!_emoji)
-            LogOnce("text: cannot open the emoji font " + _files.emoji + ": " + TTF_GetError());
+            LogOnce("text: cannot open the emoji font " + _files.emoji + ": " + engine::Loaded().SDL_GetError());
     }
     return _emoji;
 }
@@ -129,7 +130,7 @@ bool FontLibrary::Provides(FontFace face, char32_t c)
     if (IsInvisible(c) || c == U'\n' || c == U'\t')
         return true;
     TTF_Font* font = Font(face, 16);
-    return font && TTF_GlyphIsProvided32(font, c) != 0;
+    return font && engine::Loaded().TTF_GlyphIsProvided32(font, c) != 0;
 }
 
 FontFace FontLibrary::Pick(FontFace styled, char32_t c, char32_t next)
@@ -154,7 +155,7 @@ LineMetrics FontLibrary::Metrics(int pixelSize)
         const int descent = -static_cast<int>(std::lround(pixelSize * 0.24));
         return {ascent, descent, ascent - descent};
     }
-    return {TTF_FontAscent(font), TTF_FontDescent(font), TTF_FontLineSkip(font)};
+    return {engine::Loaded().TTF_FontAscent(font), engine::Loaded().TTF_FontDescent(font), engine::Loaded().TTF_FontLineSkip(font)};
 }
 
 int FontLibrary::Kerning(FontFace face, int pixelSize, char32_t left, char32_t right)
@@ -162,7 +163,7 @@ int FontLibrary::Kerning(FontFace face, int pixelSize, char32_t left, char32_t r
     if (face == FontFace::Emoji)
         return 0;
     TTF_Font* font = Font(face, pixelSize);
-    return font ? TTF_GetFontKerningSizeGlyphs32(font, left, right) : 0;
+    return font ? engine::Loaded().TTF_GetFontKerningSizeGlyphs32(font, left, right) : 0;
 }
 
 const Glyph& FontLibrary::GetGlyph(FontFace face, int pixelSize, char32_t c)
@@ -187,28 +188,28 @@ Glyph FontLibrary::Rasterise(FontFace face, int pixelSize, char32_t c)
         return MarkerGlyph(pixelSize);
     if (c == U'\t') {
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        TTF_GlyphMetrics32(font, U' ', &minx, &maxx, &miny, &maxy, &advance);
+        engine::Loaded().TTF_GlyphMetrics32(font, U' ', &minx, &maxx, &miny, &maxy, &advance);
         glyph.advance = advance * 4;
         return glyph;
     }
     int minx = 0, maxx = 0, miny = 0, maxy = 0;
-    if (TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &glyph.advance) != 0) {
-        LogOnce("text: no metrics for U+" + std::to_string(static_cast<unsigned>(c)) + ": " + TTF_GetError());
+    if (engine::Loaded().TTF_GlyphMetrics32(font, c, &minx, &maxx, &miny, &maxy, &glyph.advance) != 0) {
+        LogOnce("text: no metrics for U+" + std::to_string(static_cast<unsigned>(c)) + ": " + engine::Loaded().SDL_GetError());
         return MarkerGlyph(pixelSize);
     }
     if (maxx <= minx || maxy <= miny)
         return glyph;
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = engine::Loaded().TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
     if (!surface) {
-        LogOnce("text: cannot draw U+" + std::to_string(static_cast<unsigned>(c)) + ": " + TTF_GetError());
+        LogOnce("text: cannot draw U+" + std::to_string(static_cast<unsigned>(c)) + ": " + engine::Loaded().SDL_GetError());
         return MarkerGlyph(pixelSize);
     }
     // A single glyph's picture spans from the leftmost of pen and ink to the rightmost of ink and
     // advance, the full font height from the top of the ascent.
     glyph.left = std::min(0, minx);
-    glyph.top = -TTF_FontAscent(font);
+    glyph.top = -engine::Loaded().TTF_FontAscent(font);
     glyph.picture = FromSurface(surface, false);
-    SDL_FreeSurface(surface);
+    engine::Loaded().SDL_FreeSurface(surface);
     if (!glyph.picture)
         return MarkerGlyph(pixelSize);
     return glyph;
@@ -219,19 +220,19 @@ Glyph FontLibrary::RasteriseEmoji(int pixelSize, char32_t c)
     TTF_Font* font = EmojiFont();
     if (!font)
         return Rasterise(FontFace::Regular, pixelSize, c);
-    SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
+    SDL_Surface* surface = engine::Loaded().TTF_RenderGlyph32_Blended(font, c, SDL_Color{255, 255, 255, 255});
     if (!surface) {
-        LogOnce("text: cannot draw the emoji U+" + std::to_string(static_cast<unsigned>(c)) + ": " + TTF_GetError());
+        LogOnce("text: cannot draw the emoji U+" + std::to_string(static_cast<unsigned>(c)) + ": " + engine::Loaded().SDL_GetError());
         return MarkerGlyph(pixelSize);
     }
     // Scaled to the height of the text face at this size, so that emoji sit on the same baseline.
     const LineMetrics metrics = Metrics(pixelSize);
-    const double scale = static_cast<double>(metrics.ascent - metrics.descent) / std::max(1, TTF_FontHeight(font));
+    const double scale = static_cast<double>(metrics.ascent - metrics.descent) / std::max(1, engine::Loaded().TTF_FontHeight(font));
     const auto native = FromSurface(surface, true);
-    SDL_FreeSurface(surface);
+    engine::Loaded().SDL_FreeSurface(surface);
     // SDL_ttf keeps its own copy of every glyph it drew, which for the emoji strike is 70 KB each;
     // the scaled glyph kept below is all that is drawn again. Setting the size empties that copy.
-    TTF_SetFontSize(font, EMOJI_STRIKE);
+    engine::Loaded().TTF_SetFontSize(font, EMOJI_STRIKE);
     if (!native)
         return MarkerGlyph(pixelSize);
     Glyph glyph;
@@ -240,7 +241,7 @@ Glyph FontLibrary::RasteriseEmoji(int pixelSize, char32_t c)
     const int height = std::max(1, static_cast<int>(std::lround(native->Height() * scale)));
     glyph.picture = ScaleBitmap(*native, width, height);
     glyph.advance = width;
-    glyph.top = -static_cast<int>(std::lround(TTF_FontAscent(font) * scale));
+    glyph.top = -static_cast<int>(std::lround(engine::Loaded().TTF_FontAscent(font) * scale));
     return glyph;
 }
 
@@ -270,7 +271,7 @@ void FontLibrary::Forget(int pixelSize)
     });
     for (auto& [key, font] : _fonts)
         if (key.second == pixelSize && font)
-            TTF_SetFontSize(font, pixelSize);
+            engine::Loaded().TTF_SetFontSize(font, pixelSize);
 }
 
 void FontLibrary::Trim()
@@ -282,7 +283,7 @@ void FontLibrary::Trim()
     if (_fonts.size() > MAX_FONTS) {
         for (auto& [key, font] : _fonts) {
             if (font)
-                TTF_CloseFont(font);
+                engine::Loaded().TTF_CloseFont(font);
         }
         _fonts.clear();
     }

@@ -1,6 +1,7 @@
 #include "engine/text/TextRenderer.h"
 
 #include "engine/codec/Utf8.h"
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Log.h"
 #include "engine/text/TextCache.h"
 #include "engine/text/TextLayout.h"
@@ -60,12 +61,12 @@ struct State {
     bool ownsTtf = false;
     std::set<std::string> logged;
 
-    State() { ownsTtf = TTF_WasInit() == 0; }
+    State() { ownsTtf = engine::Loaded().TTF_WasInit() == 0; }
     ~State()
     {
         fonts.reset();
-        if (ownsTtf && TTF_WasInit() > 0)
-            TTF_Quit();
+        if (ownsTtf && engine::Loaded().TTF_WasInit() > 0)
+            engine::Loaded().TTF_Quit();
     }
 
     FontLibrary& Fonts()

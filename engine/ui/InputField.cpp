@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/platform/LoadedLibraries.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -62,12 +63,12 @@ double Now()
 void StartPlatformTextInput(bool start)
 {
     // Without a video subsystem (headless, tests) there is no text input to start.
-    if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
+    if (engine::Loaded().SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return;
     if (start)
-        SDL_StartTextInput();
+        engine::Loaded().SDL_StartTextInput();
     else
-        SDL_StopTextInput();
+        engine::Loaded().SDL_StopTextInput();
 }
 
 } // namespace
