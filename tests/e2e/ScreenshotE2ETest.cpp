@@ -10,6 +10,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -170,6 +171,16 @@ TEST(ScreenshotE2E, AServerErrorAnswerShowsTheDialogOverTheGameScene)
     EXPECT_GT(dimmed.Brightness(), 20) << "the game scene is drawn behind the dim";
 }
 
+int MedianBrightness(const Picture& picture, int left, int top, int right, int bottom)
+{
+    std::vector<int> values;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            values.push_back(picture.At(x, y).Brightness());
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // Light pixels of text inside the rectangle.
 int TextPixels(const Picture& picture, int left, int top, int right, int bottom)
 {
@@ -237,9 +248,10 @@ TEST(ScreenshotE2E, PushedEventsComeOnScreenOneAtATimeWithTheirSound)
     EXPECT_GT(paper.Brightness(), 600) << paper.r << "," << paper.g << "," << paper.b;
     const Rgb header = picture.At(560, 60);
     EXPECT_LT(header.Brightness(), paper.Brightness() - 100) << "the sky above the popup";
-    const Rgb dimmed = picture.At(640, 500);
-    // Whatever of the town lies there (grass, a path, a roof), the dim leaves it well under half the paper.
-    EXPECT_LT(dimmed.Brightness(), paper.Brightness() / 2) << dimmed.r << "," << dimmed.g << "," << dimmed.b;
+    // Whatever of the town lies there (grass, a path, a roof), the dim leaves it well under half the
+    // paper; the median of a patch, so that a townsperson walking through it does not count.
+    const int dimmed = MedianBrightness(picture, 610, 485, 670, 515);
+    EXPECT_LT(dimmed, paper.Brightness() / 2) << "the median of the patch";
 }
 
 TEST(ScreenshotE2E, APushedChallengeRankUpShowsItsRankAndTheMapEventWaits)
