@@ -59,6 +59,8 @@ enum class ExitStatus : int {
     Usage = 2,
     // The run ended without a usable session with the server.
     NoSession = 3,
+    // The client's own parts do not fit together: two of them offer one tag.
+    Refused = 4,
 };
 
 // "$XDG_DATA_HOME/vorl", else "$HOME/.local/share/vorl", else the same under the account's home;

@@ -1,12 +1,14 @@
 #include "app/SceneRoot.h"
 
-#include "battle/BattleController.h"
+#include "base/Debug.h"
 #include "engine/scene/GameObject.h"
 #include "map/MapController.h"
 #include "map/MapViewBuilder.h"
 #include "town/BattleLocationTowns.h"
 #include "town/TownController.h"
 #include "town/TownViewBuilder.h"
+#include "town/battle/BattleControllerRegistry.h"
+#include "ui/views/IBattleController.h"
 #include "ui/GameController.h"
 
 namespace vorlApp {
@@ -23,7 +25,6 @@ scene::GameController& BuildSceneRoot(const App::Settings& settings)
     town::TownController& townView = town::BuildTownView(object);
     map::MapController& mapView = map::BuildMapView(object);
     town::BattleLocationTowns locations = town::BuildBattleLocationTowns(object);
-    auto& battles = object.AddComponent<::battle::BattleController>();
 
     root.town = &townView;
     root.map = &mapView;
@@ -33,7 +34,10 @@ scene::GameController& BuildSceneRoot(const App::Settings& settings)
     root.transport = &locations.transport;
     root.outpost = &locations.outpost;
     root.halloween = &locations.halloween;
-    root.battle = &battles;
+    if (const town::BattleControllerBuilder* battles = town::BattleControllerRegistry().Installed(); battles && *battles)
+        root.battle = &(*battles)(object, townView, locations);
+    else
+        core::Debug::LogWarning("the scene has no battle controller: no battle can be shown");
     root.views = {&townView,         &mapView,         &locations.npc,    &locations.challenge,
                   &locations.groupWar, &locations.transport, &locations.outpost, &locations.halloween};
 

@@ -1,24 +1,16 @@
 #include "app/Scenes.h"
 
 #include "app/Backdrops.h"
+#include "app/Registration.h"
 #include "app/SceneRoot.h"
-#include "core/UserInterface.h"
-#include "core/serverEvent/ShowAdEvent.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "models/PictureRegistry.h"
-#include "models/profiles/IProfileWindows.h"
-#include "store/AdsHelper.h"
-#include "town/TownPages.h"
 #include "ui/ErrorController.h"
 #include "ui/GameController.h"
-#include "ui/GameUi.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/LoadingScreenBuilder.h"
 #include "ui/LoadingScreenController.h"
 #include "ui/ResourceHolderBuilder.h"
-#include "ui/ProfileWindows.h"
-#include "ui/ResourcePictures.h"
 #include "ui/UiRootBuilder.h"
 #include "ui/sound/SoundControllerBuilder.h"
 
@@ -57,12 +49,8 @@ void BuildGame(const App::Settings& settings)
 
 void RegisterScenes(engine::SceneManager& scenes, App::Settings settings)
 {
-    // What the core reaches of the layers above it, before anything of the client runs.
-    core::UserInterface::SetInstance(std::make_shared<scene::ui::GameUi>());
-    core::serverEvent::ShowAdEvent::SetAdPlayer(&store::AdsHelper::PlayRequestedAd);
-    models::PictureRegistry::SetInstance(std::make_shared<scene::ui::ResourcePictures>());
-    models::profiles::IProfileWindows::SetInstance(std::make_shared<scene::ui::ProfileWindows>());
-    town::TownPages::Register();
+    // What the lower layers reach of the layers above them, before anything of the client runs.
+    RegisterFolders();
 
     scenes.Register(App::LOADING_SCENE, [settings](engine::Scene&) { BuildLoadingScreen(settings); });
     scenes.Register(App::GAME_SCENE, [settings = std::move(settings)](engine::Scene&) { BuildGame(settings); });

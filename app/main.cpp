@@ -27,6 +27,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/registry/Registry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/DesktopServicesScript.h"
 
@@ -164,7 +165,13 @@ int main(int argc, char** argv)
             settings.cacheFactory = [] { return std::make_unique<vorlApp::core::caching::SocketHttpCacheDummy>(); };
         for (const auto& [key, url] : options.externalLinks)
             settings.externalLinks.insert_or_assign(key, url);
-        vorlApp::RegisterScenes(runtime.Scenes(), std::move(settings));
+        try {
+            vorlApp::RegisterScenes(runtime.Scenes(), std::move(settings));
+        } catch (const engine::RegistrationError& e) {
+            engine::Log::Error(fmt::format("the client cannot start: {}", e.what()));
+            RemoveDesktopServices();
+            return static_cast<int>(vorlApp::ExitStatus::Refused);
+        }
         vorlApp::PlayerSummary summary;
         runtime.Scenes().LoadScene(vorlApp::App::LOADING_SCENE);
 

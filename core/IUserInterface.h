@@ -14,7 +14,7 @@ namespace vorlApp::core {
 // What the application core asks of the game's user interface, which lives in the layer above it:
 // the UI root's readiness, the scene root that hosts scene-wide routines, the message dialog, the
 // content window, the overlay's fullscreen windows, the feedback queue and the HUD. The UI layer
-// implements it and the executable installs it at start (UserInterface::SetInstance).
+// implements it and the executable installs it at start (UserInterface::Registry).
 class IUserInterface {
 public:
     virtual ~IUserInterface() = default;

@@ -1,28 +1,18 @@
 #include "core/UserInterface.h"
 
-#include <utility>
-
 namespace vorlApp::core {
-namespace {
 
-std::shared_ptr<IUserInterface>& Installed()
+engine::Registry<std::shared_ptr<IUserInterface>>& UserInterface::Registry()
 {
-    static std::shared_ptr<IUserInterface> ui;
-    return ui;
+    static engine::Registry<std::shared_ptr<IUserInterface>> registry{"user interface"};
+    return registry;
 }
-
-} // namespace
 
 IUserInterface& UserInterface::Instance()
 {
     static SilentUserInterface none;
-    IUserInterface* ui = Installed().get();
-    return ui ? *ui : none;
-}
-
-std::shared_ptr<IUserInterface> UserInterface::SetInstance(std::shared_ptr<IUserInterface> ui)
-{
-    return std::exchange(Installed(), std::move(ui));
+    const std::shared_ptr<IUserInterface>* ui = Registry().Installed();
+    return ui && *ui ? **ui : none;
 }
 
 } // namespace vorlApp::core

@@ -4,15 +4,16 @@
 
 #include "core/IUserInterface.h"
 #include "core/SilentUserInterface.h"
+#include "engine/registry/Registry.h"
 
 namespace vorlApp::core {
 
-// The user interface the core reaches: the installed one, else a SilentUserInterface.
+// The user interface the core reaches: the one installed in the registry (ui's Register installs
+// the game's), else a SilentUserInterface.
 class UserInterface {
 public:
     static IUserInterface& Instance();
-    // Installs `ui` and returns the previous one; null goes back to the UI that shows nothing.
-    static std::shared_ptr<IUserInterface> SetInstance(std::shared_ptr<IUserInterface> ui);
+    static engine::Registry<std::shared_ptr<IUserInterface>>& Registry();
 };
 
 } // namespace vorlApp::core

@@ -1,24 +1,17 @@
 #include "models/PictureRegistry.h"
 
 namespace vorlApp::models {
-namespace {
 
-std::shared_ptr<IPictureRegistry>& Installed()
+engine::Registry<std::shared_ptr<IPictureRegistry>>& PictureRegistry::Registry()
 {
-    static std::shared_ptr<IPictureRegistry> registry;
+    static engine::Registry<std::shared_ptr<IPictureRegistry>> registry{"picture registry"};
     return registry;
-}
-
-} // namespace
-
-void PictureRegistry::SetInstance(std::shared_ptr<IPictureRegistry> registry)
-{
-    Installed() = std::move(registry);
 }
 
 IPictureRegistry* PictureRegistry::Instance()
 {
-    return Installed().get();
+    const std::shared_ptr<IPictureRegistry>* installed = Registry().Installed();
+    return installed ? installed->get() : nullptr;
 }
 
 engine::Subscription PictureRegistry::WhenLoaded(IPictureRegistry::LoadedHandler handler)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/event/Subscription.h"
+#include "engine/registry/Registry.h"
 
 namespace engine {
 struct Sprite;
@@ -40,7 +41,8 @@ public:
 
 class PictureRegistry {
 public:
-    static void SetInstance(std::shared_ptr<IPictureRegistry> registry);
+    // Where ui's Register installs the sprite registry.
+    static engine::Registry<std::shared_ptr<IPictureRegistry>>& Registry();
     static IPictureRegistry* Instance();
     // IPictureRegistry::WhenLoaded of the installed registry; without one the handler never runs.
     [[nodiscard]] static engine::Subscription WhenLoaded(IPictureRegistry::LoadedHandler handler);

@@ -68,7 +68,6 @@ void BuildingMenu::OnDisable()
 void BuildingMenu::Show(const std::string& type)
 {
     _type = type;
-    // FIXME: the lawyer's one-time "groupNoLawyer" hint joins the overlay with the tutorial.
     GetGameObject().SetActive(true);
     try {
         Draw();
@@ -81,6 +80,8 @@ void BuildingMenu::Show(const std::string& type)
 void BuildingMenu::Draw()
 {
     const std::string& type = *_type;
+    if (type == "lawyer")
+        scene::ui::OverlayController::OfferHints({"groupNoLawyer"});
     auto town = models::Models::town();
     const models::Town::Building* building = town ? town->buildings.Find(type) : nullptr;
     if (!building) {

@@ -11,24 +11,11 @@
 #include "ui/widgets/Widgets.h"
 
 namespace scene::ui {
-namespace {
 
-Build::PagesBuilder& InstalledPages()
+engine::Registry<Build::PagesBuilder>& Build::PagesRegistry()
 {
-    static Build::PagesBuilder builder;
-    return builder;
-}
-
-} // namespace
-
-void Build::SetPagesBuilder(PagesBuilder builder)
-{
-    InstalledPages() = std::move(builder);
-}
-
-const Build::PagesBuilder& Build::GetPagesBuilder()
-{
-    return InstalledPages();
+    static engine::Registry<PagesBuilder> registry{"construction pages"};
+    return registry;
 }
 
 void Build::Awake()

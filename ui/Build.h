@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/event/Subscription.h"
+#include "engine/registry/Registry.h"
 #include "engine/scene/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
@@ -20,7 +21,7 @@ namespace scene::ui {
 
 // The construction overlay: a sliding panel of tabbed pages, each tab and page carrying its page
 // tag as its object tag. It always opens on "build_strategic". Its pages belong to the town, which
-// installs their builder before the game scene is built.
+// offers their builder (PagesRegistry) from its Register.
 class Build final : public engine::Component {
 public:
     static constexpr const char* DEFAULT_PAGE = "build_strategic";
@@ -54,8 +55,8 @@ public:
     // area, tagged with the page tag and hidden.
     engine::GameObject& AddPage(const std::string& pageTag, const std::string& captionKey);
 
-    static void SetPagesBuilder(PagesBuilder builder);
-    static const PagesBuilder& GetPagesBuilder();
+    // Where the town offers the builder of the tabs and pages.
+    static engine::Registry<PagesBuilder>& PagesRegistry();
 
 protected:
     void Awake() override;

@@ -69,8 +69,8 @@ Build& BuildConstructionOverlay(engine::GameObject& overlay)
     build.pageArea = &area;
     backgroundButton.OnClick().AddListener([&build] { build.OnBackgroundClick(); });
     closeButton.OnClick().AddListener([&build] { build.SlideOut(); });
-    if (const Build::PagesBuilder& pages = Build::GetPagesBuilder())
-        pages(build);
+    if (const Build::PagesBuilder* pages = Build::PagesRegistry().Installed(); pages && *pages)
+        (*pages)(build);
     return build;
 }
 

@@ -60,6 +60,12 @@ std::string_view TagOf(FeedbackController::FullscreenKind kind)
 
 } // namespace
 
+engine::Registry<FeedbackController::FullscreenOpener>& FeedbackController::OpenerRegistry()
+{
+    static engine::Registry<FullscreenOpener> registry{"result-window openers"};
+    return registry;
+}
+
 void FeedbackController::EnqueueFeedback(engine::GameObject& feedback)
 {
     _feedbackQueue.emplace_back(&feedback);
@@ -193,9 +199,9 @@ void FeedbackController::ShowFullscreen(const FullscreenEntry& entry)
     // A window that cannot open (its feature is not in this build) is logged and skipped: the
     // next Show goes on with the popups.
     try {
-        auto opener = fullscreenOpeners.find(entry.kind);
-        if (opener != fullscreenOpeners.end() && opener->second && entry.event)
-            opener->second(*overlay, *entry.event);
+        const FullscreenOpener* opener = OpenerRegistry().Find(TagOf(entry.kind));
+        if (opener && *opener && entry.event)
+            (*opener)(*overlay, *entry.event);
         else
             overlay->ShowFullscreen(std::string(TagOf(entry.kind)));
     } catch (const std::exception& e) {

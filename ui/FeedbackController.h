@@ -10,6 +10,7 @@
 
 #include "core/serverEvent/IServerEvent.h"
 #include "engine/event/Subscription.h"
+#include "engine/registry/Registry.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
 
@@ -64,16 +65,21 @@ public:
     engine::WeakRef<engine::GameObject> showContainer;
     // Hidden: waiting popups are built under it.
     engine::WeakRef<engine::GameObject> queueContainer;
-    // The popup classes by name; a class without a builder is logged and its event skipped.
+    // The popup classes by name, from PopupRegistry when the queue is built; a class without a
+    // builder is logged and its event skipped.
     std::map<std::string, PopupBuilder, std::less<>> templates;
     // Builds the message popup.
     std::function<engine::GameObject&(engine::GameObject& parent, const std::string& message, Callback callback)>
         messageTemplate;
     // Builds the tutorial hint's popup.
     std::function<TutorialFeedback&(engine::GameObject& parent)> tutorialTemplate;
-    // How each kind of result window is filled and shown; by default the overlay's window of the
-    // kind's tag is shown as it is.
-    std::map<FullscreenKind, FullscreenOpener> fullscreenOpeners;
+
+    // Every popup class by name: the UI's own, then those the feature folders offer.
+    static engine::Registry<PopupBuilder>& PopupRegistry();
+    // How the result window of a tag (SECTOR_LIBERATION, GROUP_WAR_RESULT, BATTLE_REPORT) is
+    // filled from its event and shown, as the window's folder offers it; without an opener the
+    // overlay's window of the tag is shown as it is.
+    static engine::Registry<FullscreenOpener>& OpenerRegistry();
 
     // Subscribes the handlers of the server events; once, by the overlay. The handlers live in
     // FeedbackEvents.cpp.

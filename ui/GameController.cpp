@@ -22,6 +22,7 @@
 #include "ui/ButtonTints.h"
 #include "ui/Controllers.h"
 #include "ui/FeedbackController.h"
+#include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
 #include "ui/sound/Sound.h"
@@ -369,22 +370,15 @@ void GameController::OnUserChanged()
 
 void GameController::OnTownChanged()
 {
-    ShowHints(queueTownHints);
+    ui::OverlayController::OfferHints({"training", "lawyerReady", "energy"});
 }
 
 void GameController::OnMapChanged()
 {
-    ShowHints(queueMapHints);
+    ui::OverlayController::OfferHints({"outpostAvailable"});
 }
 
-void GameController::ShowHints(const std::function<void()>& queueHints)
-{
-    if (!ui::UiController::IsInitialized())
-        return;
-    if (queueHints)
-        queueHints();
-    ui::FeedbackController::ShowInOverlay();
-}
+
 
 void GameController::RefreshGroupWarInfo()
 {

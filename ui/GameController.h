@@ -74,14 +74,6 @@ public:
     engine::WeakRef<engine::GameObject> infoOverlay;
     // Every view of the scene, initialised when the root wakes.
     std::vector<engine::WeakRef<AView>> views;
-    // The tutorial hints that changes of the town (training, lawyer ready, energy) and of the map
-    // (outpost available) queue in the feedback queue; they belong to the tutorial above this
-    // layer, which the executable connects (each offers its steps with
-    // OverlayController::AddTutorialStep).
-    // FIXME: the steps "training", "lawyerReady", "energy" and "outpostAvailable" come with the
-    // tutorial's hints; until then neither is set.
-    std::function<void()> queueTownHints;
-    std::function<void()> queueMapHints;
     // FIXME: the store payment controller the shop reaches through the root ("payment") comes
     // with the store.
 
@@ -136,7 +128,7 @@ private:
     void OnTownChanged();
     void OnMapChanged();
     // When the UI is ready: queues the hints, then shows the feedback queue.
-    void ShowHints(const std::function<void()>& queueHints);
+
     void RefreshGroupWarInfo();
     void OnInfoOverlayChanged(bool isEnabled);
 

@@ -62,7 +62,7 @@ void OverlayController::ShowShop(const std::string&, bool)
 {
     // FIXME: the shop's pages come with the shop, and its low-coins hint (the tutorial step
     // "shop", offered through AddTutorialStep then shown) with the tutorial's hints; the shop's
-    // window is not in the fullscreen layer yet, so this ends in the layer's "not found" error.
+    // window is not in the fullscreen layer yet, so this logs that it is not built yet.
     ShowFullscreen("shop");
 }
 
@@ -71,6 +71,19 @@ FeedbackController& OverlayController::AddTutorialStep(vorlApp::tutorial::ATutor
     if (!feedback)
         throw vorlApp::InvalidOperationException("the overlay has no feedback queue for the step " + step.name());
     return feedback->AddTutorialStep(step);
+}
+
+void OverlayController::OfferHints(std::initializer_list<std::string_view> steps)
+{
+    if (!UiController::IsInitialized())
+        return;
+    OverlayController* overlay = UiController::overlay();
+    if (!overlay || !overlay->feedback)
+        return;
+    for (std::string_view name : steps)
+        if (vorlApp::tutorial::ATutorialStep* step = vorlApp::tutorial::ATutorialStep::Find(name))
+            overlay->AddTutorialStep(*step);
+    overlay->feedback->Show();
 }
 
 void OverlayController::ShowFullscreen(const std::string& tag)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "engine/event/Subscription.h"
 #include "engine/scene/Component.h"
@@ -40,6 +42,9 @@ public:
     // Offers the step to the feedback queue (FeedbackController::AddTutorialStep) and returns the
     // queue; an invalid-operation error while the overlay has no queue.
     FeedbackController& AddTutorialStep(vorlApp::tutorial::ATutorialStep& step);
+    // Once the UI is ready: queues the hints of these steps that the tutorial offers
+    // (ATutorialStep::Registry), in this order, then shows the feedback queue.
+    static void OfferHints(std::initializer_list<std::string_view> steps);
 
     // The fullscreen layer's Show and Hide; the tag errors reach the caller.
     void ShowFullscreen(const std::string& tag);

@@ -65,8 +65,8 @@ UiRoot BuildUiRoot()
     auto& fullscreen = widgets::Rect("Fullscreen", overlayObject, Place::Stretch());
     fullscreen.SetActive(false);
     overlay.fullscreenWindow = &fullscreen.AddComponent<FullscreenWindowController>();
-    for (const FullscreenBuilder& builder : FullscreenBuilders())
-        builder.build(fullscreen);
+    for (const auto& entry : FullscreenRegistry().Entries())
+        entry.value(fullscreen);
     overlay.build = &BuildConstructionOverlay(overlayObject);
     overlay.feedback = &BuildFeedback(overlayObject);
     overlay.dialog = &BuildDialog(overlayObject);

@@ -94,11 +94,17 @@ void Window::ShowContent(const std::string& tag, const Page::InitDelegate& init)
 {
     if (tag.empty())
         throw vorlApp::InvalidOperationException("window tag is empty");
+    const std::string key = tag.substr(0, tag.find('.'));
+    // A window of a feature this client does not have yet: the tap that asked for it changes
+    // nothing, and the page that was open stays.
+    if (auto page = _pages.find(key); (page == _pages.end() || !page->second) && !_templates.contains(key)) {
+        vorlApp::core::Debug::LogWarning("window \"" + key + "\" is not built yet");
+        return;
+    }
     engine::GameObject& window = GetGameObject();
     if (!window.ActiveSelf())
         sound::Sound::WINDOW_OPEN.Play();
     window.SetActive(false);
-    const std::string key = tag.substr(0, tag.find('.'));
     if (Page* current = _current.Get()) {
         const bool same = current->GetGameObject().CompareTag(tag);
         HideCurrent();
@@ -108,8 +114,6 @@ void Window::ShowContent(const std::string& tag, const Page::InitDelegate& init)
     auto found = _pages.find(key);
     if (found == _pages.end() || !found->second) {
         auto pageTemplate = _templates.find(key);
-        if (pageTemplate == _templates.end())
-            throw vorlApp::InvalidOperationException("window tag not found (tag = " + key + ")");
         auto& copy = engine::Object::Instantiate(pageTemplate->second, content.Get());
         Page* page = copy.GetComponent<Page>();
         if (!page)

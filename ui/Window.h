@@ -24,8 +24,8 @@ namespace scene::ui {
 // for the open page's own tag again closes the window.
 //
 // The static operations work on the scene's window; without one they fail with an
-// UnassignedReferenceException. The tag errors are InvalidOperationExceptions: "window tag is
-// empty" (nothing changes) and "window tag not found (tag = key)" (the window is closed by then).
+// UnassignedReferenceException. An empty tag is an InvalidOperationException; a tag no page
+// has (a window of a feature not built yet) is one warning, and nothing changes.
 class Window final : public engine::Component {
 public:
     // A page that is not part of the scene: made under content on its first show, and kept.

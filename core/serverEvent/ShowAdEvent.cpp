@@ -1,29 +1,20 @@
 #include "core/serverEvent/ShowAdEvent.h"
 
-#include <utility>
-
 #include "base/Debug.h"
 
 namespace vorlApp::core::serverEvent {
-namespace {
 
-ShowAdEvent::AdPlayer& Player()
+engine::Registry<ShowAdEvent::AdPlayer>& ShowAdEvent::AdPlayers()
 {
-    static ShowAdEvent::AdPlayer player;
-    return player;
-}
-
-} // namespace
-
-ShowAdEvent::AdPlayer ShowAdEvent::SetAdPlayer(AdPlayer player)
-{
-    return std::exchange(Player(), std::move(player));
+    static engine::Registry<AdPlayer> registry{"ad player"};
+    return registry;
 }
 
 void ShowAdEvent::Fire()
 {
-    if (AdPlayer player = Player())
-        player();
+    const AdPlayer* player = AdPlayers().Installed();
+    if (player && *player)
+        (*player)();
     else
         Debug::LogWarning("the server asked for an ad, but this client plays none");
 }

@@ -4,6 +4,7 @@
 
 #include "core/serverEvent/EventMembers.h"
 #include "core/serverEvent/IServerEvent.h"
+#include "engine/registry/Registry.h"
 
 namespace vorlApp::core::serverEvent {
 
@@ -14,10 +15,9 @@ class ShowAdEvent final : public IServerEvent {
 public:
     static constexpr const char* TYPE_NAME = "showAdEvent";
 
-    // The store layer's ad helper, which the executable installs at start.
+    // The store layer's ad helper, which the store's Register installs.
     using AdPlayer = std::function<void()>;
-    // Installs the player and returns the previous one.
-    static AdPlayer SetAdPlayer(AdPlayer player);
+    static engine::Registry<AdPlayer>& AdPlayers();
 
     static constexpr auto MEMBERS = [](auto&, auto&&) {};
 

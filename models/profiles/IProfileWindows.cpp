@@ -1,24 +1,17 @@
 #include "models/profiles/IProfileWindows.h"
 
 namespace vorlApp::models::profiles {
-namespace {
 
-std::shared_ptr<IProfileWindows>& Installed()
+engine::Registry<std::shared_ptr<IProfileWindows>>& IProfileWindows::Registry()
 {
-    static std::shared_ptr<IProfileWindows> windows;
-    return windows;
-}
-
-} // namespace
-
-void IProfileWindows::SetInstance(std::shared_ptr<IProfileWindows> windows)
-{
-    Installed() = std::move(windows);
+    static engine::Registry<std::shared_ptr<IProfileWindows>> registry{"profile windows"};
+    return registry;
 }
 
 IProfileWindows* IProfileWindows::Instance()
 {
-    return Installed().get();
+    const std::shared_ptr<IProfileWindows>* installed = Registry().Installed();
+    return installed ? installed->get() : nullptr;
 }
 
 } // namespace vorlApp::models::profiles

@@ -2,13 +2,15 @@
 
 #include <memory>
 
+#include "engine/registry/Registry.h"
+
 namespace vorlApp::models::profiles {
 
 class IGroupProfileable;
 class IUserProfileable;
 
 // The windows that show a player or a group, and the requests that fetch them, which live in the
-// layers above; the executable installs them. Without them the openers do nothing.
+// layers above; ui's Register installs them. Without them the openers do nothing.
 class IProfileWindows {
 public:
     virtual ~IProfileWindows() = default;
@@ -22,7 +24,8 @@ public:
     // "getGroup" for the id, then the group window on the answer's group.
     virtual void RequestGroup(int groupID) = 0;
 
-    static void SetInstance(std::shared_ptr<IProfileWindows> windows);
+    // Where ui's Register installs the openers.
+    static engine::Registry<std::shared_ptr<IProfileWindows>>& Registry();
     static IProfileWindows* Instance();
 };
 

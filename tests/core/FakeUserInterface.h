@@ -23,10 +23,10 @@ public:
     static std::shared_ptr<FakeUserInterface> Install()
     {
         auto ui = std::make_shared<FakeUserInterface>();
-        ui->_previous = vorlApp::core::UserInterface::SetInstance(ui);
+        vorlApp::core::UserInterface::Registry().Install("test", ui);
         return ui;
     }
-    void Uninstall() { vorlApp::core::UserInterface::SetInstance(std::move(_previous)); }
+    void Uninstall() { vorlApp::core::UserInterface::Registry().RemoveForTests(vorlApp::core::UserInterface::Registry().Name()); }
 
     // Opens the gate once: the waiting handlers run in the order they came.
     void SetReady()
@@ -62,7 +62,6 @@ private:
     bool _ready = false;
     engine::Event<> _waiting{"FakeUserInterface.WhenReady"};
     engine::WeakRef<engine::Component> _sceneRoot;
-    std::shared_ptr<vorlApp::core::IUserInterface> _previous;
 };
 
 } // namespace coretest

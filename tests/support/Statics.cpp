@@ -4,6 +4,7 @@
 #include "support/Statics.h"
 
 #include "engine/platform/Culture.h"
+#include "engine/registry/Registry.h"
 
 #if VORL_TEST_HAS_BASE
 #include "base/FileSerializer.h"
@@ -12,8 +13,6 @@
 #endif
 #if VORL_TEST_HAS_MODELS
 #include "models/Models.h"
-#include "models/PictureRegistry.h"
-#include "models/profiles/IProfileWindows.h"
 #include "models/Settings.h"
 #include "models/UserRequests.h"
 #endif
@@ -21,14 +20,11 @@
 #include "core/FacebookHelper.h"
 #include "core/PlayPlatformHelper.h"
 #include "core/TimerController.h"
-#include "core/UserInterface.h"
-#include "core/serverEvent/ShowAdEvent.h"
 #endif
 #if VORL_TEST_HAS_UI
 #include "ui/Dialog.h"
 #include "ui/ResourceHolder.h"
 #include "ui/UiController.h"
-#include "ui/widgets/ProfileLinks.h"
 #endif
 #if VORL_TEST_HAS_STORE
 #include "store/AdsHelper.h"
@@ -45,20 +41,15 @@ void ResetStatics()
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();
     scene::ui::ResourceHolder::ResetForTests();
-    scene::ui::ProfileLinks::SetDisplay(nullptr);
     scene::ui::UiController::ResetForTests();
 #endif
 #if VORL_TEST_HAS_CORE
     vorlApp::core::TimerController::ResetForTests();
     vorlApp::core::FacebookHelper::ResetForTests();
     vorlApp::core::PlayPlatformHelper::ResetForTests();
-    vorlApp::core::UserInterface::SetInstance(nullptr);
-    vorlApp::core::serverEvent::ShowAdEvent::SetAdPlayer(nullptr);
 #endif
 #if VORL_TEST_HAS_MODELS
     vorlApp::models::UserRequests::SetSender(nullptr);
-    vorlApp::models::PictureRegistry::SetInstance(nullptr);
-    vorlApp::models::profiles::IProfileWindows::SetInstance(nullptr);
     vorlApp::models::Models::ResetForTests();
     // The settings follow the user model again, whose listeners the hub's reset dropped.
     vorlApp::models::types::Settings::ResetForTests();
@@ -69,6 +60,9 @@ void ResetStatics()
     vorlApp::core::PlayerCulture::Set(nullptr);
     vorlApp::core::FileSerializer<>::SetReadOnly(false);
 #endif
+    // What the layers offered each other: the user interface, the pictures, the profile openers,
+    // the ad player, the pages, popups, HUD parts and hints.
+    engine::ARegistry::ResetAllForTests();
     engine::Culture::SetCurrent(engine::Culture::Get("en-US"));
 }
 

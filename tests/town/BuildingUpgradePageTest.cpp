@@ -117,7 +117,7 @@ TEST_F(BuildingUpgradePageTest, TooFewCoinsOpenTheCoinShopInsteadOfBuying)
     ASSERT_TRUE(Dialog::Visible());
     Dialog::Click(0);
     EXPECT_TRUE(TakeSent().empty());
-    EXPECT_TRUE(log.Contains("fullscreen window tag not found (tag = shop)"));
+    EXPECT_TRUE(log.Contains("fullscreen window \"shop\" is not built yet"));
 }
 
 TEST_F(BuildingUpgradePageTest, ARunningUpgradeTicksAndIsCompletedForCoins)
@@ -174,7 +174,7 @@ TEST_F(BuildingUpgradePageTest, TheHintsFollowLevelRequirementsAndLockedShops)
     EXPECT_TRUE(Shown(schnaps.unlockHint.Get()));
     EXPECT_FALSE(Shown(schnaps.requirementContainer.Get()));
     schnaps.OnUnlockHintClick();
-    EXPECT_TRUE(log.Contains("tag = outpost"));
+    EXPECT_TRUE(log.Contains("window \"outpost\" is not built yet"));
     Replace<vorlApp::models::Map>("map", {});
     Frames(1);
 }

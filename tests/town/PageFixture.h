@@ -13,7 +13,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/FakeDeviceServices.h"
 #include "models/PictureRegistry.h"
-#include "town/TownPages.h"
+#include "town/TownRegistration.h"
 #include "ui/Dialog.h"
 #include "ui/UiController.h"
 #include "ui/UiRootBuilder.h"
@@ -68,9 +68,9 @@ protected:
     {
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>(_deviceFolder.Path()));
         _previousPush = engine::PushServices::SetInstance(std::make_shared<engine::FakePushService>());
-        vorlApp::models::PictureRegistry::SetInstance(std::make_shared<LibraryPictures>());
+        vorlApp::models::PictureRegistry::Registry().Install("test", std::make_shared<LibraryPictures>());
         ApplyWorld();
-        vorlApp::town::TownPages::Register();
+        vorlApp::town::Register();
         scene::sound::BuildSoundController();
         _effects = scene::sound::SoundController::EffectStarted.Subscribe([this](const std::string& name) { ++heard[name]; });
         scene::ui::BuildUiRoot();
@@ -107,7 +107,6 @@ protected:
         vorlApp::core::SocketConnection::Shutdown();
         engine::DeviceServices::SetInstance(_previousDevice);
         engine::PushServices::SetInstance(_previousPush);
-        vorlApp::models::PictureRegistry::SetInstance(nullptr);
     }
 
     // The requests sent since the last call, in order.

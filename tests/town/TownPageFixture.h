@@ -7,7 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "models/All.h"
-#include "town/TownPages.h"
+#include "town/TownRegistration.h"
 #include "town/TownRequests.h"
 #include "ui/Dialog.h"
 #include "ui/GameUi.h"
@@ -40,8 +40,8 @@ class TownPageTest : public TownTest {
 protected:
     TownPageTest()
     {
-        vorlApp::core::UserInterface::SetInstance(std::make_shared<scene::ui::GameUi>());
-        vorlApp::town::TownPages::Register();
+        vorlApp::core::UserInterface::Registry().Install("test", std::make_shared<scene::ui::GameUi>());
+        vorlApp::town::Register();
         scene::ui::BuildUiRoot();
         _sent = vorlApp::town::TownRequests::Sent.Subscribe([this](const vorlApp::town::TownRequests::Request& request) {
             std::string fields;

@@ -18,7 +18,7 @@ using vorlApp::models::Constants;
 
 class CataloguePicturesTest : public uitest::UiTest {
 protected:
-    CataloguePicturesTest() { vorlApp::models::PictureRegistry::SetInstance(std::make_shared<scene::ui::ResourcePictures>()); }
+    CataloguePicturesTest() { vorlApp::models::PictureRegistry::Registry().Install("test", std::make_shared<scene::ui::ResourcePictures>()); }
 
     static void ApplyCatalogue(int version)
     {

@@ -97,7 +97,7 @@ TEST_F(DialogTest, ConfirmBuyShowsTheAmountInTheCultureAndChecksTheCoins)
     Dialog::Click(0);
     EXPECT_EQ(confirmed, 0);
     EXPECT_TRUE(Dialog::Visible()) << "too few coins: the coin shop opens over the dialog";
-    EXPECT_TRUE(log.Contains("fullscreen window tag not found (tag = shop)"));
+    EXPECT_TRUE(log.Contains("fullscreen window \"shop\" is not built yet"));
     EXPECT_FALSE(TheDialog().btn1->Interactable());
 
     ApplyUser(2, {{"coin", 1500}});

@@ -2,13 +2,14 @@
 
 #include "town/units/SkillManager.h"
 #include "town/units/TrainingUnit.h"
+#include "ui/OverlayController.h"
 #include "ui/sound/Sound.h"
 
 namespace vorlApp::town {
 
 void Training::OnEnable()
 {
-    // FIXME: the one-time "noGym" hint joins the overlay with the tutorial.
+    scene::ui::OverlayController::OfferHints({"noGym"});
     scene::sound::Sound::WINDOW_OPEN.Play();
     Reset();
 }

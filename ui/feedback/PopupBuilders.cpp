@@ -165,10 +165,13 @@ TutorialFeedback& BuildTutorialFeedback(engine::GameObject& parent)
     return popup;
 }
 
-void RegisterPopups(FeedbackController& controller)
+namespace {
+
+std::vector<std::pair<std::string, FeedbackController::PopupBuilder>> OwnPopups()
 {
-    auto add = [&controller]<class T>(T& (*build)(engine::GameObject&)) {
-        controller.templates[T::TYPE_NAME] = [build](engine::GameObject& parent) -> AbstractFeedback& { return build(parent); };
+    std::vector<std::pair<std::string, FeedbackController::PopupBuilder>> popups;
+    auto add = [&popups]<class T>(T& (*build)(engine::GameObject&)) {
+        popups.emplace_back(T::TYPE_NAME, [build](engine::GameObject& parent) -> AbstractFeedback& { return build(parent); });
     };
     add(&BuildUnderAttackFeedback);
     add(&BuildDurationItemExpiredFeedback);
@@ -193,6 +196,21 @@ void RegisterPopups(FeedbackController& controller)
     add(&BuildOutpostRobberyFeedback);
     add(&BuildOutpostRobbedFeedback);
     add(&BuildTransportBlockFeedback);
+    return popups;
+}
+
+} // namespace
+
+engine::Registry<FeedbackController::PopupBuilder>& FeedbackController::PopupRegistry()
+{
+    static engine::Registry<PopupBuilder> registry{"popups", "ui", OwnPopups()};
+    return registry;
+}
+
+void RegisterPopups(FeedbackController& controller)
+{
+    for (const auto& entry : FeedbackController::PopupRegistry().Entries())
+        controller.templates.emplace(entry.tag, entry.value);
     controller.tutorialTemplate = &BuildTutorialFeedback;
     controller.messageTemplate = [](engine::GameObject& parent, const std::string& message,
                                      FeedbackController::Callback callback) -> engine::GameObject& {

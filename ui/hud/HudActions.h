@@ -5,8 +5,9 @@
 
 namespace scene::ui {
 
-// What the HUD's buttons open. Windows of features that are not in the client yet end in the
-// window framework's "not found" error; a button logs it instead of passing it to the input loop.
+// What the HUD's buttons open. A window of a feature that is not in the client yet is one warning
+// of the window framework; any other failure a button logs instead of passing it to the input
+// loop.
 class HudActions {
 public:
     // Runs the action; an exception is logged with `what`.

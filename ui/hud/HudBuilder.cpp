@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "ui/HeadUpDisplayController.h"
-#include "ui/hud/ABuildingMenu.h"
+#include "ui/hud/HudParts.h"
 #include "ui/hud/DisableDuringIntro.h"
 #include "ui/hud/InfoOverlay.h"
 #include "ui/hud/IntroOverlay.h"
@@ -163,10 +163,13 @@ void BuildBottomRight(MainHUD& hud, engine::GameObject& parent, HeadUpDisplayCon
     hud.bottomRight = &controller;
 }
 
-engine::GameObject& Part(const char* name, engine::GameObject& parent)
+// A place of a part the feature folders offer, with that part built into it when one is offered.
+engine::GameObject& Part(const char* name, engine::GameObject& parent, HeadUpDisplayController& root)
 {
     auto& part = widgets::Rect(name, parent, Place::Stretch());
     part.SetActive(false);
+    if (const HudPartBuilder* build = HudPartRegistry().Find(name))
+        (*build)(part, root);
     return part;
 }
 
@@ -209,17 +212,15 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     BuildMiddleLeft(hud, object);
     BuildBottomLeft(hud, object);
     BuildBottomRight(hud, object, root);
-    hud.buildingMenu = &Part("BuildingMenu", object);
-    if (const ABuildingMenu::Builder& buildMenu = ABuildingMenu::GetBuilder())
-        buildMenu(*hud.buildingMenu.Get());
+    hud.buildingMenu = &Part("BuildingMenu", object, root);
     root.buildingMenu = hud.buildingMenu;
     // The scene root shows the group-war items inside while a war is announced or running.
     auto& countdown = widgets::Rect("GwCountdown", object, Place::Stretch());
     auto& standings = widgets::Rect("GwStandings", object, Place::Stretch());
     hud.gwCountdown = &countdown;
     hud.gwStandings = &standings;
-    root.groupWarCountdown = &Part("GroupWarCountdown", countdown);
-    root.groupWarStandings = &Part("GroupWarStandings", standings);
+    root.groupWarCountdown = &Part("GroupWarCountdown", countdown, root);
+    root.groupWarStandings = &Part("GroupWarStandings", standings, root);
     // The highlights ring the build button, the map toggle, the buttons at the left and the units'.
     constexpr engine::Vector2 RING{BUTTON_SIZE.x + 20, BUTTON_SIZE.y + 20};
     hud.introOverlayBuild = &IntroOverlay::Build("IntroOverlayBuild", object, {0, 0}, RING, {160, 64});
@@ -238,13 +239,13 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     auto& object = widgets::Rect("HUD", canvas, Place::Stretch());
     auto& root = object.AddComponent<HeadUpDisplayController>();
     BuildMain(object, root);
-    root.battlePlay = &Part("BattlePlayHUD", object);
-    root.battleStart = &Part("BattleStartHUD", object);
-    root.battleDefence = &Part("BattleDefenseHUD", object);
-    root.map = &Part("MapHUD", object);
-    root.exitTown = &Part("ExitTownHUD", object);
+    root.battlePlay = &Part("BattlePlayHUD", object, root);
+    root.battleStart = &Part("BattleStartHUD", object, root);
+    root.battleDefence = &Part("BattleDefenseHUD", object, root);
+    root.map = &Part("MapHUD", object, root);
+    root.exitTown = &Part("ExitTownHUD", object, root);
     TownOwner::Build(*root.exitTown.Get());
-    root.introUi = &Part("IntroHUD", object);
+    root.introUi = &Part("IntroHUD", object, root);
     BuildMapToggle(object);
     root.infoOverlay = &InfoOverlay::Build(object).GetGameObject();
     root.reviewPopupTemplate = &ReviewPopup::Create;

@@ -10,6 +10,18 @@ namespace vorlApp::tutorial {
 
 using models::User;
 
+engine::Registry<ATutorialStep::StepAccess>& ATutorialStep::Registry()
+{
+    static engine::Registry<StepAccess> registry{"tutorial steps"};
+    return registry;
+}
+
+ATutorialStep* ATutorialStep::Find(std::string_view name)
+{
+    const StepAccess* access = Registry().Find(name);
+    return access && *access ? &(*access)() : nullptr;
+}
+
 bool ATutorialStep::IsCompleted() const
 {
     std::shared_ptr<const User> user = models::Models::user();

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+
+#include "engine/registry/Registry.h"
 
 namespace vorlApp::tutorial {
 
@@ -39,6 +43,13 @@ public:
 
     // The name is in the user model's list, or its preference holds 1.
     bool IsCompleted() const;
+
+    // Hands out the one step of a name; the tutorial makes it when first asked.
+    using StepAccess = std::function<ATutorialStep&()>;
+    // The hints by step name, as the tutorial offers them from its Register.
+    static engine::Registry<StepAccess>& Registry();
+    // The step of the name, or null while no tutorial offers it.
+    static ATutorialStep* Find(std::string_view name);
 
 protected:
     ATutorialStep(std::string name, std::string text, Speaker speaker = Speaker::MALE, Voice voice = Voice::SOUND)

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "models/profiles/IGroupProfile.h"
 #include "ui/widgets/LogoButton.h"
-#include "ui/widgets/ProfileLinks.h"
+#include "models/profiles/GroupHelpers.h"
 #include "ui/widgets/SimpleLogo.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -18,7 +18,7 @@ void GroupLogo::SetData(std::shared_ptr<const vorlApp::models::profiles::IGroupP
         return;
     SimpleLogo* emblem = simpleLogo.Get();
     Show([&] { if (emblem) emblem->SetData(profile->image()); }, emblem ? emblem->backgroundImage.Get() : nullptr,
-         [profile] { ProfileLinks::DisplayProfile(*profile); }, profileLink);
+         [profile] { vorlApp::models::profiles::GroupHelpers::DisplayProfile(*profile); }, profileLink);
 }
 
 engine::Component* GroupLogo::PictureComponent() const

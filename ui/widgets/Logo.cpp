@@ -17,7 +17,8 @@
 #include "ui/widgets/AvatarLogo.h"
 #include "ui/widgets/LogoButton.h"
 #include "ui/widgets/NpcLogo.h"
-#include "ui/widgets/ProfileLinks.h"
+#include "models/profiles/GroupHelpers.h"
+#include "models/profiles/UserHelpers.h"
 #include "ui/widgets/SimpleLogo.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -93,7 +94,7 @@ void Logo::Visit(const profiles::IUserProfile& profile)
     auto user = std::dynamic_pointer_cast<const profiles::IUserProfile>(_profile);
     Show(picture, [&] { picture.SetData(profile.image()); }, picture.frame.Get(), [user] {
         if (user)
-            ProfileLinks::DisplayProfile(*user);
+            vorlApp::models::profiles::UserHelpers::DisplayProfile(*user);
     });
 }
 
@@ -103,7 +104,7 @@ void Logo::Visit(const profiles::IGroupProfile& profile)
     auto group = std::dynamic_pointer_cast<const profiles::IGroupProfile>(_profile);
     Show(picture, [&] { picture.SetData(profile.image()); }, picture.backgroundImage.Get(), [group] {
         if (group)
-            ProfileLinks::DisplayProfile(*group);
+            vorlApp::models::profiles::GroupHelpers::DisplayProfile(*group);
     });
 }
 

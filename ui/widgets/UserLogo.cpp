@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "models/profiles/IUserProfile.h"
 #include "ui/widgets/LogoButton.h"
-#include "ui/widgets/ProfileLinks.h"
+#include "models/profiles/UserHelpers.h"
 #include "ui/widgets/AvatarLogo.h"
 #include "ui/widgets/WidgetParts.h"
 
@@ -18,7 +18,7 @@ void UserLogo::SetData(std::shared_ptr<const vorlApp::models::profiles::IUserPro
         return;
     AvatarLogo* avatar = avatarLogo.Get();
     Show([&] { if (avatar) avatar->SetData(profile->image()); }, avatar ? avatar->frame.Get() : nullptr,
-         [profile] { ProfileLinks::DisplayProfile(*profile); }, profileLink);
+         [profile] { vorlApp::models::profiles::UserHelpers::DisplayProfile(*profile); }, profileLink);
 }
 
 engine::Component* UserLogo::PictureComponent() const

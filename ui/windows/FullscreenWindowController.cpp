@@ -17,18 +17,19 @@ void FullscreenWindowController::OnEnable()
     }
 }
 
-FullscreenWindow& FullscreenWindowController::Open(const std::string& tag)
+FullscreenWindow* FullscreenWindowController::Open(const std::string& tag)
 {
-    if (_pages)
-        Hide();
-    GetGameObject().SetActive(true);
     if (!_pages)
         OnEnable();
     auto found = _pages->find(tag);
     FullscreenWindow* window = found == _pages->end() ? nullptr : found->second.Get();
-    if (!window)
-        throw vorlApp::InvalidOperationException("fullscreen window tag not found (tag = " + tag + ")");
-    return *window;
+    if (!window) {
+        vorlApp::core::Debug::LogWarning("fullscreen window \"" + tag + "\" is not built yet");
+        return nullptr;
+    }
+    Hide();
+    GetGameObject().SetActive(true);
+    return window;
 }
 
 void FullscreenWindowController::Hide()

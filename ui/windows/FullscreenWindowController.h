@@ -21,12 +21,16 @@ public:
     using FullscreenWindowInit = std::function<void(T&)>;
 
     void Show(const std::string& tag) { Show<FullscreenWindow>(tag, {}); }
-    // Fails with an InvalidOperationException when no window has the tag or it is not a T (a
-    // class of T declares its TYPE_NAME).
+    // Fails with an InvalidOperationException when the window of the tag is not a T (a class of T
+    // declares its TYPE_NAME). A tag no window has (one of a feature not built yet) is one warning,
+    // and what was open stays.
     template<class T>
     void Show(const std::string& tag, FullscreenWindowInit<T> init)
     {
-        FullscreenWindow& window = Open(tag);
+        FullscreenWindow* found = Open(tag);
+        if (!found)
+            return;
+        FullscreenWindow& window = *found;
         T* typed = dynamic_cast<T*>(&window);
         if (!typed)
             throw vorlApp::InvalidOperationException("fullscreen window w/ tag = " + tag + " is not a " + T::TYPE_NAME);
@@ -43,8 +47,9 @@ protected:
     void OnEnable() override;
 
 private:
-    // Hides what is open, activates the layer and finds the window of the tag.
-    FullscreenWindow& Open(const std::string& tag);
+    // Hides what is open, activates the layer and finds the window of the tag; null, with nothing
+    // changed, when there is none.
+    FullscreenWindow* Open(const std::string& tag);
 
     std::optional<std::map<std::string, engine::WeakRef<FullscreenWindow>, std::less<>>> _pages;
     std::string _activeTag;

@@ -1,54 +1,21 @@
 #include "ui/windows/PageBuilders.h"
 
-#include <algorithm>
-
 #include "ui/windows/MenuPage.h"
 #include "ui/windows/MenuPageBuilder.h"
 
 namespace scene::ui {
-namespace {
 
-std::vector<PageBuilder>& Builders()
+engine::Registry<PageBuilder>& PageRegistry()
 {
-    static std::vector<PageBuilder> builders{
-        {MenuPage::TAG, [](engine::GameObject& content) -> Page& { return BuildMenuPage(content); }},
-    };
-    return builders;
+    static engine::Registry<PageBuilder> registry{"pages", "ui",
+        {{MenuPage::TAG, [](engine::GameObject& content) -> Page& { return BuildMenuPage(content); }}}};
+    return registry;
 }
 
-std::vector<FullscreenBuilder>& Fullscreens()
+engine::Registry<FullscreenBuilder>& FullscreenRegistry()
 {
-    static std::vector<FullscreenBuilder> builders;
-    return builders;
-}
-
-template<class B>
-void AddOnce(std::vector<B>& builders, B builder)
-{
-    if (std::none_of(builders.begin(), builders.end(), [&builder](const B& b) { return b.tag == builder.tag; }))
-        builders.push_back(std::move(builder));
-}
-
-} // namespace
-
-const std::vector<PageBuilder>& PageBuilders()
-{
-    return Builders();
-}
-
-const std::vector<FullscreenBuilder>& FullscreenBuilders()
-{
-    return Fullscreens();
-}
-
-void RegisterPageBuilder(PageBuilder builder)
-{
-    AddOnce(Builders(), std::move(builder));
-}
-
-void RegisterFullscreenBuilder(FullscreenBuilder builder)
-{
-    AddOnce(Fullscreens(), std::move(builder));
+    static engine::Registry<FullscreenBuilder> registry{"fullscreen windows"};
+    return registry;
 }
 
 } // namespace scene::ui

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
+
+#include "engine/registry/Registry.h"
 
 namespace engine {
 class GameObject;
@@ -13,30 +13,16 @@ namespace scene::ui {
 class FullscreenWindow;
 class Page;
 
-// One page of the content window: its builder makes the page, hidden, under the window's content
-// object and tags it with the page's tag.
-struct PageBuilder {
-    std::string tag;
-    std::function<Page&(engine::GameObject& content)> build;
-};
+// Builds one page of the content window, hidden, under the window's content object, tagged with
+// the tag it is registered under.
+using PageBuilder = std::function<Page&(engine::GameObject& content)>;
+// Builds one window of the overlay's fullscreen layer, hidden, under the layer, tagged likewise.
+using FullscreenBuilder = std::function<FullscreenWindow&(engine::GameObject& layer)>;
 
-// One window of the overlay's fullscreen layer: its builder makes the window, hidden, under the
-// layer and tags it.
-struct FullscreenBuilder {
-    std::string tag;
-    std::function<FullscreenWindow&(engine::GameObject& layer)> build;
-};
-
-// Every page of the window, in the order the window lists them: the UI's own, then those the
-// layers above registered.
-const std::vector<PageBuilder>& PageBuilders();
-// Every fullscreen window the layers above registered.
-const std::vector<FullscreenBuilder>& FullscreenBuilders();
-
-// Adds a page of a layer above the UI (the town's pages); the executable registers them before the
-// game scene is built. A tag that is registered already keeps its first builder.
-void RegisterPageBuilder(PageBuilder builder);
-// The same for a fullscreen window (the unit training).
-void RegisterFullscreenBuilder(FullscreenBuilder builder);
+// Every page of the window by tag, in the order the window lists them: the UI's own (the game
+// menu), then those the feature folders offer from their Register().
+engine::Registry<PageBuilder>& PageRegistry();
+// Every window of the fullscreen layer by tag, as the feature folders offer them.
+engine::Registry<FullscreenBuilder>& FullscreenRegistry();
 
 } // namespace scene::ui

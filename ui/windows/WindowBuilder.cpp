@@ -34,8 +34,8 @@ Window& BuildWindow(engine::GameObject& contentLayer)
 
     auto& content = widgets::Rect("Content", frame, {{0.5f, 0}, {0.5f, 0}, {760, 416}, {0, 0}, {0.5f, 0}});
     window.content = &content;
-    for (const PageBuilder& builder : PageBuilders())
-        window.pages.emplace_back(&builder.build(content));
+    for (const auto& entry : PageRegistry().Entries())
+        window.pages.emplace_back(&entry.value(content));
 
     auto& close = widgets::Rect("Close", frame, {{1, 1}, {1, 1}, {56, 56}, {-10, -4}, {0.5f, 0.5f}});
     widgets::AddImage(close, "close").SetType(engine::Image::Type::Simple);

@@ -97,7 +97,7 @@ TEST_F(AppTest, UnreadNewsOpenTheNewsAndUnreadBattlesQueueAMessageThatMarksThemR
     ConnectAndInit(InitBody(Model(1, {{"numUnreadNews", 3}, {"numUnreadBattles", 2}})));
     EXPECT_TRUE(scene::ui::UiController::IsInitialized());
     // The news page comes with the news; until then asking for it is logged.
-    EXPECT_TRUE(log.Contains("window tag not found (tag = news)"));
+    EXPECT_TRUE(log.Contains("window \"news\" is not built yet"));
     EXPECT_EQ(ActionsAfterTwoPushes(*this), std::vector<std::string>{"markBattlesRead"});
 }
 
@@ -122,7 +122,7 @@ TEST_F(AppTest, NothingUnreadOpensNothingAndQueuesNothing)
 {
     StartApp();
     ConnectAndInit(InitBody(Model(1, {{"numUnreadNews", 0}, {"numUnreadBattles", 0}})));
-    EXPECT_FALSE(log.Contains("window tag not found"));
+    EXPECT_FALSE(log.Contains("is not built yet"));
     EXPECT_TRUE(ActionsAfterTwoPushes(*this).empty());
 }
 
@@ -224,7 +224,7 @@ TEST_F(AppTest, ScreensAndLinksOpenWhatTheyName)
     ConnectAndInit(InitBody(Model(1), {{"status", "ok"}, {"token", "t"}, {"hasActivePin", true}}));
     auto* overlay = scene::ui::OverlayController::Current();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_TRUE(log.Contains("fullscreen window tag not found (tag = enterPin)"));
+    EXPECT_TRUE(log.Contains("fullscreen window \"enterPin\" is not built yet"));
 
     socket->inner.DeliverEvent("serverEvents", R"([{"$type":"askForReviewEvent"}])");
     EXPECT_EQ(scene::ui::HeadUpDisplayController::Current()->ReviewPopupsShown(), 1);

@@ -43,23 +43,23 @@ TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindowAndTheOverlay)
     EXPECT_EQ(root->GetGameObject().GetChild(2).Name(), "Overlay");
 
     // Every page builds hidden, carries its tag and opens by it.
-    for (const auto& builder : scene::ui::PageBuilders()) {
-        SCOPED_TRACE(builder.tag);
+    for (const std::string& tag : scene::ui::PageRegistry().Tags()) {
+        SCOPED_TRACE(tag);
         EXPECT_FALSE(scene::ui::Window::IsVisible());
-        scene::ui::Window::Show(builder.tag);
+        scene::ui::Window::Show(tag);
         ASSERT_NE(scene::ui::Window::GetInstance()->Current(), nullptr);
-        EXPECT_EQ(scene::ui::Window::GetInstance()->Current()->GetGameObject().Tag(), builder.tag);
+        EXPECT_EQ(scene::ui::Window::GetInstance()->Current()->GetGameObject().Tag(), tag);
         EXPECT_FALSE(scene::ui::Window::GetInstance()->Current()->GetTitle().empty());
         scene::ui::Window::Hide(false);
     }
 
     // And every registered fullscreen window opens by its tag.
-    ASSERT_FALSE(scene::ui::FullscreenBuilders().empty());
-    for (const auto& builder : scene::ui::FullscreenBuilders()) {
-        SCOPED_TRACE(builder.tag);
-        UiController::overlay()->ShowFullscreen(builder.tag);
+    ASSERT_FALSE(scene::ui::FullscreenRegistry().Empty());
+    for (const std::string& tag : scene::ui::FullscreenRegistry().Tags()) {
+        SCOPED_TRACE(tag);
+        UiController::overlay()->ShowFullscreen(tag);
         EXPECT_TRUE(UiController::overlay()->fullscreenWindow->IsVisible());
-        EXPECT_EQ(UiController::overlay()->fullscreenWindow->activeTag(), builder.tag);
+        EXPECT_EQ(UiController::overlay()->fullscreenWindow->activeTag(), tag);
         UiController::overlay()->HideFullscreen();
     }
 
@@ -79,7 +79,7 @@ TEST_F(GameUiTest, ABlockedAnswerOnTheLoadingScreenShowsItsScreenOnceTheGameIsAc
     EXPECT_TRUE(log.Contains("a second start is ignored"));
     Frames(6);
     ASSERT_EQ(vorlApp::App::ActiveSceneName(), vorlApp::App::GAME_SCENE);
-    EXPECT_TRUE(log.Contains("fullscreen window tag not found (tag = userBlocked)"));
+    EXPECT_TRUE(log.Contains("fullscreen window \"userBlocked\" is not built yet"));
     EXPECT_FALSE(log.Contains("no overlay to say so"));
 }
 

@@ -27,7 +27,7 @@ protected:
     {
         std::size_t count = 0;
         for (const auto& [level, line] : log.lines)
-            if (line.find(std::string("fullscreen window tag not found (tag = ") + tag + ")") != std::string::npos)
+            if (line.find(std::string("fullscreen window \"") + tag + "\" is not built yet") != std::string::npos)
                 ++count;
         return count;
     }

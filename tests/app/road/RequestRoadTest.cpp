@@ -222,7 +222,7 @@ TEST_F(RequestRoadTest, BlockedAccountShowsTheBlockedScreenAndLeavesTheRequestLo
     auto* overlay = scene::ui::OverlayController::Current();
     ASSERT_NE(overlay, nullptr);
     // The blocked screen comes with the account windows; until then asking for it is logged.
-    EXPECT_TRUE(log.Contains("fullscreen window tag not found (tag = userBlocked)"));
+    EXPECT_TRUE(log.Contains("fullscreen window \"userBlocked\" is not built yet"));
     EXPECT_EQ(outcome.successes + outcome.errors, 0);
     EXPECT_FALSE(button->Interactable());
     EXPECT_EQ(Models::user()->version, 1) << "no model is applied";
@@ -230,7 +230,7 @@ TEST_F(RequestRoadTest, BlockedAccountShowsTheBlockedScreenAndLeavesTheRequestLo
 
     sent = Send(std::make_shared<TestPost>(), outcome);
     Answer(sent.requestID, 200, Body({{"status", "ok"}, {"needsUpdate", true}}));
-    EXPECT_TRUE(log.Contains("fullscreen window tag not found (tag = updateWarning)"));
+    EXPECT_TRUE(log.Contains("fullscreen window \"updateWarning\" is not built yet"));
 }
 
 // Every way a request can end ends it exactly once: one end event, its button free again (unless

@@ -1,15 +1,18 @@
 #include "RoadTest.h"
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Scenes.h"
+#include "engine/registry/Registry.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "ui/GameController.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/UiController.h"
+#include "ui/windows/PageBuilders.h"
 #include "ui/transitions/ScreenFader.h"
 #include "ui/views/ACameraController.h"
 #include "ui/views/AView.h"
@@ -90,6 +93,26 @@ TEST_F(SceneRootTest, AGameSceneStartedWithoutTheLoadingScreenBringsTheApplicati
     ASSERT_NE(vorlApp::App::instance(), nullptr);
     EXPECT_EQ(&vorlApp::App::instance()->GetGameObject(), &GameController::Require().GetGameObject());
     EXPECT_EQ(Stack(), (std::vector<std::string>{"MapController.DefaultState", "TownController.DefaultState"}));
+}
+
+} // namespace
+} // namespace roadtest
+
+namespace roadtest {
+namespace {
+
+TEST_F(SceneRootTest, TwoFoldersOfferingOneTagRefuseTheStartNamingBoth)
+{
+    scene::ui::PageRegistry().Add("a test", "nextList", [](engine::GameObject&) -> scene::ui::Page& {
+        throw std::logic_error("never built");
+    });
+    try {
+        vorlApp::RegisterScenes(runtime.Scenes(), vorlApp::App::Settings{});
+        FAIL() << "the start went on";
+    } catch (const engine::RegistrationError& e) {
+        EXPECT_STREQ(e.what(), "registry \"pages\": \"nextList\" is offered by a test and by town");
+    }
+    EXPECT_FALSE(runtime.Scenes().IsRegistered(vorlApp::App::GAME_SCENE)) << "no scene to start";
 }
 
 } // namespace

@@ -2,7 +2,13 @@
 
 #include <unicode/timezone.h>
 
+#include "engine/ui/InputInjector.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "models/profiles/IProfileWindows.h"
+#include "models/profiles/IUserProfileable.h"
+#include "ui/widgets/Logo.h"
 #include "town/units/VisitorEntry.h"
 #include "town/units/VisitorsPage.h"
 #include "town/units/VisitorsScroller.h"
@@ -107,6 +113,49 @@ TEST_F(VisitorsPageTest, OnlyTheAnswerForTheDecorationShownLastCounts)
     sent = TakeRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Field("decorationID"), "2");
+}
+
+} // namespace
+} // namespace towntest
+
+namespace towntest {
+namespace {
+
+// What the profile road was asked: "profile 7" (shown from a full profile), "user 7" (fetched).
+class ProfileRoad final : public vorlApp::models::profiles::IProfileWindows {
+public:
+    void ShowProfileWindow(const vorlApp::models::profiles::IUserProfileable& user) override
+    {
+        asked.push_back("profile " + std::to_string(user.userID()));
+    }
+    void RequestUser(int userID) override { asked.push_back("user " + std::to_string(userID)); }
+    void ShowOwnGroup() override { asked.push_back("own group"); }
+    void RequestGroup(int groupID) override { asked.push_back("group " + std::to_string(groupID)); }
+    std::vector<std::string> asked;
+};
+
+TEST_F(VisitorsPageTest, TappingAVisitorsPictureAsksTheProfileRoadForThatPlayerAndTheListStays)
+{
+    auto road = std::make_shared<ProfileRoad>();
+    vorlApp::models::profiles::IProfileWindows::Registry().Install("test", road);
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    VisitorsPage::Open(Decoration(1));
+    auto sent = TakeRequests();
+    ASSERT_EQ(sent.size(), 1u);
+    engine::Json visitor = Visitor("2026-05-28T16:00:00Z", 7, "Bo", 3);
+    visitor["visitor"]["image"] = "3.1.5.0.42.30.12.0.7.2";
+    Answer(sent[0].requestID, {{"status", "ok"}, {"visitors", {visitor}}});
+    Frames(2);
+    ASSERT_EQ(Rows().size(), 1u);
+    scene::ui::Logo* logo = Rows()[0]->visitorLogo.Get();
+    ASSERT_NE(logo, nullptr);
+    const engine::Rect picture = logo->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::InputInjector::Click(picture.Center());
+    Frames(2);
+
+    EXPECT_EQ(Current(), &Page()) << "the visitors page stays open";
+    EXPECT_TRUE(scene::ui::Window::IsVisible());
+    EXPECT_EQ(road->asked, (std::vector<std::string>{"profile 7"})) << "the visitor's profile, as the answer gave it";
 }
 
 } // namespace

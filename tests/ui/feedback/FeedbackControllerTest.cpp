@@ -80,9 +80,9 @@ protected:
     // of a cleared map, the battle of a report).
     std::vector<std::string> RecordWindows()
     {
-        auto record = [this](FeedbackController::FullscreenKind kind, const char* tag) {
-            Queue().fullscreenOpeners[kind] = [this, tag](scene::ui::OverlayController& overlay,
-                                                  const vorlApp::core::serverEvent::IServerEvent& e) {
+        auto record = [this](const char* tag) {
+            FeedbackController::OpenerRegistry().Add("test", tag, [this, tag](scene::ui::OverlayController& overlay,
+                                                                      const vorlApp::core::serverEvent::IServerEvent& e) {
                 int number = 0;
                 if (const auto* cleared = dynamic_cast<const events::ClearMapEvent*>(&e))
                     number = cleared->townMapStats.iteration;
@@ -90,12 +90,12 @@ protected:
                     number = report->battle.battleID;
                 windows.push_back(std::string(tag) + " " + std::to_string(number));
                 overlay.ShowFullscreen(tag);
-            };
+            });
         };
         for (const char* tag : {"sectorLiberation", "battleReport", "battleVictory", "shop"})
             AddResultWindow(tag);
-        record(FeedbackController::FullscreenKind::SECTOR_LIBERATION, "sectorLiberation");
-        record(FeedbackController::FullscreenKind::BATTLE_REPORT, "battleReport");
+        record("sectorLiberation");
+        record("battleReport");
         return {};
     }
 

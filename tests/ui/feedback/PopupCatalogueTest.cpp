@@ -54,7 +54,7 @@ class PopupCatalogueTest : public uitest::FeedbackTest {
 protected:
     PopupCatalogueTest()
     {
-        vorlApp::models::PictureRegistry::SetInstance(std::make_shared<scene::ui::ResourcePictures>());
+        vorlApp::models::PictureRegistry::Registry().Install("test", std::make_shared<scene::ui::ResourcePictures>());
         std::ifstream file(std::string(VORL_SOURCE_DIR) + "/tools/devserver/fixtures/con.json");
         engine::Json con = engine::Json::parse(file);
         con["achievements"]["2"]["scores"] = {10, 2500, 3000};

@@ -257,18 +257,18 @@ TEST_F(HeadUpDisplayTest, TradeWaresShowOnlyWithTheirTransportAndFollowTheMapAlo
     EXPECT_EQ(Flown(topRight.beerFlyer.Get()), "-100");
 }
 
-TEST_F(HudTest, ButtonsOfLaterFeaturesLogTheirTargetAsNotFound)
+TEST_F(HudTest, ButtonsOfLaterFeaturesLogThatTheirWindowIsNotBuiltYet)
 {
     engine::GameObject& hud = scene::ui::BuildUiRoot().hud.GetGameObject();
     const std::pair<const char*, const char*> buttons[] = {
-        {"MainHUD/MiddleLeft/Button_units", "(tag = barracks)"},
-        {"MainHUD/MiddleLeft/Button_group", "(tag = group)"},
-        {"MainHUD/MiddleLeft/Button_quests", "(tag = quests)"},
-        {"MainHUD/MiddleLeft/Button_training", "(tag = training)"},
+        {"MainHUD/MiddleLeft/Button_units", "\"barracks\" is not built yet"},
+        {"MainHUD/MiddleLeft/Button_group", "\"group\" is not built yet"},
+        {"MainHUD/MiddleLeft/Button_quests", "\"quests\" is not built yet"},
+        {"MainHUD/MiddleLeft/Button_training", "\"training\" is not built yet"},
         {"MainHUD/MiddleLeft/Button_defense", "hud: defense"},
-        {"MainHUD/BottomRight/ShopButton", "(tag = shop)"},
-        {"MainHUD/TopLeft/Coins", "(tag = shop)"},
-                {"MainHUD/TopRight/beer", "(tag = outpost)"},
+        {"MainHUD/BottomRight/ShopButton", "\"shop\" is not built yet"},
+        {"MainHUD/TopLeft/Coins", "\"shop\" is not built yet"},
+                {"MainHUD/TopRight/beer", "\"outpost\" is not built yet"},
     };
     for (auto [path, logged] : buttons) {
         hud.GetTransform().Find(path)->GetGameObject().GetComponent<engine::Button>()->OnClick().Invoke();

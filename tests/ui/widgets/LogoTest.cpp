@@ -7,6 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "models/profiles/AdminProfile.h"
 #include "models/profiles/GroupProfile.h"
+#include "models/profiles/IProfileWindows.h"
+#include "models/profiles/IUserProfileable.h"
 #include "models/profiles/NpcProfile.h"
 #include "models/profiles/UserProfile.h"
 #include "models/User.h"
@@ -17,11 +19,9 @@
 #include "ui/widgets/AvatarController.h"
 #include "ui/widgets/AvatarLogo.h"
 #include "ui/widgets/GroupLogo.h"
-#include "ui/widgets/IProfileDisplay.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/LogoButton.h"
 #include "ui/widgets/NpcLogo.h"
-#include "ui/widgets/ProfileLinks.h"
 #include "ui/widgets/SimpleLogo.h"
 #include "ui/widgets/UserLogo.h"
 
@@ -54,17 +54,16 @@ std::shared_ptr<profiles::GroupProfile> Group(int id, std::string image = "3.12.
     return group;
 }
 
-// What the taps opened: "user 5", "group 7".
-class RecordingDisplay : public scene::ui::IProfileDisplay {
+// What the taps asked the profile road for: "user 5", "group 7" (fetched by id), "own group".
+class RecordingProfileWindows : public profiles::IProfileWindows {
 public:
-    void DisplayProfile(const profiles::IUserProfile& user) override
+    void ShowProfileWindow(const profiles::IUserProfileable& user) override
     {
-        opened.push_back("user " + std::to_string(user.userID()));
+        opened.push_back("profile " + std::to_string(user.userID()));
     }
-    void DisplayProfile(const profiles::IGroupProfile& group) override
-    {
-        opened.push_back("group " + std::to_string(group.groupID()));
-    }
+    void RequestUser(int userID) override { opened.push_back("user " + std::to_string(userID)); }
+    void ShowOwnGroup() override { opened.push_back("own group"); }
+    void RequestGroup(int groupID) override { opened.push_back("group " + std::to_string(groupID)); }
     std::vector<std::string> opened;
 };
 
@@ -95,14 +94,15 @@ protected:
     // A tap in the logo's middle: what it opened.
     std::vector<std::string> Tap()
     {
-        scene::ui::ProfileLinks::SetDisplay(&display);
-        display.opened.clear();
+        if (!profiles::IProfileWindows::Instance())
+            profiles::IProfileWindows::Registry().Install("test", display);
+        display->opened.clear();
         engine::InputInjector::Click({140, 140});
         Frames(1);
-        return display.opened;
+        return display->opened;
     }
 
-    RecordingDisplay display;
+    std::shared_ptr<RecordingProfileWindows> display = std::make_shared<RecordingProfileWindows>();
 };
 
 TEST_F(LogoWidgetTest, EachKindOfPictureIsMadeOnceAndOnlyTheCurrentOneIsShownAndOpened)
@@ -260,7 +260,7 @@ TEST_F(LogoWidgetTest, TheOwnAvatarFollowsTheUserModelWhileEnabled)
     auto* avatar = logo.GetGameObject().GetComponentInChildren<AvatarLogo>();
     ASSERT_NE(avatar, nullptr);
     EXPECT_EQ(avatar->hat->GetSprite(), Art("avatarItems", 12));
-    EXPECT_EQ(Tap(), (std::vector<std::string>{"user 5"}));
+    EXPECT_EQ(Tap(), (std::vector<std::string>{"profile 5"})) << "the player's own model, without asking the server";
 
     follower.SetEnabled(false);
     user(2, "3.1.5.0.42.30.13.0.7.2");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CapturedLog.h"
+
 #include "ui/windows/WindowFixture.h"
 
 namespace {
@@ -60,14 +62,15 @@ TEST_F(FullscreenLayer, SwitchingWindowsClosesTheFirstWithOneSound)
     EXPECT_FALSE(Open("quests"));
 }
 
-TEST_F(FullscreenLayer, UnknownTagsAndWrongClassesAreInvalidOperations)
+TEST_F(FullscreenLayer, AnUnknownTagChangesNothingAndAWrongClassIsAnInvalidOperation)
 {
-    try {
-        layer->Show("shop");
-        FAIL();
-    } catch (const vorlApp::InvalidOperationException& e) {
-        EXPECT_STREQ(e.what(), "fullscreen window tag not found (tag = shop)");
-    }
+    layer->Show("training");
+    testing_support::CapturedLog log;
+    layer->Show("shop");
+    EXPECT_TRUE(log.Contains("fullscreen window \"shop\" is not built yet"));
+    EXPECT_EQ(layer->activeTag(), "training") << "the window that was open stays";
+    EXPECT_TRUE(Open("training"));
+    layer->Hide();
     try {
         layer->Show<QuestsWindow>("training", {});
         FAIL();

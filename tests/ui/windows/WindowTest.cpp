@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/CapturedLog.h"
+
 #include "base/Errors.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -79,9 +81,14 @@ TEST_F(WindowFramework, TagErrors)
     EXPECT_EQ(Heard(), Sounds{}) << "an empty tag changes nothing";
 
     Window::Show("news");
-    EXPECT_EQ(ErrorOf([] { Window::Show("mail.inbox"); }), "window tag not found (tag = mail)");
-    EXPECT_FALSE(Window::IsVisible()) << "the window is closed by the time the tag is missed";
-    EXPECT_FALSE(news->GetGameObject().ActiveSelf());
+    Heard();
+    testing_support::CapturedLog log;
+    EXPECT_EQ(ErrorOf([] { Window::Show("mail.inbox"); }), "no error");
+    EXPECT_TRUE(log.Contains("window \"mail\" is not built yet"));
+    EXPECT_TRUE(Window::IsVisible()) << "a window not built yet leaves the page that was open";
+    EXPECT_TRUE(news->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Heard(), Sounds{});
+    Window::Hide(false);
 
     world->enabled = false;
     group->enabled = false;

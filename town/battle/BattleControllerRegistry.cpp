@@ -1,0 +1,11 @@
+#include "town/battle/BattleControllerRegistry.h"
+
+namespace vorlApp::town {
+
+engine::Registry<BattleControllerBuilder>& BattleControllerRegistry()
+{
+    static engine::Registry<BattleControllerBuilder> registry{"battle controller"};
+    return registry;
+}
+
+} // namespace vorlApp::town
