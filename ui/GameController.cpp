@@ -263,6 +263,8 @@ void GameController::RunChange(const transitions::ITransition& transition, ViewS
             });
         });
     }
+    // The line the window tests wait on after a click that changes the view.
+    chain = chain.Then([entered] { engine::Log::Info("view: shows " + (*entered)->ToString()); });
     if (done) {
         engine::WeakRef<GameController> self(this);
         chain = chain.Then([self, done = std::move(done), entered] {
@@ -330,6 +332,7 @@ engine::Promise<void> GameController::DoUpdateView(ViewStatePtr updated, StateTy
             return;
         root->Pop();
         root->Push(replacement);
+        engine::Log::Info("view: shows " + replacement->ToString());
     });
 }
 

@@ -175,8 +175,10 @@ void Window::HideWindow(bool withSound)
 void Window::HideCurrent()
 {
     sound::Sound::WINDOW_CLOSE.Play();
-    if (Page* page = _current.Get())
+    if (Page* page = _current.Get()) {
+        engine::Log::Info("window: hides \"" + page->GetGameObject().Tag() + "\"");
         page->Hide();
+    }
     _current.Reset();
 }
 

@@ -1,4 +1,4 @@
-#include "TownFixture.h"
+#include "support/WorldFixture.h"
 
 #include "engine/render/Material.h"
 #include "engine/render/Camera.h"
@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace towntest {
+namespace worldtest {
 namespace {
 
 using engine::GameObject;
@@ -37,7 +37,7 @@ public:
     std::vector<std::string> calls;
 };
 
-class BattleLocationTest : public TownTest {
+class BattleLocationTest : public WorldTest {
 protected:
     BattleLocationTest()
     {
@@ -194,4 +194,4 @@ TEST_F(BattleLocationTest, TheHalloweenTownTakesTheGroupColourByTheLogosMiddleNu
 }
 
 } // namespace
-} // namespace towntest
+} // namespace worldtest

@@ -1,4 +1,4 @@
-#include "TownPageFixture.h"
+#include "support/TownPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 using vorlApp::town::BuildingMenu;
 
-class BuildingMenuTest : public towntest::TownPageTest {
+class BuildingMenuTest : public worldtest::TownPageTest {
 protected:
     BuildingMenuTest() { World(); }
 

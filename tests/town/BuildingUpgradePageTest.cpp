@@ -1,4 +1,4 @@
-#include "TownPageFixture.h"
+#include "support/TownPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +15,8 @@ namespace {
 
 using scene::ui::Dialog;
 using scene::ui::UpgradeButton2;
-using towntest::SentRequest;
-using towntest::Models;
+using worldtest::SentRequest;
+using worldtest::Models;
 using vorlApp::town::BuildingUpgradePage;
 
 // The fixture's pizza upgrade, moved to end ten minutes after "now" (it takes 20 minutes).
@@ -31,7 +31,7 @@ void NoJobs(engine::Json& town)
     town["next"] = engine::Json::object();
 }
 
-class BuildingUpgradePageTest : public towntest::TownPageTest {
+class BuildingUpgradePageTest : public worldtest::TownPageTest {
 protected:
     BuildingUpgradePage& Open(const std::string& type)
     {
@@ -237,10 +237,10 @@ TEST_F(BuildingUpgradePageTest, TheEffectLineAndBarFollowTheBuildingsClass)
     EXPECT_EQ(TextOf(schnaps.defaultEffectText.Get()), "Sale price: 6.25");
 
     // New trade prices redraw the open page.
-    engine::Json all = towntest::ReadFixture("all");
+    engine::Json all = worldtest::ReadFixture("all");
     all["version"] = 2;
     all["tradePrices"]["schnaps"] = 7.5;
-    Models::Apply({.all = towntest::Decode<vorlApp::models::All>(all)}, Models::ApplyOrder::Answer);
+    Models::Apply({.all = worldtest::Decode<vorlApp::models::All>(all)}, Models::ApplyOrder::Answer);
     EXPECT_EQ(TextOf(schnaps.defaultEffectText.Get()), "Sale price: 7.50");
 }
 

@@ -1,4 +1,4 @@
-#include "TownFixture.h"
+#include "support/WorldFixture.h"
 
 #include "engine/codec/Iso8601.h"
 #include "engine/render/MeshFilter.h"
@@ -20,7 +20,7 @@
 
 #include <gtest/gtest.h>
 
-namespace towntest {
+namespace worldtest {
 namespace {
 
 using engine::GameObject;
@@ -30,7 +30,7 @@ using vorlApp::town::TownController;
 using vorlApp::town::WaresIcon;
 
 // The built town over the fixture world, with the flyers it starts written down.
-class BuildingsTest : public TownTest {
+class BuildingsTest : public WorldTest {
 protected:
     BuildingsTest()
     {
@@ -262,4 +262,4 @@ TEST_F(BuildingsTest, DecorationsShowWhenOwnedAndTheirMoneyIconFollowsTheWares)
 }
 
 } // namespace
-} // namespace towntest
+} // namespace worldtest

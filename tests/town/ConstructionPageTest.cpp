@@ -1,4 +1,4 @@
-#include "TownPageFixture.h"
+#include "support/TownPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,10 @@
 namespace {
 
 using scene::ui::Build;
-using towntest::SentRequest;
+using worldtest::SentRequest;
 using vorlApp::town::BuildItem;
 
-class ConstructionPageTest : public towntest::TownPageTest {
+class ConstructionPageTest : public worldtest::TownPageTest {
 protected:
     Build& Overlay() { return *scene::ui::OverlayController::Current()->build.Get(); }
 

@@ -1,4 +1,4 @@
-#include "TownPageFixture.h"
+#include "support/TownPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +13,12 @@
 namespace {
 
 using scene::ui::Dialog;
-using towntest::SentRequest;
+using worldtest::SentRequest;
 using vorlApp::town::DecorationItem;
 using vorlApp::town::DecorationPage;
-using towntest::Decode;
-using towntest::Models;
-using towntest::ReadFixture;
+using worldtest::Decode;
+using worldtest::Models;
+using worldtest::ReadFixture;
 
 // The catalogue's decorations as {id, position, currency, price}.
 struct Decoration {
@@ -28,7 +28,7 @@ struct Decoration {
     int price;
 };
 
-class DecorationPageTest : public towntest::TownPageTest {
+class DecorationPageTest : public worldtest::TownPageTest {
 protected:
     void Catalogue(std::initializer_list<Decoration> decorations)
     {

@@ -1,4 +1,4 @@
-#include "TownPageFixture.h"
+#include "support/TownPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ std::function<void(engine::Json&)> Energy(int produced, int consumed)
     };
 }
 
-class MoneyPageTest : public towntest::TownPageTest {
+class MoneyPageTest : public worldtest::TownPageTest {
 protected:
     MoneyPage& Open()
     {

@@ -1,4 +1,4 @@
-#include "TownFixture.h"
+#include "support/WorldFixture.h"
 
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -15,7 +15,7 @@
 #include <cmath>
 #include <memory>
 
-namespace towntest {
+namespace worldtest {
 namespace {
 
 using engine::PointerEventData;
@@ -24,7 +24,7 @@ using engine::Vector3;
 using vorlApp::town::TownCameraController;
 using vorlApp::town::TownController;
 
-class TownCameraTest : public TownTest {
+class TownCameraTest : public WorldTest {
 protected:
     TownCameraTest()
     {
@@ -211,4 +211,4 @@ TEST_F(TownCameraTest, ALockedStateOrARunningPanTakesNoGesture)
 }
 
 } // namespace
-} // namespace towntest
+} // namespace worldtest

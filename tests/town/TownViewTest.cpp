@@ -1,4 +1,4 @@
-#include "TownFixture.h"
+#include "support/WorldFixture.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
@@ -33,7 +33,7 @@
 
 #include <algorithm>
 
-namespace towntest {
+namespace worldtest {
 namespace {
 
 using engine::GameObject;
@@ -54,7 +54,7 @@ void ExpectColor(engine::Color actual, engine::Color expected)
 }
 
 // The town view as the scene root builds it, initialised and enabled over the fixture world.
-class TownViewTest : public TownTest {
+class TownViewTest : public WorldTest {
 protected:
     TownViewTest()
     {
@@ -430,4 +430,4 @@ TEST_F(TownViewTest, TheIntroFlightEndsInTheIntrosEndPoseAndAnnouncesBothMoments
 }
 
 } // namespace
-} // namespace towntest
+} // namespace worldtest

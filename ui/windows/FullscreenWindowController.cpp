@@ -1,6 +1,7 @@
 #include "ui/windows/FullscreenWindowController.h"
 
 #include "base/Debug.h"
+#include "engine/platform/Log.h"
 #include "ui/sound/Sound.h"
 
 namespace scene::ui {
@@ -32,11 +33,18 @@ FullscreenWindow* FullscreenWindowController::Open(const std::string& tag)
     return window;
 }
 
+void FullscreenWindowController::Shown(const std::string& tag)
+{
+    engine::Log::Info("fullscreen: shows \"" + tag + "\"");
+}
+
 void FullscreenWindowController::Hide()
 {
     if (GetGameObject().ActiveSelf()) {
         sound::Sound::WINDOW_CLOSE.Play();
         GetGameObject().SetActive(false);
+        if (!_activeTag.empty())
+            engine::Log::Info("fullscreen: hides \"" + _activeTag + "\"");
     }
     _activeTag.clear();
     if (_pages)

@@ -38,6 +38,7 @@ public:
             init(*typed);
         _activeTag = tag;
         window.GetGameObject().SetActive(true);
+        Shown(tag);
     }
     void Hide();
     bool IsVisible() const { return GetGameObject().ActiveSelf(); }
@@ -50,6 +51,8 @@ private:
     // Hides what is open, activates the layer and finds the window of the tag; null, with nothing
     // changed, when there is none.
     FullscreenWindow* Open(const std::string& tag);
+    // The line the window tests wait on.
+    static void Shown(const std::string& tag);
 
     std::optional<std::map<std::string, engine::WeakRef<FullscreenWindow>, std::less<>>> _pages;
     std::string _activeTag;

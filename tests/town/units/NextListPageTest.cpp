@@ -1,4 +1,4 @@
-#include "town/PageFixture.h"
+#include "support/PageFixture.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -6,7 +6,7 @@
 #include "ui/OverlayController.h"
 #include "ui/hud/NextlistToggler.h"
 
-namespace towntest {
+namespace worldtest {
 namespace {
 
 using vorlApp::town::NextListItem;
@@ -110,4 +110,4 @@ TEST_F(NextListPageTest, TheHudButtonShowsTheNumberOfJobs)
 }
 
 } // namespace
-} // namespace towntest
+} // namespace worldtest

@@ -1,4 +1,4 @@
-#include "town/PageFixture.h"
+#include "support/PageFixture.h"
 
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
@@ -12,7 +12,7 @@
 #include "ui/widgets/UpgradeButton2.h"
 #include "ui/widgets/UpgradeResource.h"
 
-namespace towntest {
+namespace worldtest {
 namespace {
 
 using vorlApp::town::RecruitUnitsPage;
@@ -188,4 +188,4 @@ TEST_F(RecruitUnitsPageTest, APurchaseLackingTradeWaresIsRefusedWithAMessage)
 }
 
 } // namespace
-} // namespace towntest
+} // namespace worldtest

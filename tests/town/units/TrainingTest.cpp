@@ -1,4 +1,4 @@
-#include "town/PageFixture.h"
+#include "support/PageFixture.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,7 +11,7 @@
 #include "ui/OverlayController.h"
 #include "ui/widgets/UpgradeButton2.h"
 
-namespace towntest {
+namespace worldtest {
 namespace {
 
 using vorlApp::town::SkillManager;
@@ -244,4 +244,4 @@ TEST_F(TrainingTest, AResetWithUnsavedPointsLeavesTheFreePointsRight)
 }
 
 } // namespace
-} // namespace towntest
+} // namespace worldtest

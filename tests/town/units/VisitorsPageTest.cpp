@@ -1,4 +1,4 @@
-#include "town/PageFixture.h"
+#include "support/PageFixture.h"
 
 #include <unicode/timezone.h>
 
@@ -13,7 +13,7 @@
 #include "town/units/VisitorsPage.h"
 #include "town/units/VisitorsScroller.h"
 
-namespace towntest {
+namespace worldtest {
 namespace {
 
 using vorlApp::town::VisitorEntry;
@@ -116,9 +116,9 @@ TEST_F(VisitorsPageTest, OnlyTheAnswerForTheDecorationShownLastCounts)
 }
 
 } // namespace
-} // namespace towntest
+} // namespace worldtest
 
-namespace towntest {
+namespace worldtest {
 namespace {
 
 // What the profile road was asked: "profile 7" (shown from a full profile), "user 7" (fetched).
@@ -159,4 +159,4 @@ TEST_F(VisitorsPageTest, TappingAVisitorsPictureAsksTheProfileRoadForThatPlayerA
 }
 
 } // namespace
-} // namespace towntest
+} // namespace worldtest

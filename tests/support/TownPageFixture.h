@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TownFixture.h"
+#include "support/WorldFixture.h"
 #include "core/UserInterface.h"
 #include "core/actions/FieldMap.h"
 #include "engine/scene/GameObject.h"
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace towntest {
+namespace worldtest {
 
 // One request a town page sent: its wire name and fields ("type=pizza").
 struct SentRequest {
@@ -36,7 +36,7 @@ inline std::ostream& operator<<(std::ostream& out, const SentRequest& request)
 // town::TownRequests::Send: no application and no link, since these pages only send and their
 // answers are model changes a test applies itself. Pages that wait for a request's own result
 // (the unit pages run theirs directly) use PageTest (PageFixture.h) with the real link instead.
-class TownPageTest : public TownTest {
+class TownPageTest : public WorldTest {
 protected:
     TownPageTest()
     {
@@ -84,4 +84,4 @@ private:
     engine::Subscription _sent;
 };
 
-} // namespace towntest
+} // namespace worldtest

@@ -2,7 +2,7 @@
 # The own town in a real window on a virtual X display, against the game-server stand-in: the
 # fixture world's town is drawn (the screenshot), a click on the town hall opens its building menu,
 # a click on the pizzeria's money icon sends "transferWares" with its building type (seen in the
-# stand-in's record), a drag pans the camera and the wheel zooms it. Usage: town-under-xvfb.sh
+# stand-in's record), a drag pans the camera and the wheel zooms it. Usage: window-under-xvfb.sh
 # PATH_TO_VORL. Exits 77 (skipped) without xvfb-run, xdotool or node.
 #
 # The pointer positions are those of the town's default view in the 1280x720 window: the layout

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TownFixture.h"
+#include "support/WorldFixture.h"
 
 #include "core/App.h"
 #include "core/HttpSocketResponse.h"
@@ -28,7 +28,7 @@
 #include <string>
 #include <vector>
 
-namespace towntest {
+namespace worldtest {
 
 // Pictures of the art library, there at once: set "unitsNamed", key "trooper" is "units/trooper".
 class LibraryPictures final : public vorlApp::models::IPictureRegistry {
@@ -62,7 +62,7 @@ struct Sent {
 // fullscreen windows and the dialog) and a link over the in-memory socket that has made its
 // opening, so that the pages' requests go out and their answers come back as the server's would.
 // For pages that only send through town::TownRequests, TownPageTest (TownPageFixture.h) is lighter.
-class PageTest : public TownTest {
+class PageTest : public WorldTest {
 protected:
     PageTest()
     {
@@ -172,4 +172,4 @@ private:
     engine::Subscription _effects;
 };
 
-} // namespace towntest
+} // namespace worldtest

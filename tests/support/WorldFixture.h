@@ -26,7 +26,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace towntest {
+namespace worldtest {
 
 using vorlApp::models::Models;
 
@@ -50,11 +50,11 @@ std::shared_ptr<T> Decode(const engine::Json& json)
 
 // A runtime on a manual clock with the fixture world's texts, catalogue, player, town, map, group
 // and wares in the hub, the server clock on the fixture's "now" and the culture "en-US".
-class TownTest : public enginetest::RuntimeTest {
+class WorldTest : public enginetest::RuntimeTest {
 protected:
     using Edit = std::function<void(engine::Json&)>;
 
-    TownTest()
+    WorldTest()
     {
         testing_support::ResetStatics();
         engine::SpriteLibrary::LoadBuiltInManifest();
@@ -67,7 +67,7 @@ protected:
                        .con = Decode<vorlApp::models::Constants>(ReadFixture("con"))},
                       Models::ApplyOrder::Answer);
     }
-    ~TownTest() override
+    ~WorldTest() override
     {
         vorlApp::core::FileSerializer<>::SetStoragePath({});
         testing_support::ResetStatics();
@@ -121,4 +121,4 @@ private:
     int _versions = 0;
 };
 
-} // namespace towntest
+} // namespace worldtest
