@@ -1,0 +1,9 @@
+#include "map/MapRegistration.h"
+
+namespace vorlApp::map {
+
+void Register()
+{
+}
+
+} // namespace vorlApp::map

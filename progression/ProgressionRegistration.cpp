@@ -1,0 +1,9 @@
+#include "progression/ProgressionRegistration.h"
+
+namespace vorlApp::progression {
+
+void Register()
+{
+}
+
+} // namespace vorlApp::progression

@@ -1,0 +1,9 @@
+#include "social/SocialRegistration.h"
+
+namespace vorlApp::social {
+
+void Register()
+{
+}
+
+} // namespace vorlApp::social
