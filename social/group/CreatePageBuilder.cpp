@@ -23,14 +23,14 @@ LogoLayerSelector& BuildSelector(engine::GameObject& parent, const char* name, c
 {
     auto& row = widgets::Rect(name, parent, {{0, 1}, {1, 1}, {0, 84}, {0, y}});
     auto& selector = row.AddComponent<LogoLayerSelector>();
-    selector.textTitle = &GroupParts::Caption("Title", row, {{0, 0.5f}, {0, 0.5f}, {150, 40}, {75, 0}}, key, 22, engine::TextAnchor::MiddleLeft);
-    GroupParts::IconButton("Previous", row, {{0, 0.5f}, {0, 0.5f}, {56, 56}, {190, 0}}, "arrow_left")
+    selector.textTitle = &GroupParts::Caption("Title", row, {{0, 0.5f}, {0, 0.5f}, {112, 40}, {66, 0}}, key, 20, engine::TextAnchor::MiddleLeft);
+    GroupParts::IconButton("Previous", row, {{0, 0.5f}, {0, 0.5f}, {52, 52}, {152, 0}}, "arrow_left")
         .OnClick()
         .AddListener([&selector] { selector.OnPreviousClick(); });
-    auto& picture = widgets::Rect("Image", row, {{0, 0.5f}, {0, 0.5f}, {76, 76}, {268, 0}});
+    auto& picture = widgets::Rect("Image", row, {{0, 0.5f}, {0, 0.5f}, {72, 72}, {224, 0}});
     widgets::AddImage(picture, "panel_dark");
     selector.imgLogo = &GroupParts::Picture("Layer", picture, Place::Stretch(4), "empty");
-    GroupParts::IconButton("Next", row, {{0, 0.5f}, {0, 0.5f}, {56, 56}, {346, 0}}, "arrow_right")
+    GroupParts::IconButton("Next", row, {{0, 0.5f}, {0, 0.5f}, {52, 52}, {296, 0}}, "arrow_right")
         .OnClick()
         .AddListener([&selector] { selector.OnNextClick(); });
     return selector;
@@ -43,11 +43,11 @@ LogoBuilderPage& BuildLogoBuilder(engine::GameObject& parent, const Place& place
     auto& root = widgets::Rect("LogoBuilder", parent, place);
     widgets::AddImage(root, "panel");
     // The selectors first: the builder binds them as it wakes.
-    auto& selectors = widgets::Rect("Selectors", root, {{0, 0}, {0, 1}, {380, -20}, {200, 0}});
+    auto& selectors = widgets::Rect("Selectors", root, {{0, 0}, {0, 1}, {330, -20}, {175, 0}});
     LogoLayerSelector& background = BuildSelector(selectors, "Background", "group.logo.background", -52);
     LogoLayerSelector& middle = BuildSelector(selectors, "Middle", "group.logo.middle", -142);
     LogoLayerSelector& foreground = BuildSelector(selectors, "Foreground", "group.logo.foreground", -232);
-    auto& preview = widgets::Rect("Preview", root, {{1, 0.5f}, {1, 0.5f}, {180, 180}, {-110, 0}});
+    auto& preview = widgets::Rect("Preview", root, {{1, 0.5f}, {1, 0.5f}, {150, 150}, {-90, 0}});
     scene::ui::SimpleLogo::Build(preview);
     auto& builder = root.AddComponent<LogoBuilderPage>();
     builder.background = &background;
@@ -66,7 +66,7 @@ CreatePage& BuildCreatePage(engine::GameObject& pages, GroupPagesController& win
         .OnClick()
         .AddListener([&window] { window.OnShowSearchClick(); });
 
-    auto& form = widgets::Rect("Form", object, {{0, 0}, {0, 1}, {560, -80}, {300, -40}});
+    auto& form = widgets::Rect("Form", object, {{0, 0}, {0.44f, 1}, {-20, -80}, {0, -40}});
     const struct {
         const char* name;
         engine::WeakRef<engine::Text> CreatePage::*caption;
@@ -91,8 +91,8 @@ CreatePage& BuildCreatePage(engine::GameObject& pages, GroupPagesController& win
     submit.OnClick().AddListener([&page] { page.OnSubmitClick(); });
     page.submitCaption = submit.GetGameObject().GetChild(0).GetComponent<engine::Text>();
 
-    page.logo = &BuildLogoBuilder(object, {{1, 0.5f}, {1, 0.5f}, {620, 320}, {-330, 0}});
-    GroupParts::Caption("LogoTitle", object, {{1, 0.5f}, {1, 0.5f}, {620, 40}, {-330, 190}}, "profile.editLogo", 24);
+    page.logo = &BuildLogoBuilder(object, {{1, 0.5f}, {1, 0.5f}, {500, 300}, {-260, -20}});
+    GroupParts::Caption("LogoTitle", object, {{1, 0.5f}, {1, 0.5f}, {500, 40}, {-260, 160}}, "profile.editLogo", 24);
     return page;
 }
 

@@ -26,7 +26,7 @@ engine::Prefab GroupMemberBuilder::MemberRowTemplate()
         row.rankIcon = &GroupParts::Picture("RankIcon", root, {{0, 0.5f}, {0, 0.5f}, {30, 30}, {22, 0}}, "empty");
         row.userIcon = &GroupParts::LogoAt("Logo", root, {{0, 0.5f}, {0, 0.5f}, {50, 50}, {70, 0}});
         row.memberStatus = &GroupParts::Picture("Status", root, {{0, 0.5f}, {0, 0.5f}, {20, 20}, {104, -16}}, "empty");
-        auto& name = widgets::Rect("Name", root, {{0, 0}, {1, 1}, {-190, 0}, {20, 0}});
+        auto& name = widgets::Rect("Name", root, {{0, 0}, {1, 1}, {-180, 0}, {35, 0}});
         name.AddComponent<engine::Image>().SetColor({0, 0, 0, 0});
         name.AddComponent<engine::Button>().OnClick().AddListener([&row] { row.ShowProfile(); });
         row.memberName = &GroupParts::Line("Text", name, {{0, 0.5f}, {1, 1}, {0, 0}, {0, 0}}, 22, engine::TextAnchor::MiddleLeft,

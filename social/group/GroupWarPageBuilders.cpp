@@ -80,11 +80,12 @@ GroupWarSectorDetailsPage& BuildGroupWarSectorDetailsPage(engine::GameObject& co
     battle.SetActive(false);
     page.activeBattleIndicator = &battle;
 
-    auto& units = widgets::Rect("Units", object, {{0, 1}, {1, 1}, {-40, 150}, {0, -395}});
+    // FIXME: the row of the defenders' unit icons joins the count once the battles bring them.
+    auto& units = widgets::Rect("Units", object, {{0, 1}, {1, 1}, {-40, 60}, {0, -350}});
     widgets::AddImage(units, "panel");
-    GroupParts::Caption("Title", units, {{0, 1}, {0.7f, 1}, {0, 36}, {10, -24}}, "groupWar.sector.defenders", 22, engine::TextAnchor::MiddleLeft);
-    page.unitCount = &GroupParts::Line("Count", units, {{0.7f, 1}, {1, 1}, {-20, 36}, {-10, -24}}, 24, engine::TextAnchor::MiddleRight);
-    page.unitContainer = &widgets::Rect("Icons", units, {{0, 0}, {1, 1}, {-20, -50}, {0, -22}});
+    GroupParts::Caption("Title", units, {{0, 0}, {0.7f, 1}, {0, 0}, {10, 0}}, "groupWar.sector.defenders", 22, engine::TextAnchor::MiddleLeft);
+    page.unitCount = &GroupParts::Line("Count", units, {{0.7f, 0}, {1, 1}, {-20, 0}, {-10, 0}}, 24, engine::TextAnchor::MiddleRight);
+    page.unitContainer = &widgets::Rect("Icons", units, Place::Stretch());
 
     auto& start = GroupParts::CaptionButton("StartBattle", object, {{0.5f, 0}, {0.5f, 0}, {340, 64}, {0, 60}}, "groupWar.sector.attack");
     start.GetGameObject().AddComponent<engine::CanvasGroup>();

@@ -38,7 +38,7 @@ void CloseButton(engine::GameObject& parent, GroupWarResult& window, Click click
 
 GroupWarSpecialPlayer& BuildSpecialPlayer(engine::GameObject& parent, const char* name, const char* key, float x)
 {
-    auto& cell = widgets::Rect(name, parent, {{0.5f, 0}, {0.5f, 0}, {370, 170}, {x, 145}});
+    auto& cell = widgets::Rect(name, parent, {{x, 0}, {x + 0.31f, 0}, {0, 170}, {0, 145}});
     widgets::AddImage(cell, "panel_dark");
     auto& player = cell.AddComponent<GroupWarSpecialPlayer>();
     GroupParts::Caption("Title", cell, {{0, 1}, {1, 1}, {-20, 30}, {0, -20}}, key, 20, engine::TextAnchor::MiddleCenter, GroupParts::LIGHT);
@@ -46,7 +46,7 @@ GroupWarSpecialPlayer& BuildSpecialPlayer(engine::GameObject& parent, const char
     player.groupImage = &GroupParts::LogoAt("Group", cell, {{0, 0.5f}, {0, 0.5f}, {34, 34}, {92, -50}});
     player.playerName = &GroupParts::Line("Name", cell, {{0, 0.5f}, {1, 0.5f}, {-120, 32}, {50, 12}}, 22, engine::TextAnchor::MiddleLeft);
     player.rankIcon = &GroupParts::Picture("RankIcon", cell, {{0, 0.5f}, {0, 0.5f}, {26, 26}, {124, -22}}, "empty");
-    player.rankName = &GroupParts::Line("Rank", cell, {{0, 0.5f}, {1, 0.5f}, {-230, 28}, {25, -22}}, 18, engine::TextAnchor::MiddleLeft,
+    player.rankName = &GroupParts::Line("Rank", cell, {{0, 0.5f}, {1, 0.5f}, {-230, 28}, {25, -22}}, 17, engine::TextAnchor::MiddleLeft,
         GroupParts::LIGHT);
     player.score = &GroupParts::Line("Score", cell, {{1, 0.5f}, {1, 0.5f}, {80, 40}, {-50, -22}}, 26, engine::TextAnchor::MiddleRight,
         engine::Color::WHITE);
@@ -63,10 +63,10 @@ struct Side {
 
 Side BuildSide(engine::GameObject& parent, const char* name, float x, GroupWarResult& window, Click profile)
 {
-    auto& side = widgets::Rect(name, parent, {{0.5f, 1}, {0.5f, 1}, {460, 300}, {x, -260}});
+    auto& side = widgets::Rect(name, parent, {{x, 1}, {x, 1}, {400, 300}, {0, -270}});
     Side parts{};
     parts.logo = &GroupParts::LogoAt("Logo", side, {{0.5f, 1}, {0.5f, 1}, {120, 120}, {0, -70}});
-    parts.result = &GroupParts::Picture("Result", side, {{0.5f, 1}, {0.5f, 1}, {60, 60}, {x < 0 ? -110.0f : 110.0f, -50}}, "empty");
+    parts.result = &GroupParts::Picture("Result", side, {{0.5f, 1}, {0.5f, 1}, {60, 60}, {x < 0.5f ? -110.0f : 110.0f, -50}}, "empty");
     parts.name = &GroupParts::Line("Name", side, {{0, 1}, {1, 1}, {0, 40}, {0, -156}}, 28);
     parts.score = &GroupParts::Line("Score", side, {{0, 1}, {1, 1}, {0, 56}, {0, -206}}, 48);
     parts.hof = &GroupParts::Line("Hof", side, {{0, 1}, {1, 1}, {0, 30}, {0, -250}}, 20);
@@ -81,11 +81,12 @@ GroupWarOverview& BuildOverview(engine::GameObject& root, GroupWarResult& window
     auto& overview = object.AddComponent<GroupWarOverview>();
     overview.victoryImage = engine::SpriteLibrary::Get("icon_trophy");
     overview.defeatImage = engine::SpriteLibrary::Get("icon_skull");
-    GroupParts::Caption("Title", object, {{0.5f, 1}, {0.5f, 1}, {700, 44}, {0, -40}}, "groupWar.result.title", 32);
-    overview.time = &GroupParts::Line("Time", object, {{0.5f, 1}, {0.5f, 1}, {700, 30}, {0, -80}}, 22);
-    overview.duration = &GroupParts::Line("Duration", object, {{0.5f, 1}, {0.5f, 1}, {700, 26}, {0, -106}}, 20);
-    Side mine = BuildSide(object, "Mine", -300, window, &GroupWarResult::OnMyGroupClick);
-    Side theirs = BuildSide(object, "Opponent", 300, window, &GroupWarResult::OnOpponentClick);
+    GroupParts::Caption("Title", object, {{0.5f, 1}, {0.5f, 1}, {700, 44}, {0, -36}}, "groupWar.result.title", 32,
+        engine::TextAnchor::MiddleCenter, engine::Color::WHITE);
+    overview.time = &GroupParts::Line("Time", object, {{0.5f, 1}, {0.5f, 1}, {700, 28}, {0, -92}}, 22);
+    overview.duration = &GroupParts::Line("Duration", object, {{0.5f, 1}, {0.5f, 1}, {700, 24}, {0, -116}}, 18);
+    Side mine = BuildSide(object, "Mine", 0.27f, window, &GroupWarResult::OnMyGroupClick);
+    Side theirs = BuildSide(object, "Opponent", 0.73f, window, &GroupWarResult::OnOpponentClick);
     overview.myLogo = mine.logo;
     overview.myName = mine.name;
     overview.myScore = mine.score;
@@ -96,10 +97,10 @@ GroupWarOverview& BuildOverview(engine::GameObject& root, GroupWarResult& window
     overview.opponentScore = theirs.score;
     overview.opponentHof = theirs.hof;
     overview.opponentResult = theirs.result;
-    GroupParts::Line("Colon", object, {{0.5f, 1}, {0.5f, 1}, {60, 56}, {0, -316}}, 48).SetText(":");
-    overview.mostPoints = &BuildSpecialPlayer(object, "MostPoints", "groupWar.result.mostPoints", -390);
-    overview.mostKilled = &BuildSpecialPlayer(object, "MostKilled", "groupWar.result.mostKilled", 0);
-    overview.mostOps = &BuildSpecialPlayer(object, "MostOps", "groupWar.result.mostOps", 390);
+    GroupParts::Line("Colon", object, {{0.5f, 1}, {0.5f, 1}, {60, 56}, {0, -326}}, 48).SetText(":");
+    overview.mostPoints = &BuildSpecialPlayer(object, "MostPoints", "groupWar.result.mostPoints", 0.02f);
+    overview.mostKilled = &BuildSpecialPlayer(object, "MostKilled", "groupWar.result.mostKilled", 0.345f);
+    overview.mostOps = &BuildSpecialPlayer(object, "MostOps", "groupWar.result.mostOps", 0.67f);
     auto& details = GroupParts::CaptionButton("Details", object, {{0.5f, 0}, {0.5f, 0}, {260, 46}, {0, 30}}, "groupWar.result.details", "button_blue");
     On(details, window, &GroupWarResult::OnShowDetailsClick);
     CloseButton(object, window, &GroupWarResult::OnHideOverviewClick);
@@ -131,8 +132,9 @@ GroupWarDetails& BuildDetails(engine::GameObject& root, GroupWarResult& window)
 {
     auto& object = widgets::Rect("Details", root, Place::Stretch());
     auto& details = object.AddComponent<GroupWarDetails>();
-    GroupParts::Caption("Title", object, {{0.5f, 1}, {0.5f, 1}, {700, 44}, {0, -40}}, "groupWar.details.title", 32);
-    details.time = &GroupParts::Line("Time", object, {{0.5f, 1}, {0.5f, 1}, {700, 30}, {0, -80}}, 22);
+    GroupParts::Caption("Title", object, {{0.5f, 1}, {0.5f, 1}, {700, 44}, {0, -36}}, "groupWar.details.title", 32,
+        engine::TextAnchor::MiddleCenter, engine::Color::WHITE);
+    details.time = &GroupParts::Line("Time", object, {{0.5f, 1}, {0.5f, 1}, {700, 28}, {0, -92}}, 22);
     struct {
         const char* name;
         float x;
@@ -141,12 +143,12 @@ GroupWarDetails& BuildDetails(engine::GameObject& root, GroupWarResult& window)
         engine::WeakRef<engine::Text> GroupWarDetails::*points;
         engine::WeakRef<engine::GameObject> GroupWarDetails::*container;
     } sides[] = {
-        {"Mine", -300, &GroupWarDetails::myLogo, &GroupWarDetails::myName, &GroupWarDetails::myPoints, &GroupWarDetails::myMemberStatsContainer},
-        {"Opponent", 300, &GroupWarDetails::opponentLogo, &GroupWarDetails::opponentName, &GroupWarDetails::opponentPoints,
+        {"Mine", 0.025f, &GroupWarDetails::myLogo, &GroupWarDetails::myName, &GroupWarDetails::myPoints, &GroupWarDetails::myMemberStatsContainer},
+        {"Opponent", 0.515f, &GroupWarDetails::opponentLogo, &GroupWarDetails::opponentName, &GroupWarDetails::opponentPoints,
             &GroupWarDetails::opponentMemberStatsContainer},
     };
     for (const auto& side : sides) {
-        auto& column = widgets::Rect(side.name, object, {{0.5f, 0}, {0.5f, 1}, {560, -130}, {side.x, -55}});
+        auto& column = widgets::Rect(side.name, object, {{side.x, 0}, {side.x + 0.46f, 1}, {0, -140}, {0, -60}});
         details.*side.logo = &GroupParts::LogoAt("Logo", column, {{0, 1}, {0, 1}, {64, 64}, {40, -40}});
         details.*side.title = &GroupParts::Line("Name", column, {{0, 1}, {1, 1}, {-90, 34}, {45, -24}}, 26, engine::TextAnchor::MiddleLeft);
         details.*side.points = &GroupParts::Line("Points", column, {{0, 1}, {1, 1}, {-90, 30}, {45, -58}}, 22, engine::TextAnchor::MiddleLeft);
@@ -167,6 +169,8 @@ GroupWarResult& BuildGroupWarResult(engine::GameObject& layer)
     root.SetActive(false);
     widgets::AddImage(root, "window_frame");
     auto& window = root.AddComponent<GroupWarResult>();
+    auto& bar = widgets::Rect("TitleBar", root, {{0, 1}, {1, 1}, {0, 72}, {0, -36}});
+    widgets::AddImage(bar, "title_bar");
     window.overview = &BuildOverview(root, window);
     window.details = &BuildDetails(root, window);
     return window;

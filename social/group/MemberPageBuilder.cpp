@@ -61,19 +61,19 @@ MemberPage& BuildMemberPage(engine::GameObject& page, std::function<void()> clos
         .AddListener(std::move(close));
     editor.groupName = &GroupParts::Line("GroupName", root, {{0.5f, 1}, {0.5f, 1}, {700, 44}, {0, -36}}, 30);
 
-    auto& person = widgets::Rect("Member", root, {{0, 0}, {0, 1}, {380, -90}, {210, -35}});
+    auto& person = widgets::Rect("Member", root, {{0, 0}, {0.33f, 1}, {-20, -90}, {10, -35}});
     editor.memberIcon = &GroupParts::LogoAt("Logo", person, {{0.5f, 1}, {0.5f, 1}, {130, 130}, {0, -75}});
     editor.memberRank = &GroupParts::Picture("RankIcon", person, {{0.5f, 1}, {0.5f, 1}, {40, 40}, {-90, -150}}, "empty");
     editor.memberStatusIcon = &GroupParts::Picture("Status", person, {{0.5f, 1}, {0.5f, 1}, {30, 30}, {90, -150}}, "empty");
     editor.memberName = &GroupParts::Line("Name", person, {{0, 1}, {1, 1}, {0, 40}, {0, -192}}, 28);
     editor.memberSince = &GroupParts::Line("Since", person, {{0, 1}, {1, 1}, {0, 30}, {0, -228}}, 20);
     // Its caption is the page's: leaving for the player's own entry, dismissal for another's.
-    editor.removeButton = &widgets::TextButton("Remove", person, {{0.5f, 0}, {0.5f, 0}, {300, 56}, {0, 40}}, "", "button_red");
+    editor.removeButton = &widgets::TextButton("Remove", person, {{0.5f, 0}, {0.5f, 0}, {260, 56}, {0, 40}}, "", "button_red");
     editor.removeText = editor.removeButton->GetGameObject().GetChild(0).GetComponent<engine::Text>();
     editor.removeText->SetFontSize(24);
     editor.removeButton->OnClick().AddListener([&editor] { editor.OnRemoveClick(); });
 
-    auto& ranks = widgets::Rect("Ranks", root, {{0.5f, 0}, {0.5f, 1}, {300, -90}, {-40, -35}});
+    auto& ranks = widgets::Rect("Ranks", root, {{0.34f, 0}, {0.63f, 1}, {0, -90}, {0, -35}});
     auto& group = ranks.AddComponent<engine::ToggleGroup>();
     group.SetAllowSwitchOff(true);
     GroupParts::Caption("Title", ranks, {{0, 1}, {1, 1}, {0, 34}, {0, -20}}, "group.member.rank", 24);
@@ -82,7 +82,7 @@ MemberPage& BuildMemberPage(engine::GameObject& page, std::function<void()> clos
     editor.saveButton = &GroupParts::CaptionButton("Save", ranks, {{0.5f, 1}, {0.5f, 1}, {220, 56}, {0, -300}}, "save");
     editor.saveButton->OnClick().AddListener([&editor] { editor.OnSaveClick(); });
 
-    auto& stats = widgets::Rect("Stats", root, {{1, 0}, {1, 1}, {400, -90}, {-210, -35}});
+    auto& stats = widgets::Rect("Stats", root, {{0.64f, 0}, {1, 1}, {-20, -90}, {-10, -35}});
     widgets::AddImage(stats, "panel_dark");
     const struct {
         const char* name;
@@ -101,9 +101,9 @@ MemberPage& BuildMemberPage(engine::GameObject& page, std::function<void()> clos
     float y = -36;
     for (const auto& row : rows) {
         auto& line = widgets::Rect(row.name, stats, {{0, 1}, {1, 1}, {-30, 40}, {0, y}});
-        GroupParts::Caption("Caption", line, {{0, 0}, {0.6f, 1}, {0, 0}, {0, 0}}, row.key, 20, engine::TextAnchor::MiddleLeft,
+        GroupParts::Caption("Caption", line, {{0, 0}, {0.5f, 1}, {0, 0}, {0, 0}}, row.key, 20, engine::TextAnchor::MiddleLeft,
             GroupParts::LIGHT);
-        editor.*row.field = &GroupParts::Line("Value", line, {{0.6f, 0}, {1, 1}, {0, 0}, {0, 0}}, 20, engine::TextAnchor::MiddleRight,
+        editor.*row.field = &GroupParts::Line("Value", line, {{0.5f, 0}, {1, 1}, {0, 0}, {0, 0}}, 20, engine::TextAnchor::MiddleRight,
             GroupParts::LIGHT);
         y -= 54;
     }

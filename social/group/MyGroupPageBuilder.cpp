@@ -46,10 +46,10 @@ void EditorButtons(engine::GameObject& editor, MyGroupPage& page, Click save, Cl
 
 void BuildInfo(engine::GameObject& root, MyGroupPage& page)
 {
-    auto& info = widgets::Rect("Info", root, {{0, 0}, {0, 1}, {400, -70}, {200, 35}});
+    auto& info = widgets::Rect("Info", root, {{0, 0}, {0.33f, 1}, {0, -70}, {0, 35}});
     page.groupImage = &GroupParts::LogoAt("Logo", info, {{0, 1}, {0, 1}, {110, 110}, {60, -60}});
     page.editImage = &SmallEdit("EditImage", info, {{0, 1}, {0, 1}, {40, 40}, {110, -108}}, page, &MyGroupPage::OnEditImageClick);
-    page.groupName = &GroupParts::Line("Name", info, {{0, 1}, {1, 1}, {-170, 40}, {85, -25}}, 26, engine::TextAnchor::MiddleLeft);
+    page.groupName = &GroupParts::Line("Name", info, {{0, 1}, {1, 1}, {-220, 40}, {60, -25}}, 26, engine::TextAnchor::MiddleLeft);
     page.editName = &SmallEdit("EditName", info, {{1, 1}, {1, 1}, {40, 40}, {-20, -25}}, page, &MyGroupPage::OnEditNameClick);
     page.points = &GroupParts::Line("Points", info, {{0, 1}, {1, 1}, {-130, 30}, {65, -62}}, 20, engine::TextAnchor::MiddleLeft);
     auto& count = widgets::Rect("MemberCount", info, {{0, 1}, {1, 1}, {-130, 30}, {65, -94}});
@@ -112,10 +112,10 @@ void BuildInfo(engine::GameObject& root, MyGroupPage& page)
 
 void BuildMembers(engine::GameObject& root, MyGroupPage& page)
 {
-    GroupParts::Caption("MembersTitle", root, {{0, 1}, {0, 1}, {440, 30}, {650, -18}}, "group.members", 24);
-    page.membersContainer = &GroupParts::ScrollColumn("Members", root, {{0, 0}, {0, 1}, {440, -110}, {650, 7}}, 6);
+    GroupParts::Caption("MembersTitle", root, {{0.345f, 1}, {0.67f, 1}, {0, 30}, {0, -18}}, "group.members", 24);
+    page.membersContainer = &GroupParts::ScrollColumn("Members", root, {{0.345f, 0}, {0.67f, 1}, {0, -110}, {0, 7}}, 6);
     page.memberTemplate = GroupMemberBuilder::MemberRowTemplate();
-    auto& hint = widgets::Rect("RecruitHint", root, {{0, 0.5f}, {0, 0.5f}, {420, 120}, {650, 0}});
+    auto& hint = widgets::Rect("RecruitHint", root, {{0.345f, 0.5f}, {0.67f, 0.5f}, {0, 120}, {0, 0}});
     widgets::AddImage(hint, "panel");
     GroupParts::Caption("Text", hint, Place::Stretch(12), "group.recruitMembers", 20);
     hint.SetActive(false);
@@ -124,7 +124,7 @@ void BuildMembers(engine::GameObject& root, MyGroupPage& page)
 
 void BuildRight(engine::GameObject& root, MyGroupPage& page)
 {
-    auto& right = widgets::Rect("Right", root, {{1, 0}, {1, 1}, {330, -70}, {-165, 35}});
+    auto& right = widgets::Rect("Right", root, {{0.685f, 0}, {1, 1}, {0, -70}, {0, 35}});
     page.warRecord = GroupWarRecord::Build(right, {{0, 1}, {1, 1}, {0, 180}, {0, -90}});
     On(GroupParts::CaptionButton("Wars", right, {{0, 1}, {1, 1}, {-40, 52}, {0, -212}}, "group.wars", "button_blue"), page,
         &MyGroupPage::OnShowGroupWarsClick);
@@ -151,7 +151,7 @@ MyGroupPage& BuildMyGroupPage(engine::GameObject& pages, GroupPagesController& w
     page.deleteGroup = &On(GroupParts::CaptionButton("Delete", object, {{1, 0}, {1, 0}, {220, 52}, {-110, 26}}, "group.delete", "button_red"),
         page, &MyGroupPage::OnDeleteClick);
 
-    auto& editor = BuildLogoBuilder(object, Place::Center({620, 400}));
+    auto& editor = BuildLogoBuilder(object, Place::Center({520, 400}));
     On(GroupParts::CaptionButton("Save", editor.GetGameObject(), {{0.5f, 0}, {0.5f, 0}, {200, 52}, {-110, 36}}, "save"), page,
         &MyGroupPage::OnSaveImageClick);
     On(GroupParts::CaptionButton("Close", editor.GetGameObject(), {{0.5f, 0}, {0.5f, 0}, {200, 52}, {110, 36}}, "close", "button_grey"), page,

@@ -63,7 +63,7 @@ SearchResultGroup& BuildResult(engine::GameObject& page, SearchPage& search, Gro
     view.createGroup->OnClick().AddListener([&window] { window.OnShowCreateClick(); });
 
     // The group at the left.
-    auto& info = widgets::Rect("Info", root, {{0, 0}, {0, 1}, {400, -90}, {220, -35}});
+    auto& info = widgets::Rect("Info", root, {{0, 0}, {0.33f, 1}, {-30, -90}, {5, -35}});
     view.groupIcon = &GroupParts::LogoAt("Logo", info, {{0.5f, 1}, {0.5f, 1}, {120, 120}, {0, -70}});
     view.groupName = &GroupParts::Line("Name", info, {{0, 1}, {1, 1}, {0, 40}, {0, -152}}, 28);
     view.points = &GroupParts::Line("Points", info, {{0, 1}, {1, 1}, {0, 30}, {0, -190}}, 22);
@@ -78,22 +78,22 @@ SearchResultGroup& BuildResult(engine::GameObject& page, SearchPage& search, Gro
     view.profileText->SetResizeTextForBestFit(false);
 
     // The members in the middle.
-    GroupParts::Caption("MembersTitle", root, {{0, 1}, {0, 1}, {420, 30}, {640, -40}}, "group.members", 24);
-    view.membersContainer = &GroupParts::ScrollColumn("Members", root, {{0, 0}, {0, 1}, {440, -90}, {640, -45}}, 6);
+    GroupParts::Caption("MembersTitle", root, {{0.345f, 1}, {0.67f, 1}, {0, 30}, {0, -40}}, "group.members", 24);
+    view.membersContainer = &GroupParts::ScrollColumn("Members", root, {{0.345f, 0}, {0.67f, 1}, {0, -90}, {0, -45}}, 6);
     view.memberTemplate = GroupMemberBuilder::MemberRowTemplate();
 
     // The record, the achievements and the application at the right.
-    auto& right = widgets::Rect("Right", root, {{1, 0}, {1, 1}, {340, -90}, {-190, -35}});
+    auto& right = widgets::Rect("Right", root, {{0.685f, 0}, {1, 1}, {-20, -90}, {-10, -35}});
     view.warRecord = GroupWarRecord::Build(right, {{0, 1}, {1, 1}, {0, 180}, {0, -90}});
     GroupParts::Caption("AchievementsTitle", right, {{0, 1}, {1, 1}, {0, 30}, {0, -200}}, "group.achievements", 22);
     view.acvContainer = &GroupMemberBuilder::AchievementGrid(right, {{0, 1}, {1, 1}, {0, 130}, {0, -285}});
     view.acvTemplate = GroupMemberBuilder::AchievementTemplate();
 
     auto& apply = widgets::Rect("Application", right, {{0, 0}, {1, 0}, {0, 170}, {0, 85}});
-    view.applicationStart = &GroupParts::CaptionButton("Start", apply, {{0.5f, 0}, {0.5f, 0}, {300, 56}, {0, 34}}, "group.application.start");
+    view.applicationStart = &GroupParts::CaptionButton("Start", apply, {{0, 0}, {1, 0}, {-20, 56}, {0, 34}}, "group.application.start");
     view.applicationStart->OnClick().AddListener([&view] { view.OnApplicationStartClick(); });
     view.applicationCancel =
-        &GroupParts::CaptionButton("Cancel", apply, {{0.5f, 0}, {0.5f, 0}, {300, 56}, {0, 34}}, "group.application.cancel", "button_red");
+        &GroupParts::CaptionButton("Cancel", apply, {{0, 0}, {1, 0}, {-20, 56}, {0, 34}}, "group.application.cancel", "button_red");
     view.applicationCancel->OnClick().AddListener([&view] { view.OnApplicationCancelClick(); });
     view.applicationText = &GroupParts::Input("Message", apply, {{0, 1}, {1, 1}, {0, 90}, {0, -45}}, 200, 20);
     view.applicationSubmit = &GroupParts::CaptionButton("Submit", apply, {{0, 0}, {0.5f, 0}, {-8, 56}, {-4, 34}}, "group.application.submit");
@@ -117,20 +117,20 @@ SearchPage& BuildSearchPage(engine::GameObject& pages, GroupPagesController& win
     object.SetActive(false);
     auto& page = object.AddComponent<SearchPage>();
 
-    page._searchTerm = &GroupParts::Input("SearchTerm", object, {{0, 1}, {0, 1}, {520, 56}, {260, -30}}, 32);
+    page._searchTerm = &GroupParts::Input("SearchTerm", object, {{0, 1}, {0, 1}, {400, 56}, {200, -30}}, 32);
     page._captionSearch = &GroupParts::Caption("Caption", page._searchTerm->GetGameObject(), Place::Stretch(10), "group.search.hint",
         20, engine::TextAnchor::MiddleLeft, engine::Color{0.45f, 0.45f, 0.45f, 1});
     page._searchTerm->SetPlaceholder(page._captionSearch.Get());
     page._searchTerm->OnEndEdit().AddListener([&page](const std::string&) { page.Search(); });
-    GroupParts::CaptionButton("Search", object, {{0, 1}, {0, 1}, {150, 56}, {605, -30}}, "group.search")
+    GroupParts::CaptionButton("Search", object, {{0, 1}, {0, 1}, {140, 56}, {480, -30}}, "group.search")
         .OnClick()
         .AddListener([&page] { page.OnSearchClick(); });
-    GroupParts::CaptionButton("Reset", object, {{0, 1}, {0, 1}, {150, 56}, {765, -30}}, "group.search.reset", "button_grey")
+    GroupParts::CaptionButton("Reset", object, {{0, 1}, {0, 1}, {140, 56}, {630, -30}}, "group.search.reset", "button_grey")
         .OnClick()
         .AddListener([&page] { page.OnResetSearchClick(); });
-    page.myGroup = &GroupParts::CaptionButton("MyGroup", object, {{1, 1}, {1, 1}, {230, 56}, {-115, -30}}, "group.myGroup", "button_blue");
+    page.myGroup = &GroupParts::CaptionButton("MyGroup", object, {{1, 1}, {1, 1}, {200, 56}, {-100, -30}}, "group.myGroup", "button_blue");
     page.myGroup->OnClick().AddListener([&window] { window.OnShowMyGroupClick(false); });
-    page.createGroup = &GroupParts::CaptionButton("CreateGroup", object, {{1, 1}, {1, 1}, {230, 56}, {-115, -30}}, "group.createGroup");
+    page.createGroup = &GroupParts::CaptionButton("CreateGroup", object, {{1, 1}, {1, 1}, {200, 56}, {-100, -30}}, "group.createGroup");
     page.createGroup->OnClick().AddListener([&window] { window.OnShowCreateClick(); });
 
     auto& view = widgets::Rect("List", object, {{0, 0}, {1, 1}, {0, -76}, {0, -38}});

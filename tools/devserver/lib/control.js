@@ -1,5 +1,6 @@
 'use strict';
 const { clientSocketID } = require('./link');
+const group = require('../handlers/group');
 
 // Commands of the control channel. Each takes the command object and yields the answer body;
 // a ControlError becomes an error answer with its status. Commands may be asynchronous.
@@ -162,7 +163,24 @@ function createControl(env) {
 
     getModel: (cmd) => ({ model: modelChange(() => world.model(modelName(cmd), cmd.lang)) ?? null }),
 
+    // The own group's war: "phase" "start" or "end", pushed to every socket or to "socket".
+    groupWar: (cmd) => {
+      const batch = modelChange(() => group.groupWar(world, cmd.phase));
+      const chosen = targets(cmd.socket);
+      for (const socket of chosen) socket.emit('serverEvents', batch);
+      return { pushed: chosen.map(clientSocketID), events: batch.map((event) => event.$type) };
+    },
+
+    // The player without a group and with the lawyer built, pushed like groupWar.
+    playerWithoutGroup: (cmd) => {
+      const batch = modelChange(() => group.playerWithoutGroup(world));
+      const chosen = targets(cmd.socket);
+      for (const socket of chosen) socket.emit('serverEvents', batch);
+      return { pushed: chosen.map(clientSocketID), events: batch.map((event) => event.$type) };
+    },
+
     reset: () => {
+      group.reset(world);
       modelChange(() => world.reset());
       modelChange(() => requestTable.reload());
       requestChecks.reset();

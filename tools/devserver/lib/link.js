@@ -115,7 +115,10 @@ function attachLink(socket, env) {
   function runHandler(envelope, answer, tableEntry) {
     const { fields, method, headers } = envelope;
     try {
-      return responseBody(handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log }));
+      const handled = handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log });
+      // A handler may let its GET answer expire sooner: a list that changes while the client looks.
+      if (Number.isInteger(handled?.maxAgeMs)) answer.maxAgeMs = handled.maxAgeMs;
+      return responseBody(handled);
     } catch (e) {
       log.error(`handler of ${fields.action} failed: ${e.stack ?? e}`);
       answer.statusCode = 500;
@@ -133,7 +136,7 @@ function attachLink(socket, env) {
       return;
     }
     answer.headers.etag = tag;
-    answer.headers.expires = httpDate(receivedAt + env.maxAgeMs);
+    answer.headers.expires = httpDate(receivedAt + (answer.maxAgeMs ?? env.maxAgeMs));
   }
 
   return link;
