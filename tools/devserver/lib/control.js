@@ -93,11 +93,17 @@ function createControl(env) {
       requestChecks: requestChecks.state(),
     }),
 
-    // With "enabled": true, requests in the request table are also held to its values.
+    // With "enabled": true, requests in the request table are also held to its values; with
+    // "answers": "table" each is answered with its entry's result (not by its handler from the
+    // world), "world" goes back to the handlers.
     checkRequests: (cmd) => {
       if (typeof cmd.enabled !== 'boolean') throw new ControlError(400, '"enabled" must be true or false');
+      if (cmd.answers !== undefined && cmd.answers !== 'table' && cmd.answers !== 'world') {
+        throw new ControlError(400, '"answers" must be "table" or "world"');
+      }
       requestChecks.enabled = cmd.enabled;
-      return { checkRequests: requestChecks.enabled, entries: requestTable.size() };
+      if (cmd.answers !== undefined) requestChecks.tableAnswers = cmd.answers === 'table';
+      return { checkRequests: requestChecks.enabled, answers: requestChecks.tableAnswers ? 'table' : 'world', entries: requestTable.size() };
     },
 
     drop: async (cmd) => {

@@ -9,7 +9,6 @@ const { startWithClient, standInForSuite } = require('./standin');
 const { createDevServer } = require('../lib/devserver');
 const { silentLog } = require('../lib/log');
 const { VERSION_FIELDS } = require('../lib/requestTable');
-const { actions } = require('../handlers');
 
 const FIXTURES = path.join(__dirname, '..', 'fixtures');
 const VERSIONS = Object.fromEntries(VERSION_FIELDS.map((name) => [name, '-1']));
@@ -114,16 +113,14 @@ describe('request table files', () => {
   it('of the fixtures answer every entry with its own result when the client sends what they list', async () => {
     const { server, client, close } = await startWithClient();
     try {
-      await server.control({ cmd: 'checkRequests', enabled: true });
+      await server.control({ cmd: 'checkRequests', enabled: true, answers: 'table' });
       const dir = path.join(FIXTURES, 'requests');
       const entries = fs.readdirSync(dir).flatMap((file) => JSON.parse(fs.readFileSync(path.join(dir, file), 'utf8')));
       assert.ok(entries.length > 0);
-      // Actions with a handler of their own answer from the world, not from the table.
-      const answered = new Set(['initApp', 'refresh', ...actions()]);
+      const answered = new Set(['initApp', 'refresh']);
       for (const listed of entries) {
         const body = decodeBody(await client.request(fieldsOf(listed), { method: listed.method }));
         if (!answered.has(listed.action)) assert.deepEqual(body.result, listed.result, listed.class);
-        else assert.equal(typeof body.result?.status, 'string', listed.class);
       }
       assert.deepEqual((await server.control({ cmd: 'state' })).body.requestChecks.mismatches, []);
     } finally {
