@@ -31,6 +31,11 @@ void LogoBuilderPage::Awake()
     Bind();
 }
 
+void LogoBuilderPage::Start()
+{
+    Bind();
+}
+
 void LogoBuilderPage::Bind()
 {
     // Not before the builder has wired the selectors.

@@ -40,7 +40,9 @@ public:
     std::string GetTitle() const override;
 
 protected:
+    // Either binds, once the builder has wired the selectors.
     void Awake() override;
+    void Start() override;
 
 private:
     // Once the registry has loaded: each selector to its set.

@@ -7,10 +7,19 @@
 #include "engine/ui/Text.h"
 #include "models/Group.h"
 #include "social/SocialRegistration.h"
+#include "social/group/GroupPagesController.h"
+#include "models/PictureRegistry.h"
+#include "models/profiles/IProfileWindows.h"
+#include "ui/Dialog.h"
+#include "ui/ProfileWindows.h"
+#include "ui/ResourceHolderBuilder.h"
+#include "ui/ResourcePictures.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace grouptest {
 
@@ -21,10 +30,50 @@ using worldtest::Sent;
 // player is the boss of the fixture's group "Night Owls" (77), with two members and an applicant.
 class GroupTest : public worldtest::PageTest {
 protected:
-    GroupTest() : PageTest(&vorlApp::social::Register) {}
+    // With the game's own sprite registry and profile openers, as the game scene has them.
+    GroupTest() : PageTest(&vorlApp::social::Register)
+    {
+        auto& pictures = vorlApp::models::PictureRegistry::Registry();
+        pictures.RemoveForTests(pictures.Name());
+        pictures.Install("ui", std::make_shared<scene::ui::ResourcePictures>());
+        vorlApp::models::profiles::IProfileWindows::Registry().Install("ui", std::make_shared<scene::ui::ProfileWindows>());
+        scene::ui::BuildResourceHolder();
+        Frames(1);
+    }
 
     static scene::ui::OverlayController& Overlay() { return *scene::ui::UiController::overlay(); }
     static std::string ActiveFullscreen() { return Overlay().fullscreenWindow->activeTag(); }
+
+    // The fullscreen window "group" (built hidden with the UI root).
+    static vorlApp::social::GroupPagesController& GroupWindow()
+    {
+        engine::Transform* found = Overlay().fullscreenWindow->GetGameObject().GetTransform().Find("Group");
+        auto* window = found ? found->GetGameObject().GetComponent<vorlApp::social::GroupPagesController>() : nullptr;
+        if (!window)
+            throw std::logic_error("the group window is not built");
+        return *window;
+    }
+    // Opens it as the HUD's group button does.
+    vorlApp::social::GroupPagesController& OpenGroupWindow()
+    {
+        Overlay().ShowFullscreen("group");
+        Frames(1);
+        return GroupWindow();
+    }
+    // Answers every waiting request of the action with this result.
+    void AnswerAll(const std::string& action, const engine::Json& result, const engine::Json& members = engine::Json::object())
+    {
+        for (const Sent& sent : Requests(action))
+            Answer(sent.requestID, result, members);
+        Frames(1);
+    }
+    static engine::Json Ok() { return {{"status", "ok"}}; }
+    // The dialog on screen: its message, "" without one.
+    static std::string DialogText()
+    {
+        auto content = scene::ui::Dialog::Visible();
+        return content ? content->message : std::string();
+    }
 
     // A later group model, edited from the fixture's.
     void ReplaceGroup(const Edit& edit) { Replace<vorlApp::models::Group>("group", edit); }
@@ -38,7 +87,12 @@ protected:
     template<class Ref>
     static bool Shown(const Ref& component)
     {
-        return component && component->GetGameObject().ActiveInHierarchy();
+        if (!component)
+            return false;
+        if constexpr (std::is_base_of_v<engine::GameObject, std::remove_cvref_t<decltype(*component.Get())>>)
+            return component->ActiveInHierarchy();
+        else
+            return component->GetGameObject().ActiveInHierarchy();
     }
     template<class Ref>
     static void Press(const Ref& button)

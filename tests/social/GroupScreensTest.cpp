@@ -16,8 +16,6 @@
 #include "social/group/MyGroupPage.h"
 #include "social/group/SearchPage.h"
 #include "ui/HeadUpDisplayController.h"
-#include "ui/ResourceHolderBuilder.h"
-#include "ui/ResourcePictures.h"
 #include "ui/Window.h"
 
 namespace grouptest {
@@ -28,15 +26,6 @@ namespace {
 // and write; what they show is for the eye, and for the other tests.
 class GroupScreensTest : public GroupTest {
 protected:
-    // The game's own sprite registry, as the game scene has it.
-    GroupScreensTest()
-    {
-        auto& pictures = vorlApp::models::PictureRegistry::Registry();
-        pictures.RemoveForTests(pictures.Name());
-        pictures.Install("ui", std::make_shared<scene::ui::ResourcePictures>());
-        scene::ui::BuildResourceHolder();
-        Frames(1);
-    }
     ~GroupScreensTest() override { engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT); }
 
     void Shot(const std::string& name)
@@ -52,13 +41,6 @@ protected:
             EXPECT_TRUE(backend.SaveScreenshot(path.string())) << path;
             EXPECT_TRUE(std::filesystem::exists(path)) << path;
         }
-    }
-
-    void AnswerAll(const std::string& action, engine::Json result)
-    {
-        for (const Sent& sent : Requests(action))
-            Answer(sent.requestID, result);
-        Frames(1);
     }
 
     static engine::Json WarsFixture() { return worldtest::ReadFixture("groups"); }
