@@ -2,6 +2,7 @@
 
 #include "support/PageFixture.h"
 
+#include "core/actions/GetGroup.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "ui/ProfileWindows.h"
 #include "ui/ResourceHolderBuilder.h"
 #include "ui/ResourcePictures.h"
+#include "ui/widgets/StringExtensions.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 
