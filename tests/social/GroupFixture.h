@@ -10,11 +10,9 @@
 #include "social/SocialRegistration.h"
 #include "social/group/GroupPagesController.h"
 #include "models/PictureRegistry.h"
-#include "models/profiles/IProfileWindows.h"
 #include "ui/Dialog.h"
-#include "ui/ProfileWindows.h"
 #include "ui/ResourceHolderBuilder.h"
-#include "ui/ResourcePictures.h"
+#include "ui/UiRegistration.h"
 #include "ui/widgets/StringExtensions.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
@@ -32,13 +30,13 @@ using worldtest::Sent;
 // player is the boss of the fixture's group "Night Owls" (77), with two members and an applicant.
 class GroupTest : public worldtest::PageTest {
 protected:
-    // With the game's own sprite registry and profile openers, as the game scene has them.
+    // With what the UI offers the core and the models as the game has it: the UI's gate (for the
+    // timers), the sprite registry and the profile openers.
     GroupTest() : PageTest(&vorlApp::social::Register)
     {
         auto& pictures = vorlApp::models::PictureRegistry::Registry();
         pictures.RemoveForTests(pictures.Name());
-        pictures.Install("ui", std::make_shared<scene::ui::ResourcePictures>());
-        vorlApp::models::profiles::IProfileWindows::Registry().Install("ui", std::make_shared<scene::ui::ProfileWindows>());
+        scene::ui::Register();
         scene::ui::BuildResourceHolder();
         Frames(1);
     }
