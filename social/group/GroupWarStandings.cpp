@@ -49,6 +49,10 @@ void GroupWarStandings::OnGroupChanged()
         return;
     }
     const models::Group::GroupWar& war = *group->groupWar;
+    if (war.warID != _shownWar) {
+        _shownWar = war.warID;
+        engine::Log::Info("group: the standings show the war " + std::to_string(war.warID));
+    }
     _warTimer.Reset();
     auto write = [this](double seconds) { GroupParts::SetText(warCountdown.Get(), core::Utilities::FormatTime(seconds)); };
     const engine::DateTime end = war.dtEnd();

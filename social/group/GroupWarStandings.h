@@ -41,6 +41,7 @@ private:
     void OnGroupChanged();
 
     core::TimerHandle _warTimer;
+    int _shownWar = 0;
     engine::Subscription _uiReady;
     models::ChangeSubscription _groupChanged;
 };

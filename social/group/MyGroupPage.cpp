@@ -97,6 +97,7 @@ void MyGroupPage::ShowMemberEditor(const models::Group::Member& member)
     if (MemberPage* editor = memberEditor.Get()) {
         editor->SetData(member);
         GroupParts::SetActive(editor, true);
+        engine::Log::Info("group: the member editor shows " + std::to_string(member.userID()));
     }
 }
 
