@@ -202,6 +202,8 @@ void MyGroupPage::RefreshMembers(const models::Group& group)
         _members->Trim();
     }
     GroupParts::SetActive(recruitMembersHint.Get(), group.members.size() == 1 && group.applicants.empty());
+    engine::Log::Info("group: the own group lists " + std::to_string(group.members.size()) + " members and " +
+                      std::to_string(group.applicants.size()) + " applicants");
 }
 
 void MyGroupPage::RefreshEditOptions(bool mayEdit)
