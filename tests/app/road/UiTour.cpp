@@ -126,6 +126,9 @@ const engine::OffscreenRenderBackend& TourFrame::WithoutTexts() const
     return _backend;
 }
 
+UiTourTest::UiTourTest() = default;
+UiTourTest::~UiTourTest() = default;
+
 void UiTourTest::StartOnFixtureWorld()
 {
     StartApp();

@@ -57,6 +57,9 @@ class UiTourTest : public RoadTest {
 protected:
     using Check = std::function<void(const Shown&)>;
 
+    UiTourTest();
+    ~UiTourTest() override;
+
     // Starts the client and answers "initApp" with the fixture world.
     void StartOnFixtureWorld();
     void Tour(int width, int height, const Check& check);
