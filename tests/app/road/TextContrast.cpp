@@ -96,14 +96,12 @@ bool Below(const engine::GameObject& object, const engine::GameObject& root)
     return false;
 }
 
+// The names from root down to the object, joined by "/".
 std::string PathBelow(const engine::GameObject& object, const engine::GameObject& root)
 {
     std::string path = object.Name();
-    for (const engine::GameObject* at = object.Parent(); at && &object != &root; at = at->Parent()) {
-        path = at->Name() + "/" + path;
-        if (at == &root)
-            break;
-    }
+    for (const engine::GameObject* at = &object; at != &root && at->Parent(); at = at->Parent())
+        path = at->Parent()->Name() + "/" + path;
     return path;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "core/serverEvent/IServerEvent.h"
 #include "engine/platform/Files.h"
@@ -198,16 +199,24 @@ void UiTourTest::TourHud(const Check& check)
     for (const std::string& tag : scene::ui::HudPartRegistry().Tags())
         EXPECT_TRUE(known.contains(tag)) << "the tour does not know how to show the HUD place \"" << tag << "\"";
 
-    // The rating prompt the server may ask for, on each of its pages.
-    for (auto page : {&scene::ui::ReviewPopup::OnGreatButtonClick, &scene::ui::ReviewPopup::OnOkButtonClick}) {
+    // The rating prompt the server may ask for, on each of its pages: the question, then the
+    // page of either answer.
+    struct Answer {
+        void (scene::ui::ReviewPopup::*press)();
+        const char* page;
+    };
+    bool asked = false;
+    for (const Answer answer : {Answer{&scene::ui::ReviewPopup::OnGreatButtonClick, "the review page"},
+                                Answer{&scene::ui::ReviewPopup::OnOkButtonClick, "the feedback page"}}) {
         hud->ShowReviewPopup();
         Settle();
         auto prompts = hud->GetGameObject().GetComponentsInChildren<scene::ui::ReviewPopup>();
         ASSERT_FALSE(prompts.empty());
         scene::ui::ReviewPopup& prompt = *prompts.back();
-        Look("rating prompt", prompt.GetGameObject(), check);
-        (prompt.*page)();
-        Look("rating prompt, next page", prompt.GetGameObject(), check);
+        if (!std::exchange(asked, true))
+            Look("rating prompt", prompt.GetGameObject(), check);
+        (prompt.*answer.press)();
+        Look("rating prompt, " + std::string(answer.page), prompt.GetGameObject(), check);
         prompt.Hide();
         Settle();
     }
