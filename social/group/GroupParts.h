@@ -29,6 +29,9 @@ public:
     // Texts on the window's light paper, and on the dark panels.
     static constexpr engine::Color INK{62 / 255.0f, 44 / 255.0f, 28 / 255.0f, 1};
     static constexpr engine::Color LIGHT{235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 1};
+    // The tint of the dark panel behind texts in the game's bright name and score colours, deep
+    // enough that each reads on it (at least 4.5:1).
+    static constexpr engine::Color DEEP{0.4f, 0.4f, 0.4f, 1};
 
     // A text of its own rectangle that shrinks to fit.
     static engine::Text& Line(std::string name, engine::GameObject& parent, const scene::ui::widgets::Place& place, int fontSize,

@@ -26,7 +26,7 @@ GroupWarRegistrationPage& BuildGroupWarRegistrationPage(engine::GameObject& cont
     GroupParts::Caption("Info", object, {{0, 1}, {1, 1}, {-60, 90}, {0, -150}}, "groupWar.registration.info", 22);
 
     auto& panel = widgets::Rect("Registration", object, {{0, 1}, {1, 1}, {-60, 100}, {0, -260}});
-    widgets::AddImage(panel, "panel_dark");
+    widgets::AddImage(panel, "panel_dark", GroupParts::DEEP);
     page.logo = &GroupParts::LogoAt("Logo", panel, {{0, 0.5f}, {0, 0.5f}, {80, 80}, {56, 0}});
     page.regText = &GroupParts::Line("Text", panel, {{0, 0}, {1, 1}, {-120, -12}, {50, 0}}, 22, engine::TextAnchor::MiddleLeft,
         GroupParts::LIGHT);
@@ -66,7 +66,7 @@ GroupWarSectorDetailsPage& BuildGroupWarSectorDetailsPage(engine::GameObject& co
     page.groupContainer = &group;
 
     auto& details = widgets::Rect("Details", object, {{0, 1}, {1, 1}, {-40, 110}, {0, -200}});
-    widgets::AddImage(details, "panel_dark");
+    widgets::AddImage(details, "panel_dark", GroupParts::DEEP);
     page.detailsText = &GroupParts::Line("Text", details, Place::Stretch(12), 22, engine::TextAnchor::MiddleLeft, GroupParts::LIGHT);
     page.detailsText->SetResizeTextForBestFit(false);
 

@@ -39,7 +39,7 @@ void CloseButton(engine::GameObject& parent, GroupWarResult& window, Click click
 GroupWarSpecialPlayer& BuildSpecialPlayer(engine::GameObject& parent, const char* name, const char* key, float x)
 {
     auto& cell = widgets::Rect(name, parent, {{x, 0}, {x + 0.31f, 0}, {0, 170}, {0, 145}});
-    widgets::AddImage(cell, "panel_dark");
+    widgets::AddImage(cell, "panel_dark", GroupParts::DEEP);
     auto& player = cell.AddComponent<GroupWarSpecialPlayer>();
     GroupParts::Caption("Title", cell, {{0, 1}, {1, 1}, {-20, 30}, {0, -20}}, key, 20, engine::TextAnchor::MiddleCenter, GroupParts::LIGHT);
     player.playerImage = &GroupParts::LogoAt("Player", cell, {{0, 0.5f}, {0, 0.5f}, {80, 80}, {56, -12}});
@@ -67,7 +67,10 @@ Side BuildSide(engine::GameObject& parent, const char* name, float x, GroupWarRe
     Side parts{};
     parts.logo = &GroupParts::LogoAt("Logo", side, {{0.5f, 1}, {0.5f, 1}, {120, 120}, {0, -70}});
     parts.result = &GroupParts::Picture("Result", side, {{0.5f, 1}, {0.5f, 1}, {60, 60}, {x < 0.5f ? -110.0f : 110.0f, -50}}, "empty");
-    parts.name = &GroupParts::Line("Name", side, {{0, 1}, {1, 1}, {0, 40}, {0, -156}}, 28);
+    // The sides' colours read on a dark plate.
+    auto& plate = widgets::Rect("NamePlate", side, {{0, 1}, {1, 1}, {-40, 44}, {0, -156}});
+    widgets::AddImage(plate, "panel_dark", GroupParts::DEEP);
+    parts.name = &GroupParts::Line("Name", side, {{0, 1}, {1, 1}, {-60, 40}, {0, -156}}, 28);
     parts.score = &GroupParts::Line("Score", side, {{0, 1}, {1, 1}, {0, 56}, {0, -206}}, 48);
     parts.hof = &GroupParts::Line("Hof", side, {{0, 1}, {1, 1}, {0, 30}, {0, -250}}, 20);
     auto& button = GroupParts::CaptionButton("Profile", side, {{0.5f, 0}, {0.5f, 0}, {200, 40}, {0, 0}}, "group.profile", "button_blue");

@@ -20,11 +20,12 @@ public:
         engine::Color number;
         engine::Color text;
     };
+    // The numbers are fainter than the names, yet opaque enough to read (at least 4.5:1).
     static constexpr Colors LIGHT{{235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 16 / 255.0f},
-        {235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 64 / 255.0f}, {235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 1}};
-    static constexpr Colors DARK{{0, 0, 0, 0}, {235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 64 / 255.0f},
+        {235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 176 / 255.0f}, {235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 1}};
+    static constexpr Colors DARK{{0, 0, 0, 0}, {235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 176 / 255.0f},
         {235 / 255.0f, 235 / 255.0f, 235 / 255.0f, 1}};
-    static constexpr Colors CURRENT{{0, 170 / 255.0f, 61 / 255.0f, 1}, {41 / 255.0f, 40 / 255.0f, 39 / 255.0f, 64 / 255.0f},
+    static constexpr Colors CURRENT{{0, 170 / 255.0f, 61 / 255.0f, 1}, {41 / 255.0f, 40 / 255.0f, 39 / 255.0f, 1},
         {41 / 255.0f, 40 / 255.0f, 39 / 255.0f, 1}};
 
     // Set in the layout (the builder wires them).
