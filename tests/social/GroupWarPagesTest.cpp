@@ -1,7 +1,6 @@
 #include "GroupFixture.h"
 
 #include <chrono>
-#include <unicode/timezone.h>
 
 #include "core/App.h"
 #include "core/serverEvent/GroupWarEndEvent.h"
@@ -32,15 +31,9 @@ using vorlApp::social::GroupWarResult;
 using vorlApp::social::GroupWarSectorDetailsPage;
 using scene::ui::StringExtensions;
 
-// Berlin's clock face: the fixture's day is summer time there, two hours ahead of UTC.
+// On Berlin's clock face (LocalClockFace.cpp): two hours ahead of UTC on these summer days.
 class GroupWarPagesTest : public GroupTest {
 protected:
-    GroupWarPagesTest() : _zone(icu::TimeZone::createDefault())
-    {
-        icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Europe/Berlin"));
-    }
-    ~GroupWarPagesTest() override { icu::TimeZone::setDefault(*_zone); }
-
     static std::string At(engine::DateTime t) { return engine::FormatIso8601(t); }
     static engine::Json User(int id, const char* name, int groupID, int rank = 2)
     {
@@ -95,9 +88,6 @@ protected:
     {
         return {{"profile", User(id, name, groupID)}, {"points", points}, {"killed", killed}, {"lost", 1}, {"ops", ops}};
     }
-
-private:
-    std::unique_ptr<icu::TimeZone> _zone;
 };
 
 TEST_F(GroupWarPagesTest, ASectorShowsItsHolderItsBattleAndWhetherItCanBeAttacked)
@@ -170,6 +160,7 @@ TEST_F(GroupWarPagesTest, TheOverviewPicksItsPlayersAndJudgesTheResult)
     EXPECT_EQ(overview.opponentResult->GetSprite(), overview.victoryImage);
     EXPECT_EQ(TextOf(overview.mostPoints->playerName), StringExtensions::Literal("Testplayer")) << "ties go to the lower id";
     EXPECT_EQ(overview.mostPoints->playerName->GetColor(), vorlApp::social::GroupWarOverview::myColor);
+    EXPECT_EQ(TextOf(overview.mostKilled->playerName), StringExtensions::Literal("Testplayer")) << "kills, then points, then id";
     EXPECT_EQ(TextOf(overview.mostOps->playerName), StringExtensions::Literal("Testplayer"));
     EXPECT_EQ(TextOf(overview.mostOps->score), "5");
 

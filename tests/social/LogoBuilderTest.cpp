@@ -52,14 +52,15 @@ TEST_F(LogoBuilderTest, ALogoStringReadsBackAndABrokenOneKeepsWhatWasSetBeforeTh
     EXPECT_EQ(builder->GetCurrentImage(), "2.5.9");
 
     try {
-        builder->SetImage("3.4");
-        ADD_FAILURE() << "two numbers are no logo";
+        builder->SetImage("1.x.3");
+        ADD_FAILURE() << "a part is no number";
     } catch (const vorlApp::ArgumentException& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("cannot parse '3.4' - ", 0), 0u) << e.what();
+        EXPECT_EQ(std::string(e.what()).rfind("cannot parse '1.x.3' - ", 0), 0u) << e.what();
     }
-    EXPECT_EQ(builder->GetCurrentImage(), "3.4.9");
-    EXPECT_THROW(builder->SetImage("1.x.2"), vorlApp::ArgumentException);
-    EXPECT_EQ(builder->GetCurrentImage(), "1.4.9");
+    EXPECT_EQ(builder->GetCurrentImage(), "1.5.9");
+    builder->SetImage("6.11.20");
+    EXPECT_THROW(builder->SetImage("2.5"), vorlApp::ArgumentException) << "two numbers are no logo";
+    EXPECT_EQ(builder->GetCurrentImage(), "2.5.20");
 }
 
 TEST_F(LogoBuilderTest, TheSelectorsGoRoundTheirSetAndANumberBeyondItStartsAtAnEnd)
