@@ -81,6 +81,8 @@ void InstallDesktopServices(const vorlApp::Options& options, engine::MainThreadQ
     engine::PlayGamesServices::SetInstance(std::make_shared<engine::DesktopPlayGamesService>(script.playGames, &queue));
     engine::FacebookServices::SetInstance(std::make_shared<engine::DesktopFacebookService>(script.facebook, &queue));
     engine::AdsServices::SetInstance(std::make_shared<engine::DesktopAdsService>(script.ads, &queue));
+    engine::StoreServices::SetInstance(std::make_shared<engine::DesktopStoreService>(script.store, options.dataDir, &queue));
+    engine::InstallReferrerServices::SetInstance(std::make_shared<engine::DesktopInstallReferrerService>(script.referrer));
 }
 
 // The services must not outlive the queue they answer through.
@@ -89,6 +91,8 @@ void RemoveDesktopServices()
     engine::PlayGamesServices::SetInstance(nullptr);
     engine::FacebookServices::SetInstance(nullptr);
     engine::AdsServices::SetInstance(nullptr);
+    engine::StoreServices::SetInstance(nullptr);
+    engine::InstallReferrerServices::SetInstance(nullptr);
 }
 
 void InstallStopSignals()
@@ -160,6 +164,7 @@ int main(int argc, char** argv)
         vorlApp::App::Settings settings;
         settings.BASE_URL = options.server;
         settings.PAYMENT_BASE_URL = options.paymentServer;
+        settings.PAYMENT = options.payment;
         settings.engineIoRevision = options.eio;
         if (readOnly)
             settings.cacheFactory = [] { return std::make_unique<vorlApp::core::caching::SocketHttpCacheDummy>(); };
