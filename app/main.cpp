@@ -30,6 +30,10 @@
 #include "engine/registry/Registry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/DesktopServicesScript.h"
+#include "engine/services/IInstallReferrerService.h"
+#include "engine/services/IStoreService.h"
+#include "store/platform/Deeplink.h"
+#include "store/platform/DeeplinkReceiver.h"
 
 namespace {
 
@@ -178,6 +182,18 @@ int main(int argc, char** argv)
             return static_cast<int>(vorlApp::ExitStatus::Refused);
         }
         vorlApp::PlayerSummary summary;
+        // The platform's link receiver exists before the first scene; once that scene has loaded
+        // the deep-link entry takes its links, and the link the client was opened with arrives.
+        vorlApp::store::Deeplinks::Internal::DeeplinkReceiver::AutoInitSelf();
+        bool firstSceneLoaded = false;
+        auto afterFirstScene = [&] {
+            if (firstSceneLoaded || runtime.Scenes().GetActiveScene().Name() != vorlApp::App::LOADING_SCENE)
+                return;
+            firstSceneLoaded = true;
+            vorlApp::store::Deeplinks::Deeplink::AutoInit();
+            if (auto* receiver = vorlApp::store::Deeplinks::Internal::DeeplinkReceiver::Registered(); receiver && !options.deeplink.empty())
+                receiver->OnDeeplink(options.deeplink);
+        };
         runtime.Scenes().LoadScene(vorlApp::App::LOADING_SCENE);
 
         std::optional<double> quitAfter = options.quitAfter;
@@ -188,6 +204,7 @@ int main(int argc, char** argv)
             runtime.Quit();
         });
         runtime.Run([&] {
+            afterFirstScene();
             if (stopRequested.load())
                 return true;
             return quitAfter && runtime.RealtimeSinceStartup() >= *quitAfter;

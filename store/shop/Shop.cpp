@@ -33,6 +33,8 @@ void Shop::ShowPage(const std::string& pageTag)
             colors.normalColor = active ? ACTIVE_BG_COLOR : INACTIVE_BG_COLOR;
             colors.highlightedColor = active ? ACTIVE_BG_COLOR : HIGHLIGHT_BG_COLOR;
             colors.pressedColor = active ? ACTIVE_BG_COLOR : PRESSED_BG_COLOR;
+            // A clicked tab stays the selected control; it keeps its own colour.
+            colors.selectedColor = colors.normalColor;
             button->SetColors(colors);
         }
     }

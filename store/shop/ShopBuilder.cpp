@@ -91,7 +91,7 @@ void BuildCoinTile(engine::GameObject& root, Shop& shop)
     bonusBadge.bonusText = &TextAt("Text", bonus, Place::Stretch(8), 20);
     tile.bonus = &bonusBadge;
 
-    auto& label = widgets::Rect("Label", root, {{0, 1}, {1, 1}, {-24, 30}, {0, -20}});
+    auto& label = widgets::Rect("Label", root, {{0, 1}, {1, 1}, {-84, 30}, {-30, -20}});
     auto& labelBadge = label.AddComponent<ShopItemCoinsLabel>();
     labelBadge.background = &widgets::AddImage(label, "white");
     labelBadge.text = &TextAt("Text", label, Place::Stretch(2), 18);
