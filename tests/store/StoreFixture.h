@@ -6,7 +6,9 @@
 #include "engine/services/FakeStoreService.h"
 #include "engine/services/IStoreService.h"
 #include "models/Payment.h"
+#include "core/UserInterface.h"
 #include "store/StoreRegistration.h"
+#include "ui/GameUi.h"
 
 #include <memory>
 #include <optional>
@@ -26,7 +28,12 @@ class StoreTest : public worldtest::PageTest {
 protected:
     using Store = engine::IStoreService;
 
-    StoreTest() : PageTest([] { vorlApp::store::Register(); })
+    StoreTest()
+        : PageTest([] {
+              // The UI's gate for the timers and the dialog, as the executable installs it.
+              vorlApp::core::UserInterface::Registry().Install("test", std::make_shared<scene::ui::GameUi>());
+              vorlApp::store::Register();
+          })
     {
         _previousStore = engine::StoreServices::SetInstance(store);
         ApplyPayment();
