@@ -1,5 +1,6 @@
 #include "store/shop/ItemDetailView.h"
 
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -31,6 +32,8 @@ void ItemDetailView::Show(IShopItem& item)
             image->SetColor(item.GetDetailButtonColor());
     }
     GetGameObject().SetActive(true);
+    const std::string text = item.GetDescription();
+    engine::Log::Info("shop: the detail pane shows \"" + text.substr(0, text.find('\n')) + "\"");
 }
 
 void ItemDetailView::Hide()

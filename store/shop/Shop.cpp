@@ -105,8 +105,12 @@ void Shop::OnEnable()
 {
     _userChanged = models::User::Changed.Add([this] {
         auto user = models::Models::user();
-        if (engine::Text* text = userCoins.Get(); text && user)
-            text->SetText(engine::Culture::Current().FormatNumber(user->coin, "N0"));
+        if (engine::Text* text = userCoins.Get(); text && user) {
+            const std::string coins = engine::Culture::Current().FormatNumber(user->coin, "N0");
+            if (text->GetText() != coins)
+                engine::Log::Info(fmt::format("shop: the player has {} coins", coins));
+            text->SetText(coins);
+        }
     });
     scene::sound::Sound::WINDOW_OPEN.Play();
 }

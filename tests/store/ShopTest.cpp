@@ -201,3 +201,20 @@ TEST_F(CoinTileTest, ASecondPurchaseWithinThreeSecondsStartsTheBusyCoverAnew)
 }
 
 } // namespace
+
+namespace {
+TEST_F(ShopPagesTest, ANewPaymentModelRedrawsTheTilesInPlace)
+{
+    Shop& shop = Open(Shop::COINS_PAGE);
+    auto before = CoinTiles(shop);
+    ASSERT_EQ(before.size(), 3u);
+    ApplyPayment();
+    Frames(2);
+    auto after = CoinTiles(shop);
+    EXPECT_EQ(after, before);
+    for (auto* tile : after) {
+        EXPECT_TRUE(tile->GetGameObject().ActiveInHierarchy());
+        EXPECT_EQ(tile->GetTransform().Parent(), &shop.pages->GetChild(0).GetChild(0).GetTransform());
+    }
+}
+} // namespace
