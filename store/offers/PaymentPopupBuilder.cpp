@@ -32,7 +32,7 @@ PaymentPopup& BuildPaymentPopup(engine::GameObject& overlay)
 {
     auto& root = widgets::Rect("PaymentPopup", overlay, Place::Stretch());
     root.SetActive(false);
-    widgets::AddImage(root, "white", {0, 0, 0, 0.6f});
+    widgets::AddImage(widgets::Rect("Dim", root, Place::Stretch()), "white", {0, 0, 0, 0.6f});
     auto& popup = root.AddComponent<PaymentPopup>();
     popup.bgNormal = engine::SpriteLibrary::Get("shop_offer_normal");
     popup.bgStarter = engine::SpriteLibrary::Get("shop_offer_starter");

@@ -20,7 +20,7 @@ InvitationPopup& BuildInvitationPopup(engine::GameObject& layer)
     auto& root = widgets::Rect("Invitation", layer, Place::Stretch());
     root.SetTag(InvitationPopup::TAG);
     root.SetActive(false);
-    widgets::AddImage(root, "white", {0, 0, 0, 0.6f});
+    widgets::AddImage(widgets::Rect("Dim", root, Place::Stretch()), "white", {0, 0, 0, 0.6f});
     auto& popup = root.AddComponent<InvitationPopup>();
     auto& box = widgets::Rect("Box", root, Place::Center({560, 420}));
     widgets::AddImage(box, "panel");
@@ -35,7 +35,7 @@ InvitationPopup& BuildInvitationPopup(engine::GameObject& layer)
     };
     const Choice choices[] = {
         {"Facebook", "friends.inviteFacebook", "button_blue", &InvitationPopup::OnFacebookInviteClick},
-        {"Mail", "friends.inviteMail", "button_tint", &InvitationPopup::OnMailInviteClick},
+        {"Mail", "friends.inviteMail", "button", &InvitationPopup::OnMailInviteClick},
         {"WhatsApp", "friends.inviteWhatsApp", "button_grey", &InvitationPopup::OnWhatsAppInviteClick},
     };
     float y = 60;

@@ -262,13 +262,14 @@ Shop& BuildShop(engine::GameObject& layer)
     shop.tabs = &tabs;
     const std::pair<const char*, const char*> tabList[] = {{Shop::COINS_PAGE, "shop.tab.coins"}, {Shop::ITEMS_PAGE, "shop.tab.items"},
         {Shop::PREMIUM_PAGE, "shop.tab.premium"}, {Shop::SKINS_PAGE, "shop.tab.skins"}};
-    float x = 120;
+    // Narrow enough to leave the coins their place on a 4:3 screen.
+    float x = 100;
     for (auto [tag, key] : tabList) {
-        auto& tab = widgets::TextButton(std::string("Tab_") + tag, tabs, {{0, 0.5f}, {0, 0.5f}, {200, 54}, {x, 0}}, "", "white");
+        auto& tab = widgets::TextButton(std::string("Tab_") + tag, tabs, {{0, 0.5f}, {0, 0.5f}, {168, 54}, {x, 0}}, "", "white");
         tab.GetGameObject().SetTag(tag);
         tab.GetGameObject().GetChild(0).AddComponent<scene::ui::Translator>(key);
         tab.OnClick().AddListener([&shop, page = std::string(tag)] { shop.OnTabClick(page); });
-        x += 212;
+        x += 178;
     }
     auto& coins = widgets::Rect("UserCoins", bar, {{1, 0.5f}, {1, 0.5f}, {200, 48}, {-200, 0}});
     widgets::AddImage(coins, "panel_dark");

@@ -9,7 +9,7 @@
 # Xvfb, xdotool or node.
 #
 # The pointer positions are those of the 1280x720 window: the coin counter at (403, 36), the
-# shop's tabs at (332, 36) and (756, 36), its close button at (1236, 36), the coin tiles' buttons
+# shop's tabs at (278, 36) and (634, 36), its close button at (1236, 36), the coin tiles' buttons
 # at (192, 506) and (444, 506), the detail pane's buy button at (1074, 640), the offer button at
 # (121, 110) and the offer popup's content at (560, 420).
 set -euo pipefail
@@ -31,12 +31,12 @@ run_in_window shop.png 120 INT '
   step mousemove --window "$window" 1074 640 click 1
   wait_for_log "the confirmation" "store: the purchase GPA\.[0-9a-f]* of coins.small is confirmed"
   wait_for_log "the bought coins" "shop: the player has 460 coins"
-  step mousemove --window "$window" 332 36 click 1
+  step mousemove --window "$window" 278 36 click 1
   wait_for_log "the items page" "shop: shows \"shop_items\""
   wait_for_log "the first item in the pane" "shop: the detail pane shows \"Your businesses produce"
   step mousemove --window "$window" 1074 640 click 1
   wait_for_log "the paid item" "shop: the player has 430 coins"
-  step mousemove --window "$window" 756 36 click 1
+  step mousemove --window "$window" 634 36 click 1
   wait_for_log "the skins page" "shop: shows \"shop_skins\""
   wait_for_log "the skin in the pane" "shop: the detail pane shows \"Desert camouflage" 1
   step mousemove --window "$window" 1074 640 click 1
