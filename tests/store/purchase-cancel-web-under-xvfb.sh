@@ -25,6 +25,8 @@ run_in_window cancel.png 120 INT "$steps"'
 '
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"
 if grep -q '"action":"pay[A-Za-z]*Payment"' "$work/record.jsonl"; then fail "a cancelled purchase was reported"; fi
+# The second start's log on its own.
+mv "$work/log" "$work/cancel.log"
 client_args="--settings $tree/tests/store/settings-web.json"
 run_in_window web.png 120 INT "$steps"'
   wait_for_log "the pay dialog" "facebook: the pay dialog opens for "

@@ -24,7 +24,8 @@ run_in_window first.png 120 INT '
 '
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"
 grep -q "store: the purchase .* is confirmed" "$work/log" && fail "a purchase whose answer never came was confirmed"
-cp "$work/log" "$work/first.log"
+# The second start's log on its own.
+mv "$work/log" "$work/first.log"
 [ -s "$work/data/store/pending-purchases.json" ] || fail "the store did not keep the purchase"
 run_in_window second.png 120 INT '
   wait_for_log "the confirmation" "store: the purchase GPA\.[0-9a-f]* of coins.small is confirmed"
