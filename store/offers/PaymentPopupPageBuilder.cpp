@@ -16,11 +16,14 @@ namespace {
 namespace widgets = scene::ui::widgets;
 using widgets::Place;
 
+// Texts on the window's light paper.
+constexpr engine::Color INK{0.18f, 0.16f, 0.14f, 1};
+
 engine::Text& TextAt(const char* name, engine::GameObject& parent, const Place& place, int size,
-                     engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft)
+                     engine::TextAnchor anchor = engine::TextAnchor::MiddleLeft, engine::Color color = INK)
 {
     auto& object = widgets::Rect(name, parent, place);
-    return widgets::AddText(object, "", size, anchor);
+    return widgets::AddText(object, "", size, anchor, color);
 }
 
 void BuildEntry(engine::GameObject& root)
@@ -29,13 +32,13 @@ void BuildEntry(engine::GameObject& root)
         root.AddComponent<engine::RectTransform>().SetSizeDelta({420, 64});
     widgets::AddImage(root, "panel_dark");
     auto& entry = root.AddComponent<PaymentProduct>();
-    entry.valueCoinGain = &TextAt("CoinGain", root, {{0, 0.5f}, {0, 0.5f}, {140, 30}, {80, 12}}, 22);
-    entry.valueCoinInfo = &TextAt("CoinInfo", root, {{0, 0.5f}, {0, 0.5f}, {140, 24}, {80, -16}}, 16);
-    entry.valuePrice = &TextAt("Price", root, {{1, 0.5f}, {1, 0.5f}, {110, 30}, {-60, 0}}, 22, engine::TextAnchor::MiddleRight);
+    entry.valueCoinGain = &TextAt("CoinGain", root, {{0, 0.5f}, {0, 0.5f}, {140, 30}, {80, 12}}, 22, engine::TextAnchor::MiddleLeft, engine::Color::WHITE);
+    entry.valueCoinInfo = &TextAt("CoinInfo", root, {{0, 0.5f}, {0, 0.5f}, {140, 24}, {80, -16}}, 16, engine::TextAnchor::MiddleLeft, engine::Color::WHITE);
+    entry.valuePrice = &TextAt("Price", root, {{1, 0.5f}, {1, 0.5f}, {110, 30}, {-60, 0}}, 22, engine::TextAnchor::MiddleRight, engine::Color::WHITE);
     auto& discount = widgets::Rect("Discount", root, {{0.5f, 0.5f}, {0.5f, 0.5f}, {100, 56}, {40, 0}});
     entry.discountView = &discount;
-    entry.valueDiscount = &TextAt("Value", discount, {{0, 0.5f}, {1, 1}, {0, 0}, {0, 0}}, 20, engine::TextAnchor::MiddleCenter);
-    entry.valueDiscountInfo = &TextAt("Info", discount, {{0, 0}, {1, 0.5f}, {0, 0}, {0, 0}}, 14, engine::TextAnchor::MiddleCenter);
+    entry.valueDiscount = &TextAt("Value", discount, {{0, 0.5f}, {1, 1}, {0, 0}, {0, 0}}, 20, engine::TextAnchor::MiddleCenter, engine::Color::WHITE);
+    entry.valueDiscountInfo = &TextAt("Info", discount, {{0, 0}, {1, 0.5f}, {0, 0}, {0, 0}}, 14, engine::TextAnchor::MiddleCenter, engine::Color::WHITE);
     auto& hot = widgets::Rect("Hot", root, {{0, 1}, {0, 1}, {50, 24}, {30, -8}});
     widgets::AddImage(hot, "white", {0.86f, 0, 0, 1});
     hot.SetActive(false);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ColorBlock.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -267,6 +268,12 @@ Shop& BuildShop(engine::GameObject& layer)
     for (auto [tag, key] : tabList) {
         auto& tab = widgets::TextButton(std::string("Tab_") + tag, tabs, {{0, 0.5f}, {0, 0.5f}, {168, 54}, {x, 0}}, "", "white");
         tab.GetGameObject().SetTag(tag);
+        // Inactive until the shop shows a page.
+        engine::ColorBlock colors = tab.Colors();
+        colors.normalColor = colors.selectedColor = Shop::INACTIVE_BG_COLOR;
+        colors.highlightedColor = Shop::HIGHLIGHT_BG_COLOR;
+        colors.pressedColor = Shop::PRESSED_BG_COLOR;
+        tab.SetColors(colors);
         tab.GetGameObject().GetChild(0).AddComponent<scene::ui::Translator>(key);
         tab.OnClick().AddListener([&shop, page = std::string(tag)] { shop.OnTabClick(page); });
         x += 178;
