@@ -5,7 +5,7 @@
 # "payGooglePayment" and is confirmed to the store once the answer has credited the coins; the
 # items page buys its first timed item with "buyDurationItem"; the skins page buys the desert skin
 # and then switches it on; closed, the HUD's offer button opens the offer popup, whose content
-# opens the coin page again. Usage: shop-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without
+# opens the coin page again; the deep link it was started with arrived. Usage: shop-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without
 # Xvfb, xdotool or node.
 #
 # The pointer positions are those of the 1280x720 window: the coin counter at (403, 36), the
@@ -17,7 +17,7 @@ vorl=$1
 name="shop window test"
 source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
-client_args="--services $tree/tests/store/services-google.json"
+client_args="--services $tree/tests/store/services-google.json --deeplink vorl://shop/coins"
 run_in_window shop.png 120 INT '
   source "'"$tree"'/tests/store/shop-test-lib.sh"
   open_after_the_flight
@@ -61,4 +61,7 @@ grep '"action":"buyDurationItem"' "$record" | grep -q '"type":"doubleProduction"
 grep '"action":"buySkinItem"' "$record" | grep -q '"type":"desert"' || fail "buySkinItem did not name the skin"
 grep -q "payment: the offer popup hides" "$work/log" || fail "the offer popup stayed"
 if grep -q '"Payload"\|developerPayload' "$work/log"; then fail "a receipt reached the log"; fi
+# The link the client was opened with reaches the receiver once the first scene has loaded.
+sed -n '/Deeplink.AutoInit/,$p' "$work/log" | grep -q "DeeplinkReceiver: vorl://shop/coins$" ||
+  fail "the deep link did not arrive after the first scene"
 echo "shop window test: collected, bought coins (confirmed after the answer), an item and a skin, and the offer led to the coin page"
