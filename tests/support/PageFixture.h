@@ -65,9 +65,9 @@ struct Sent {
 // For pages that only send through town::TownRequests, TownPageTest (TownPageFixture.h) is lighter.
 class PageTest : public WorldTest {
 protected:
-    // `registerFolders`: the Register() of the folders above town whose pages the test needs,
-    // called before the UI root is built from the registries.
-    explicit PageTest(const std::function<void()>& registerFolders = {})
+    PageTest() : PageTest(std::function<void()>{}) {}
+    // `registerFolders` offers what the folders above town add to the UI, before it is built.
+    explicit PageTest(const std::function<void()>& registerFolders)
     {
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>(_deviceFolder.Path()));
         _previousPush = engine::PushServices::SetInstance(std::make_shared<engine::FakePushService>());
