@@ -115,7 +115,7 @@ function attachLink(socket, env) {
   function runHandler(envelope, answer, tableEntry) {
     const { fields, method, headers } = envelope;
     try {
-      return responseBody(handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log }));
+      return responseBody(handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log, tableEntry }));
     } catch (e) {
       log.error(`handler of ${fields.action} failed: ${e.stack ?? e}`);
       answer.statusCode = 500;
