@@ -110,7 +110,7 @@ void BattleEntry::Visit(const vorlApp::models::profiles::IUserProfile& profile)
         opponentName->SetText(scene::ui::StringExtensions::Literal(profile.name()));
     if (opponentRankIcon) {
         opponentRankIcon->GetGameObject().SetActive(true);
-        opponentRankIcon->SetSprite(vorlApp::models::profiles::UserHelpers::RankIcon(profile));
+        opponentRankIcon->SetSprite(BattleReport::RankPicture(profile));
     }
     if (opponentRankName) {
         opponentRankName->GetGameObject().SetActive(true);

@@ -1,5 +1,7 @@
 #include "battle/BattleFieldBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -41,10 +43,16 @@ namespace widgets = scene::ui::widgets;
 constexpr int SLOTS = 6;
 // The formations, in the field's frame (x to the right of the start pose's view, z away from it):
 // each side's first stage at the field's edge, the third near its middle.
-constexpr float STAGE_X[3] = {1.25f, 0.95f, 0.62f};
+constexpr float STAGE_X[3] = {0.9f, 0.7f, 0.4f};
 constexpr float COLUMN_STEP = 0.3f;
-constexpr float ROW_STEP = 0.34f;
-constexpr float SPAWN_X = 2.1f;
+constexpr float ROW_STEP = 0.3f;
+constexpr float SPAWN_X = 1.9f;
+// The walkable ground: a lattice over the field in its frame, every slot and spawn point on it.
+constexpr float LATTICE_STEP = 0.1f;
+constexpr int LATTICE_HALF_X = 20;
+constexpr int LATTICE_HALF_Z = 6;
+// The field lies this much nearer than where the start pose looks, below the side panels.
+constexpr float FIELD_PULL = 0.35f;
 
 Vector3 SlotPlace(bool attacker, int stage, int slot)
 {
@@ -80,7 +88,7 @@ GameObject& FieldRoot(scene::AView& view, const scene::CameraState& start, float
     Vector3 away{forward.x, 0, forward.z};
     away = away.SqrMagnitude() > 1e-6f ? away.Normalized() : Vector3::FORWARD;
     auto& root = GameObject::Create("BattleField", &view.GetGameObject());
-    root.GetTransform().SetPosition(ground);
+    root.GetTransform().SetPosition(ground - away * FIELD_PULL);
     root.GetTransform().SetRotation(engine::Quaternion::LookRotation(away));
     return root;
 }
@@ -141,6 +149,12 @@ C& BuildLocation(scene::AView& view, const LocationBattleController::CameraState
     defenderSpawn.GetTransform().SetLocalRotation(engine::Quaternion::Euler(0, -90, 0));
     controller.attackerSpawnPoint = &attackerSpawn;
     controller.defenderSpawnPoint = &defenderSpawn;
+    // Where the actors of each type appear beside their spawn point (ABattleController::AddUnit).
+    for (const GameObject* spawn : {&attackerSpawn, &defenderSpawn})
+        for (int index = 0; index < SLOTS; ++index) {
+            const float shift = static_cast<float>(index - 2) * 0.08f;
+            field.points.push_back(spawn->GetTransform().Position() + Vector3{shift, 0, shift});
+        }
 
     // The playback's three formations per side.
     auto& playObject = GameObject::Create("BattlePlay", &root);
@@ -184,13 +198,35 @@ C& BuildLocation(scene::AView& view, const LocationBattleController::CameraState
     }
     controller.battleStart = &start;
 
-    // Every point the actors walk between, joined straight to every other.
+    // A lattice with its diagonals, so that no walkway crosses a point the actors stop at; the
+    // points beside the spawn points hang on the lattice point nearest to each.
     auto graph = std::make_shared<engine::NavGraph>();
-    for (const Vector3& point : field.points)
-        graph->AddPoint(point);
-    for (std::size_t a = 0; a < field.points.size(); ++a)
-        for (std::size_t b = a + 1; b < field.points.size(); ++b)
-            graph->Connect(a, b);
+    const int columns = 2 * LATTICE_HALF_X + 1;
+    const int rows = 2 * LATTICE_HALF_Z + 1;
+    for (int x = 0; x < columns; ++x)
+        for (int z = 0; z < rows; ++z)
+            graph->AddPoint(root.GetTransform().TransformPoint(
+                {static_cast<float>(x - LATTICE_HALF_X) * LATTICE_STEP, 0, static_cast<float>(z - LATTICE_HALF_Z) * LATTICE_STEP}));
+    auto at = [rows](int x, int z) { return static_cast<std::size_t>(x * rows + z); };
+    for (int x = 0; x < columns; ++x)
+        for (int z = 0; z < rows; ++z) {
+            if (x + 1 < columns)
+                graph->Connect(at(x, z), at(x + 1, z));
+            if (z + 1 < rows)
+                graph->Connect(at(x, z), at(x, z + 1));
+            if (x + 1 < columns && z + 1 < rows) {
+                graph->Connect(at(x, z), at(x + 1, z + 1));
+                graph->Connect(at(x + 1, z), at(x, z + 1));
+            }
+        }
+    for (const Vector3& point : field.points) {
+        const Vector3 local = root.GetTransform().InverseTransformPoint(point);
+        const int x = std::clamp(static_cast<int>(std::lround(local.x / LATTICE_STEP)) + LATTICE_HALF_X, 0, columns - 1);
+        const int z = std::clamp(static_cast<int>(std::lround(local.z / LATTICE_STEP)) + LATTICE_HALF_Z, 0, rows - 1);
+        const std::size_t nearest = at(x, z);
+        if ((graph->Point(nearest) - point).SqrMagnitude() > 1e-6f)
+            graph->Connect(graph->AddPoint(point), nearest);
+    }
     controller.navGraph = graph;
     return controller;
 }

@@ -45,7 +45,7 @@ BattleStartHud& BattleHudBuilder::BuildStart(engine::GameObject& place, scene::u
     auto& hud = root.AddComponent<BattleStartHud>();
     hud.ownNamePlate = &BattleWidgets::PartyPanel("OwnNamePlate", root, {{0, 1}, {0, 1}, PANEL, {12, -12}, {0, 1}});
     hud.opponentNamePlate = &BattleWidgets::PartyPanel("OpponentNamePlate", root, {{1, 1}, {1, 1}, PANEL, {-12, -12}, {1, 1}});
-    hud.booster = &BattleWidgets::BoosterBar(root, {{0, 0}, {0, 0}, {4 * 84, 80}, {16, 16}, {0, 0}},
+    hud.booster = &BattleWidgets::BoosterBar(root, {{1, 0}, {1, 0}, {4 * 84, 80}, {-16, 16}, {1, 0}},
                                              {"powerOffensive", "healthOffensive", "medEvac", "lootBonus"});
     hud.templateStartButtonY = 24;
     auto& start = BattleWidgets::KeyButton("StartButton", root, {{0.5f, 0}, {0.5f, 0}, {240, 76}, {0, hud.templateStartButtonY}, {0.5f, 0}},

@@ -78,10 +78,10 @@ scene::ui::Page& BattlePageBuilders::StartUnitPage(engine::GameObject& content)
     }
     page.damageMatrix = &matrix;
 
-    page.slider = &UnitWidgets::Bar("Slider", object, {{0, 0}, {0, 0}, {330, 30}, {355, 90}}, {0, 170 / 255.0f, 61 / 255.0f, 1},
+    page.slider = &UnitWidgets::Bar("Slider", object, {{0, 0}, {0, 0}, {300, 30}, {340, 120}}, {0, 170 / 255.0f, 61 / 255.0f, 1},
                                     UnitWidgets::Handle::With);
     page.slider->OnValueChanged().AddListener([&page](float) { page.OnSliderChange(); });
-    page.input = &UnitWidgets::NumberField("Input", object, {{0, 0}, {0, 0}, {110, 44}, {590, 90}});
+    page.input = &UnitWidgets::NumberField("Input", object, {{0, 0}, {0, 0}, {110, 44}, {600, 120}});
     page.input->OnValueChanged().AddListener([&page](const std::string&) { page.OnInputChange(); });
     auto& submit = BattleWidgets::KeyButton("Submit", object, {{1, 0}, {1, 0}, {200, 60}, {-120, 40}}, "battleStartUnit.submit");
     submit.OnClick().AddListener([&page] { page.OnSubmitClick(); });

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Debug.h"
+#include "battle/BattleReport.h"
 #include "battle/UnitController.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -117,7 +118,7 @@ void BattlePartyOverlayController::Visit(const vorlApp::models::profiles::IUserP
     ShowNameAndPicture();
     if (rankIcon) {
         rankIcon->GetGameObject().SetActive(true);
-        rankIcon->SetSprite(UserHelpers::RankIcon(profile));
+        rankIcon->SetSprite(BattleReport::RankPicture(profile));
     }
     if (rankName) {
         rankName->GetGameObject().SetActive(true);

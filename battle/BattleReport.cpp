@@ -72,13 +72,17 @@ std::string LossesLine(const vorlApp::core::actions::GetBattleInfoBattleTeam& te
                               StringExtensions::Color(N0(start), end <= 0 ? "#FF0000" : "#01ADEF")});
 }
 
-vorlApp::models::Picture RankPicture(int rank)
+vorlApp::models::Picture RankPictureOf(int rank)
 {
     auto con = Models::con();
     if (!con)
         return nullptr;
     auto found = con->rankIcons.find(rank);
-    return found == con->rankIcons.end() ? nullptr : found->second;
+    if (found == con->rankIcons.end()) {
+        Debug::LogWarning("no picture of rank " + std::to_string(rank));
+        return nullptr;
+    }
+    return found->second;
 }
 
 bool PlayerAttacked(const BattleReport::Result& battle)
@@ -117,6 +121,11 @@ std::string BattleReport::GetResultText(const Result& battle, bool playerIsAttac
     } else
         k = pick("defenseWin", "defenseLose");
     return "battle.result." + k + ".text";
+}
+
+vorlApp::models::Picture BattleReport::RankPicture(const vorlApp::models::profiles::IUserProfile& profile)
+{
+    return RankPictureOf(profile.rank());
 }
 
 bool BattleReport::CanRevenge(const Result& battle, bool playerIsAttacker, bool playerIsWinner)
@@ -170,7 +179,7 @@ void BattleReport::FillOwnSide()
         myLogo->SetData(user, false);
     SetText(myName, StringExtensions::Literal(user->name()));
     if (myRankIcon)
-        myRankIcon->SetSprite(RankPicture(user->rank()));
+        myRankIcon->SetSprite(RankPictureOf(user->rank()));
     SetText(myGroupInfo, user->hasGroup() ? StringExtensions::Literal(vorlApp::models::profiles::UserHelpers::GroupText(*user))
                                           : Localization::Get("profile.noGroup"));
     SetText(myGroupRank, user->hasGroup() ? Localization::Get("group.rank." + std::to_string(user->groupRank())) : std::string());
@@ -226,7 +235,7 @@ void BattleReport::Visit(const vorlApp::models::profiles::IUserProfile& profile)
     SetText(opponentName, StringExtensions::Literal(profile.name()));
     if (opponentRankIcon) {
         opponentRankIcon->GetGameObject().SetActive(true);
-        opponentRankIcon->SetSprite(RankPicture(profile.rank()));
+        opponentRankIcon->SetSprite(RankPictureOf(profile.rank()));
     }
     if (opponentGroupInfo) {
         opponentGroupInfo->GetGameObject().SetActive(true);

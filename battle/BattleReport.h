@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/actions/GetBattleInfo.h"
+#include "engine/event/Subscription.h"
 #include "engine/scene/WeakRef.h"
+#include "models/PictureRegistry.h"
 #include "models/profiles/IProfileView.h"
 #include "ui/windows/FullscreenWindow.h"
 
@@ -69,6 +71,8 @@ public:
     engine::WeakRef<engine::Animator> ani;
     engine::WeakRef<engine::GameObject> introMask;
     engine::WeakRef<engine::GameObject> introBox;
+    // The report animation's end event.
+    engine::Subscription animationEnd;
 
     void Init(const Result& battle, bool animate);
     // The close button: the click and the fullscreen layer hidden, then the action when given.
@@ -86,6 +90,8 @@ public:
 
     // The text key of the result title.
     static std::string GetResultText(const Result& battle, bool playerIsAttacker, bool playerIsWinner);
+    // The rank's picture; none for a rank the catalogue has no picture of.
+    static vorlApp::models::Picture RankPicture(const vorlApp::models::profiles::IUserProfile& profile);
     // The revenge button shows: a lost defended duel, not yet avenged, within the revenge time.
     static bool CanRevenge(const Result& battle, bool playerIsAttacker, bool playerIsWinner);
 

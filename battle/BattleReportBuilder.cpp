@@ -54,10 +54,10 @@ void Side(BattleReport& report, engine::GameObject& frame, bool own)
     scene::ui::Logo::Build(logo, {84, 84});
     auto& rank = widgets::Rect("RankIcon", side, {{0, 1}, {0, 1}, {32, 32}, {108, -50}, {0, 1}});
     engine::Image& rankIcon = widgets::AddImage(rank, "ranks/1");
-    engine::Text& name = BattleWidgets::Line("Name", side, {{0, 1}, {1, 1}, {-120, 34}, {54, -12}, {0, 1}}, 26);
-    engine::Text& group = BattleWidgets::Line("GroupInfo", side, {{0, 1}, {1, 1}, {-160, 26}, {74, -50}, {0, 1}}, 18);
-    engine::Text& groupRank = BattleWidgets::Line("GroupRank", side, {{0, 1}, {1, 1}, {-160, 24}, {74, -76}, {0, 1}}, 16);
-    engine::Text& units = BattleWidgets::Line("Units", side, {{0, 1}, {1, 1}, {-24, 30}, {0, -112}, {0.5f, 1}}, 20);
+    engine::Text& name = BattleWidgets::Line("Name", side, {{0, 1}, {0, 1}, {430, 34}, {108, -12}, {0, 1}}, 26);
+    engine::Text& group = BattleWidgets::Line("GroupInfo", side, {{0, 1}, {0, 1}, {396, 26}, {146, -50}, {0, 1}}, 18);
+    engine::Text& groupRank = BattleWidgets::Line("GroupRank", side, {{0, 1}, {0, 1}, {396, 24}, {146, -76}, {0, 1}}, 16);
+    engine::Text& units = BattleWidgets::Line("Units", side, {{0, 1}, {0, 1}, {536, 30}, {12, -112}, {0, 1}}, 20);
     auto& cells = widgets::Rect("RemainingUnits", side, {{0, 0}, {1, 0}, {-24, 130}, {0, 14}, {0.5f, 0}});
     auto& remaining = own ? report.myRemainingUnits : report.opponentRemainingUnits;
     for (int i = 0; i < 6; ++i) {
@@ -120,6 +120,8 @@ scene::ui::FullscreenWindow& BattleReportBuilder::Report(engine::GameObject& lay
     auto& object = widgets::Rect("BattleReport", layer, Place::Stretch());
     object.SetTag(BattleReport::TAG);
     object.SetActive(false);
+    // Before the report, which plays it when it is shown.
+    auto& animator = object.AddComponent<engine::Animator>();
     auto& report = object.AddComponent<BattleReport>();
     widgets::AddImage(object, "white", {0.05f, 0.06f, 0.1f, 0.8f});
     auto& frame = widgets::Rect("Frame", object, Place::Center({1240, 700}));
@@ -134,9 +136,9 @@ scene::ui::FullscreenWindow& BattleReportBuilder::Report(engine::GameObject& lay
     report.defeat = &defeat;
     report.resultText = &BattleWidgets::Line("ResultText", banner, {{0.5f, 0.5f}, {0.5f, 0.5f}, {300, 80}, {0, 0}}, 30, engine::TextAnchor::MiddleCenter);
     report.resultText->SetColor(PAPER_INK);
-    auto& victorySmall = widgets::Rect("VictorySmall", frame, {{0, 1}, {0, 1}, {64, 64}, {30, -30}, {0, 1}});
+    auto& victorySmall = widgets::Rect("VictorySmall", frame, {{0.5f, 1}, {0.5f, 1}, {64, 64}, {-330, -30}, {0.5f, 1}});
     widgets::AddImage(victorySmall, "icon_trophy").SetType(engine::Image::Type::Simple);
-    auto& defeatSmall = widgets::Rect("DefeatSmall", frame, {{0, 1}, {0, 1}, {64, 64}, {30, -30}, {0, 1}});
+    auto& defeatSmall = widgets::Rect("DefeatSmall", frame, {{0.5f, 1}, {0.5f, 1}, {64, 64}, {-330, -30}, {0.5f, 1}});
     widgets::AddImage(defeatSmall, "battle_losses").SetType(engine::Image::Type::Simple);
     report.victorySmall = &victorySmall;
     report.defeatSmall = &defeatSmall;
@@ -184,10 +186,9 @@ scene::ui::FullscreenWindow& BattleReportBuilder::Report(engine::GameObject& lay
     box.SetActive(false);
     report.introBox = &box;
 
-    auto& animator = object.AddComponent<engine::Animator>();
     animator.AddState(BattleReport::ANIMATION_STATE, ResultClip());
     report.ani = &animator;
-    static_cast<void>(animator.AddEventHandler("OnReportAnimationEnd", [&report](const engine::AnimationEvent&) { report.OnReportAnimationEnd(); }));
+    report.animationEnd = animator.AddEventHandler("OnReportAnimationEnd", [&report](const engine::AnimationEvent&) { report.OnReportAnimationEnd(); });
     report.SetCloseAction(nullptr);
     return report;
 }
@@ -218,6 +219,12 @@ scene::ui::Page& BattleReportBuilder::ReportList(engine::GameObject& content)
         page.stateSprites.push_back(engine::SpriteLibrary::Get("battleStates/" + std::to_string(i)));
     auto& list = widgets::Rect("ReportScroller", tab, Place::Stretch(10));
     scene::ui::InfiniteScroll::Build(list, RowTemplate(), 8, 88);
+    // The list's builder gives it a size of its own: it fills the tab.
+    if (auto* rect = list.GetComponent<engine::RectTransform>()) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({-20, -20});
+        rect->SetAnchoredPosition({0, 0});
+    }
     engine::Transform* listContent = list.GetTransform().Find("Content");
     page.reportScroller = &listContent->GetGameObject().AddComponent<BattleReportScroller>();
     auto& hint = widgets::Rect("LoadingHint", tab, Place::Center({400, 60}));

@@ -58,10 +58,10 @@ BattlePartyOverlayController& BattleWidgets::PartyPanel(std::string name, engine
     auto& logo = widgets::Rect("Logo", user, {{0, 1}, {0, 1}, {64, 64}, {52, -8}, {0, 1}});
     scene::ui::Logo::Build(logo, {64, 64});
     plate.logo = logo.GetComponent<scene::ui::Logo>();
-    plate.username = &Line("Username", user, {{0, 1}, {1, 1}, {-136, 30}, {62, -8}, {0, 1}}, 22);
-    auto& rank = widgets::Rect("RankIcon", user, {{0, 1}, {0, 1}, {26, 26}, {126, -42}, {0, 1}});
+    plate.username = &Line("Username", user, {{0, 1}, {0, 1}, {200, 30}, {124, -8}, {0, 1}}, 22);
+    auto& rank = widgets::Rect("RankIcon", user, {{0, 1}, {0, 1}, {26, 26}, {124, -42}, {0, 1}});
     plate.rankIcon = &widgets::AddImage(rank, "ranks/1");
-    plate.rankName = &Line("RankName", user, {{0, 1}, {1, 1}, {-170, 26}, {82, -42}, {0, 1}}, 18);
+    plate.rankName = &Line("RankName", user, {{0, 1}, {0, 1}, {170, 26}, {156, -42}, {0, 1}}, 18);
 
     // Start, losses and what is left, each behind its picture.
     const std::pair<const char*, engine::WeakRef<engine::Text> BattlePartyOverlayController::*> counters[] = {

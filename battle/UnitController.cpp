@@ -173,6 +173,8 @@ UnitUiController* UnitController::SetDisplayUi(const engine::Prefab& uiTemplate)
     anchor.content = &label;
     _uiHolder = &holder;
     _ui = label.GetComponent<UnitUiController>();
+    if (_ui)
+        _ui->routineHost = &anchor;
     return _ui.Get();
 }
 
@@ -314,7 +316,9 @@ void UnitController::Update()
             _stopping = true;
             UpdateAnimator();
         }
-        if (remaining <= agent->StoppingDistance())
+        // The agent stops once the rest of the way is within its stopping distance, give or take
+        // the rounding of its last step.
+        if (remaining <= agent->StoppingDistance() + ARRIVAL_TOLERANCE)
             Arrive();
     } else {
         Arrive();

@@ -45,6 +45,7 @@ public:
 
     static constexpr float STOP_RUNNING_OFFSET = 0.2f;
     static constexpr float ROTATION_SPEED = 0.6f;
+    static constexpr float ARRIVAL_TOLERANCE = 1e-3f;
     static constexpr const char* ANIMATOR_DEAD_NAME = "dead";
     static constexpr const char* ANIMATOR_SHOOTING_NAME = "shooting";
     static constexpr const char* ANIMATOR_RUNNING_NAME = "running";

@@ -164,14 +164,18 @@ void UnitUiController::OnDamageEvent(const vorlApp::models::constants::Unit& ori
     for (engine::GameObject& child : container->Children())
         if (child.GetComponent<UnitUiDamage>())
             ++waiting;
-    StartRoutine(FadeOutDamage(popup, (waiting - 1) * DAMAGE_STAGGER_MILLIS));
+    engine::Component* host = routineHost && routineHost->GetGameObject().ActiveInHierarchy() ? routineHost.Get() : this;
+    host->StartRoutine(FadeOutDamage(popup, (waiting - 1) * DAMAGE_STAGGER_MILLIS));
 }
 
 engine::Routine UnitUiController::FadeOutDamage(engine::WeakRef<UnitUiDamage> damageUi, int waitForMilli)
 {
+    engine::WeakRef<UnitUiController> self = this;
     if (damageUi)
         damageUi->GetGameObject().SetActive(false);
     co_await engine::WaitSeconds{waitForMilli / 1000.0};
+    if (!self)
+        co_return;
     if (uiAnimator)
         uiAnimator->SetTrigger(WIGGLE_TRIGGER);
     ++_wiggles;

@@ -43,6 +43,9 @@ public:
     engine::WeakRef<engine::Animator> uiAnimator;
     engine::WeakRef<engine::GameObject> damageContainer;
     engine::Prefab damageTemplate;
+    // Runs the popups' timing: the label itself is hidden while its point is off the screen, and a
+    // hidden object runs no routines. The actor sets it to the label's holder.
+    engine::WeakRef<engine::Component> routineHost;
 
     void ShowSmallInfo();
     void ShowFullInfo();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/WorldFixture.h"
 
 #include "core/App.h"
@@ -64,13 +66,16 @@ struct Sent {
 // For pages that only send through town::TownRequests, TownPageTest (TownPageFixture.h) is lighter.
 class PageTest : public WorldTest {
 protected:
-    PageTest()
+    // registerFolders offers what the folders above the town offer, before the UI root is built.
+    explicit PageTest(const std::function<void()>& registerFolders = {})
     {
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>(_deviceFolder.Path()));
         _previousPush = engine::PushServices::SetInstance(std::make_shared<engine::FakePushService>());
         vorlApp::models::PictureRegistry::Registry().Install("test", std::make_shared<LibraryPictures>());
         ApplyWorld();
         vorlApp::town::Register();
+        if (registerFolders)
+            registerFolders();
         scene::sound::BuildSoundController();
         _effects = scene::sound::SoundController::EffectStarted.Subscribe([this](const std::string& name) { ++heard[name]; });
         scene::ui::BuildUiRoot();
