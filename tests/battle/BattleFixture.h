@@ -13,7 +13,9 @@
 #include "town/TownController.h"
 #include "town/TownViewBuilder.h"
 #include "town/battle/BattleControllerRegistry.h"
+#include "base/ServerClock.h"
 #include "ui/GameController.h"
+#include "ui/transitions/Transitions.h"
 
 namespace battletest {
 
@@ -49,6 +51,24 @@ protected:
     ::battle::LocationBattleController& Npc() const { return *battles->npcBattle.Get(); }
     ::battle::BattlePlayController& NpcPlay() const { return *Npc().battlePlay.Get(); }
     ::battle::BattleStartController& NpcStart() const { return *Npc().battleStart.Get(); }
+
+    // A battle record as the server sends it; it ends `endsIn` from now (negative: it has ended).
+    static std::shared_ptr<vorlApp::core::actions::GetBattleInfoResult> Record(std::string_view json, double endsIn = -60)
+    {
+        auto result = std::make_shared<vorlApp::core::actions::GetBattleInfoResult>();
+        from_json(engine::Json::parse(json), *result);
+        result->dtEnd = vorlApp::core::ServerClock::Now() + std::chrono::milliseconds(static_cast<long long>(endsIn * 1000));
+        return result;
+    }
+
+    // Plays the battle in its location, as a replay from a report does.
+    void Watch(std::shared_ptr<const vorlApp::core::actions::GetBattleInfoResult> result)
+    {
+        scene::transitions::Transitions::InstantTo(battles->GetBattlePlay(std::move(result)));
+        Frames(1, 0.05);
+    }
+
+    double Now() const { return runtime.TimeSinceStart(); }
 
     // Steps the frames of that many seconds at 20 frames a second.
     void Seconds(double seconds)
