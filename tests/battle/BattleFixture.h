@@ -10,6 +10,7 @@
 #include "map/MapController.h"
 #include "map/MapViewBuilder.h"
 #include "town/BattleLocationTowns.h"
+#include "town/TownCameraController.h"
 #include "town/TownController.h"
 #include "town/TownViewBuilder.h"
 #include "town/battle/BattleControllerRegistry.h"
@@ -46,6 +47,9 @@ protected:
                        &locations.halloween};
         object.SetActive(true);
         Frames(2);
+        // The town's opening flight hides the UI until it ends.
+        town->cameraController->OnIntroEnd();
+        Frames(1);
     }
 
     ::battle::LocationBattleController& Npc() const { return *battles->npcBattle.Get(); }
