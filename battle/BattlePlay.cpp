@@ -2,6 +2,7 @@
 
 #include "battle/BattlePlayController.h"
 #include "battle/LocationBattleController.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Runtime.h"
 
 namespace battle {
@@ -33,6 +34,7 @@ engine::Routine BattlePlay::Run(BattlePlayController& controller)
             break;
         const BattleTurn& current = _battleTurns[static_cast<std::size_t>(_currentIndex)];
         ++_currentIndex;
+        engine::Log::Info("battle: plays turn " + std::to_string(_currentIndex) + " of " + std::to_string(_battleTurns.size()));
         controller.StartShots(current);
         co_await engine::WaitSeconds{current.GetActionCount() * BattleTurn::BATTLE_SUBTURN_SEC};
         const int stage = controller.attackerStages.currentStageIndex;

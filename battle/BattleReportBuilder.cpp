@@ -134,7 +134,7 @@ scene::ui::FullscreenWindow& BattleReportBuilder::Report(engine::GameObject& lay
     widgets::AddImage(defeat, "battle_defeat");
     report.victory = &victory;
     report.defeat = &defeat;
-    report.resultText = &BattleWidgets::Line("ResultText", banner, {{0.5f, 0.5f}, {0.5f, 0.5f}, {300, 80}, {0, 0}}, 30, engine::TextAnchor::MiddleCenter);
+    report.resultText = &BattleWidgets::Line("ResultText", banner, {{0.5f, 0.5f}, {0.5f, 0.5f}, {380, 80}, {0, 0}}, 30, engine::TextAnchor::MiddleCenter);
     report.resultText->SetColor(PAPER_INK);
     auto& victorySmall = widgets::Rect("VictorySmall", frame, {{0.5f, 1}, {0.5f, 1}, {64, 64}, {-330, -30}, {0.5f, 1}});
     widgets::AddImage(victorySmall, "icon_trophy").SetType(engine::Image::Type::Simple);

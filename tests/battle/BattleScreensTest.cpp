@@ -38,6 +38,11 @@ protected:
 
 TEST_F(BattleScreensTest, DISABLED_SetupPlaybackReportAndList)
 {
+    scene::ui::Window::Show("menu");
+    Frames(3, 0.05);
+    Shot("menu");
+    scene::ui::Window::Hide(false);
+    Seconds(1);
     vorlApp::town::BattleTargetModel target(2, std::make_shared<vorlApp::models::profiles::NpcProfile>("mafia"),
                                             {{"trooper2", 8}, {"gunner", 4}, {"support2", 3}}, {{"trooper2", 1}, {"gunner", 2}, {"support2", 3}},
                                             "default");

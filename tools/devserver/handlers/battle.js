@@ -184,8 +184,10 @@ function refresh(context) {
   return { ...account.refresh(context), events };
 }
 
-function getBattles({ world }) {
+// The battles started in this run, newest first; before the first, the request table's samples.
+function getBattles({ world, tableEntry }) {
   const user = world.model('user');
+  if (battlesOf(world).byID.size === 0 && tableEntry) return { result: structuredClone(tableEntry.result) };
   const at = now(world);
   const battles = [...battlesOf(world).byID.values()].reverse().map((stored) => {
     const battle = record(stored, at);
