@@ -70,6 +70,15 @@ step() {
   xdotool "$@"
 }
 
+# Inside the display: starts the client in its window against the stand-in, its output added to
+# $work/log, and sets `pid`. run_in_window starts it once; a test whose client ends itself on
+# purpose may start it again.
+start_client() {
+  "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after "$quit_after" \
+    --screenshot "$work/$screenshot" >>"$work/log" 2>&1 &
+  pid=$!
+}
+
 if [ -z "${window_test_inside:-}" ]; then
   set -euo pipefail
   tree=$(cd "$(dirname "$window_test_lib")/../.." && pwd)
@@ -143,9 +152,7 @@ if [ -z "${window_test_inside:-}" ]; then
     window_test_inside=1 vorl=$vorl work=$work port=$port screenshot=$1 quit_after=$2 stop_signal=$3 \
       DISPLAY=$display SDL_VIDEODRIVER=x11 bash -c '
         source "$1"
-        "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after "$quit_after" \
-          --screenshot "$work/$screenshot" >"$work/log" 2>&1 &
-        pid=$!
+        start_client
         find_window() { window=$(xdotool search --onlyvisible --name "^vorl$" 2>>"$work/xdotool.err" | head -n 1) && [ -n "$window" ]; }
         # The start-up, the window and then the game scene'"'"'s UI, shares one bound.
         wait_until "the client'"'"'s window" "$((2 * step_bound))" find_window
