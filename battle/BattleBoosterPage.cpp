@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "models/Localization.h"
 #include "ui/sound/Sound.h"
 
 namespace battle {
@@ -41,7 +42,7 @@ void BattleBoosterPage::SetData(BoosterController* controller, const vorlApp::mo
 
 std::string BattleBoosterPage::GetTitle() const
 {
-    return _booster.type.empty() ? std::string() : _booster.title();
+    return _booster.type.empty() ? vorlApp::models::Localization::Get("booster") : _booster.title();
 }
 
 int BattleBoosterPage::Value() const

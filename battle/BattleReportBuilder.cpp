@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "town/PageParts.h"
 #include "ui/widgets/InfiniteScroll.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/ResourceEntity.h"
@@ -49,7 +50,8 @@ void Side(BattleReport& report, engine::GameObject& frame, bool own)
 {
     const float x = own ? 30 : 650;
     auto& side = widgets::Rect(own ? "MySide" : "OpponentSide", frame, {{0, 1}, {0, 1}, {560, 300}, {x, -190}, {0, 1}});
-    widgets::AddImage(side, "panel_dark", {1, 1, 1, 0.85f});
+    // Nearly black: the losses' pure red stays legible on it.
+    widgets::AddImage(side, "panel_dark", {0.35f, 0.35f, 0.35f, 0.97f});
     auto& logo = widgets::Rect("Logo", side, {{0, 1}, {0, 1}, {84, 84}, {12, -12}, {0, 1}});
     scene::ui::Logo::Build(logo, {84, 84});
     auto& rank = widgets::Rect("RankIcon", side, {{0, 1}, {0, 1}, {32, 32}, {108, -50}, {0, 1}});
@@ -228,7 +230,7 @@ scene::ui::Page& BattleReportBuilder::ReportList(engine::GameObject& content)
     engine::Transform* listContent = list.GetTransform().Find("Content");
     page.reportScroller = &listContent->GetGameObject().AddComponent<BattleReportScroller>();
     auto& hint = widgets::Rect("LoadingHint", tab, Place::Center({400, 60}));
-    BattleWidgets::Caption(hint, "battleReports.loading", 26).SetColor({0.95f, 0.93f, 0.88f, 1});
+    BattleWidgets::Caption(hint, "battleReports.loading", 26).SetColor(vorlApp::town::PageParts::INK);
     page.loadingHint = &hint;
     return collection;
 }

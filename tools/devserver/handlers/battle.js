@@ -184,10 +184,10 @@ function refresh(context) {
   return { ...account.refresh(context), events };
 }
 
-// The battles started in this run, newest first; before the first, the request table's samples.
+// The battles started in this run, newest first, then the request table's samples.
 function getBattles({ world, tableEntry }) {
   const user = world.model('user');
-  if (battlesOf(world).byID.size === 0 && tableEntry) return { result: structuredClone(tableEntry.result) };
+  const samples = structuredClone(tableEntry?.result?.battles ?? []);
   const at = now(world);
   const battles = [...battlesOf(world).byID.values()].reverse().map((stored) => {
     const battle = record(stored, at);
@@ -198,7 +198,7 @@ function getBattles({ world, tableEntry }) {
       opponent: battle.defender, revengeID: 0,
     };
   });
-  return { result: { status: 'ok', battles }, models: { user: user } };
+  return { result: { status: 'ok', battles: [...battles, ...samples] }, models: { user: user } };
 }
 
 function markBattlesRead({ world }) {
