@@ -207,7 +207,7 @@ C& BuildLocation(scene::AView& view, const LocationBattleController::CameraState
         for (int z = 0; z < rows; ++z)
             graph->AddPoint(root.GetTransform().TransformPoint(
                 {static_cast<float>(x - LATTICE_HALF_X) * LATTICE_STEP, 0, static_cast<float>(z - LATTICE_HALF_Z) * LATTICE_STEP}));
-    auto at = [rows](int x, int z) { return static_cast<std::size_t>(x * rows + z); };
+    auto at = [](int x, int z) { return static_cast<std::size_t>(x * (2 * LATTICE_HALF_Z + 1) + z); };
     for (int x = 0; x < columns; ++x)
         for (int z = 0; z < rows; ++z) {
             if (x + 1 < columns)
