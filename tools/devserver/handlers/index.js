@@ -7,11 +7,16 @@
 // state ({socketID, eio, lang}) and may be changed by a handler; tableEntry is the request-table
 // entry the request matched, or none.
 
+const store = require('./store');
+
 const HANDLERS = new Map(Object.entries({
   ...require('./account'),
   ...require('./town'),
   ...require('./battle'),
+  ...store,
 }));
+// The payment model follows the opening in a models event of its answer.
+HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
 
 function acknowledge() {
   return { result: { status: 'ok' } };
