@@ -109,7 +109,8 @@ void BonusPlate(StartPositionController& slot, GameObject& labels, engine::Camer
     auto& anchor = holder.AddComponent<vorlApp::town::ScreenAnchor>();
     anchor.target = &slot.GetTransform();
     anchor.camera = camera;
-    anchor.offset = {0, 26};
+    // Below the disc: the label of a unit on the next slot floats above its head.
+    anchor.offset = {0, -24};
     auto& plate = widgets::Rect("Plate", holder, widgets::Place::Center({72, 30}));
     widgets::AddImage(plate, "panel_dark", {1, 1, 1, 0.85f});
     slot.bonusText = &widgets::Label(plate, "", 20, engine::TextAnchor::MiddleCenter, {0.55f, 0.95f, 0.45f, 1});
