@@ -14,6 +14,7 @@ const HANDLERS = new Map(Object.entries({
   ...require('./town'),
   ...require('./battle'),
   ...store,
+  ...require('./group').handlers,
 }));
 // The payment model follows the opening in a models event of its answer.
 HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
