@@ -26,6 +26,9 @@
 #include "ui/ResourceHolder.h"
 #include "ui/UiController.h"
 #endif
+#if VORL_TEST_HAS_PROGRESSION
+#include "progression/tutorial/Tutorial.h"
+#endif
 #if VORL_TEST_HAS_STORE
 #include "store/AdsHelper.h"
 #endif
@@ -37,6 +40,9 @@ void ResetStatics()
     // From the top down: a layer's reset may still use what lies below it.
 #if VORL_TEST_HAS_STORE
     vorlApp::store::AdsHelper::ResetForTests();
+#endif
+#if VORL_TEST_HAS_PROGRESSION
+    vorlApp::tutorial::Tutorial::ResetForTests();
 #endif
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();
