@@ -1,5 +1,7 @@
 #include "progression/ProgressionRegistration.h"
 
+#include "progression/profile/ProfilePagesController.h"
+#include "progression/profile/ProfileWindowBuilder.h"
 #include "progression/quests/Quests.h"
 #include "progression/quests/QuestsBuilder.h"
 #include "progression/tutorial/Tutorial.h"
@@ -13,6 +15,8 @@ void Register()
     constexpr const char* PROGRESSION = "progression";
     tutorial::Tutorial::Register(PROGRESSION);
     auto& fullscreen = scene::ui::FullscreenRegistry();
+    fullscreen.Add(PROGRESSION, ProfilePagesController::TAG,
+        [](engine::GameObject& layer) -> FullscreenWindow& { return BuildProfileWindow(layer); });
     fullscreen.Add(PROGRESSION, Quests::TAG, [](engine::GameObject& layer) -> FullscreenWindow& { return BuildQuests(layer); });
 }
 

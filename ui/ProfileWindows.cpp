@@ -8,17 +8,23 @@
 #include "core/actions/GetUser.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
+#include "ui/windows/AProfileWindow.h"
 
 namespace scene::ui {
 namespace {
 
+OverlayController& Overlay()
+{
+    OverlayController* overlay = UiController::overlay();
+    if (!overlay)
+        throw vorlApp::UnassignedReferenceException("no instance set for UiController");
+    return *overlay;
+}
+
 void OpenFullscreen(const char* tag)
 {
     try {
-        OverlayController* overlay = UiController::overlay();
-        if (!overlay)
-            throw vorlApp::UnassignedReferenceException("no instance set for UiController");
-        overlay->ShowFullscreen(tag);
+        Overlay().ShowFullscreen(tag);
     } catch (const std::exception& e) {
         vorlApp::core::Debug::LogException(e);
     }
@@ -26,9 +32,13 @@ void OpenFullscreen(const char* tag)
 
 } // namespace
 
-void ProfileWindows::ShowProfileWindow(const vorlApp::models::profiles::IUserProfileable&)
+void ProfileWindows::ShowProfileWindow(const vorlApp::models::profiles::IUserProfileable& user)
 {
-    OpenFullscreen("profile");
+    try {
+        Overlay().ShowFullscreen<AProfileWindow>(AProfileWindow::TAG, [&user](AProfileWindow& window) { window.ShowProfile(user); });
+    } catch (const std::exception& e) {
+        vorlApp::core::Debug::LogException(e);
+    }
 }
 
 void ProfileWindows::RequestUser(int userID)

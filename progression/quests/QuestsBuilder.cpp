@@ -67,8 +67,10 @@ void BuildRow(engine::GameObject& root)
     widgets::AddImage(marker, "badge");
     widgets::Label(marker, "!", 18);
     entry.newMarker = &marker;
-    entry.title = &Parts::Line("Title", inner, Left(130, -8, 560, 36), 26, engine::TextAnchor::MiddleLeft, engine::Color::WHITE);
-    entry.countdown = &Parts::Line("Countdown", inner, Right(-470, -8, 300, 30), 20, engine::TextAnchor::MiddleRight, LIGHT);
+    // The title takes the width left of the reward; the countdown stands under the progress bar.
+    entry.title = &Parts::Line("Title", inner, {{0, 1}, {1, 1}, {-500, 36}, {-120, -8}, {0.5f, 1}}, 26, engine::TextAnchor::MiddleLeft,
+        engine::Color::WHITE);
+    entry.countdown = &Parts::Line("Countdown", inner, Right(-480, -96, 220, 30), 20, engine::TextAnchor::MiddleRight, LIGHT);
     for (int i = 0; i < OBJECTIVE_LINES; ++i) {
         auto& line = widgets::Rect("Objective" + std::to_string(i), inner, {{0, 1}, {1, 1}, {-620, 28}, {-180, -52.0f - 29 * i}, {0.5f, 1}});
         auto& objective = line.AddComponent<QuestObjective>();

@@ -7,6 +7,7 @@
 #include "progression/ProgressionRegistration.h"
 #include "support/PageFixture.h"
 #include "ui/OverlayController.h"
+#include "ui/ResourceHolderBuilder.h"
 #include "ui/windows/FullscreenWindowController.h"
 
 namespace progressiontest {
@@ -14,7 +15,12 @@ namespace progressiontest {
 // The fixture world with the game scene's UI root and everything the progression folder offers.
 class ProgressionTest : public worldtest::PageTest {
 protected:
-    ProgressionTest() : PageTest([] { vorlApp::progression::Register(); }) {}
+    ProgressionTest() : PageTest([] { vorlApp::progression::Register(); })
+    {
+        // The game scene's sprite registry, which the pictures wait for.
+        scene::ui::BuildResourceHolder();
+        Frames(1);
+    }
 
     static scene::ui::FullscreenWindowController& Layer()
     {
