@@ -54,14 +54,20 @@ bool ProfilePagesController::ShowsOwnUser() const
 template<class Page>
 Page* ProfilePagesController::Activate(const engine::WeakRef<Page>& page, UserPtr user)
 {
-    HideAll();
     Page* shown = page.Get();
-    _activePage = shown;
-    SetShown(page, true);
-    if (shown)
-        engine::Log::Info("profile: shows " + shown->GetGameObject().Name());
-    MaybeSetUser(std::move(user));
+    ShowPage(shown, shown ? &shown->GetGameObject() : nullptr, std::move(user));
     return shown;
+}
+
+void ProfilePagesController::ShowPage(IProfilePage* page, engine::GameObject* object, UserPtr user)
+{
+    HideAll();
+    _activePage = page;
+    if (object) {
+        object->SetActive(true);
+        engine::Log::Info("profile: shows " + object->Name());
+    }
+    MaybeSetUser(std::move(user));
 }
 
 ProfilePageController* ProfilePagesController::ShowProfile(UserPtr user)

@@ -7,6 +7,10 @@
 #include "models/profiles/IUserProfileable.h"
 #include "ui/windows/AProfileWindow.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace vorlApp::progression {
 
 class AchievementsPageController;
@@ -38,6 +42,8 @@ public:
     void ShowProfile(const models::profiles::IUserProfileable& user) override;
     void ShowAchievements() override { ShowAchievements(nullptr); }
 
+    // Hides the pages, shows `page` (on `object`) as the active one, then MaybeSetUser.
+    void ShowPage(IProfilePage* page, engine::GameObject* object, UserPtr user);
     void MaybeSetUser(UserPtr user);
     void SetUser(UserPtr user);
     void RefreshUser();
