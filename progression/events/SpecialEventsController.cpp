@@ -6,10 +6,9 @@
 
 namespace vorlApp::progression {
 
-void SpecialEventsController::Awake()
+void SpecialEventsController::Start()
 {
     engine::WeakRef<SpecialEventsController> self(this);
-    // From the start of the scene, whether the town is shown or not.
     _userChanged = models::User::Changed.Add([self] {
         if (SpecialEventsController* controller = self.Get())
             controller->OnUserChanged();

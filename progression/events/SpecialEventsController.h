@@ -27,7 +27,8 @@ public:
     void OnUserChanged();
 
 protected:
-    void Awake() override;
+    // At the first frame, once the builder has wired the handlers.
+    void Start() override;
 
 private:
     void Forward();

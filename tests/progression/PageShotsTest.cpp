@@ -11,6 +11,7 @@
 #include "progression/tutorial/Tutorial.h"
 #include "progression/profile/ProfilePagesController.h"
 #include "progression/quests/Quests.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -59,6 +60,20 @@ TEST_F(PageShotsTest, EveryWindowDraws)
         Layer().Show(ProfilePagesController::TAG);
         profile.ShowAvatar(nullptr);
     });
+    Layer().Hide();
+    ReplaceUser([](engine::Json& user) {
+        user["halloweenEvent"] = {{"bats", 2}, {"batsNeeded", 5}, {"pumpkins", 0}, {"pumpkinsNeeded", 4}, {"spiders", 3}, {"spidersNeeded", 3}};
+        user["xmasEvent"] = {{"stars", 4}, {"starsNeeded", 10}};
+        user["avatarItems"]["13"] = false;
+    });
+    Replace<vorlApp::models::Map>("map", [](engine::Json& map) {
+        map["bossSectors"] = {{{"sectorID", 300}, {"units", {{"trooper2", 20}, {"gunner", 6}}}, {"positions", {{"trooper2", 1}}}, {"state", 40}}};
+    });
+    for (const char* tag : {"halloweenEvent", "halloweenBoss", "xmasEvent"})
+        Shoot(tag, [tag] {
+            scene::ui::Window::Hide(false);
+            scene::ui::Window::Show(tag);
+        });
 }
 
 } // namespace
