@@ -19,6 +19,7 @@
 #include "town/TownCameraController.h"
 #include "town/TownController.h"
 #include "town/scene/Palette.h"
+#include "town/scene/TownLayout.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vorlApp::progression {
@@ -32,10 +33,10 @@ constexpr engine::Color DUSK_GROUND = town::art::Rgb(88, 104, 70);
 constexpr engine::Color DUSK_BUILDINGS = town::art::Rgb(190, 172, 214);
 constexpr engine::Color DUSK_TINT = town::art::Rgb(60, 24, 90, 56);
 
-// In front of the town wall's ends and beside its gate, where no plot or lane is.
-constexpr Vector3 XMAS_SPOT{-6.6f, 0, -2.0f};
-constexpr Vector3 HOUSE_SPOT{6.9f, 0, -2.0f};
-constexpr Vector3 SCARECROW_SPOT{2.2f, 0, -2.1f};
+// Inside the town wall's front, either side of the gate, in the town frame.
+constexpr Vector3 XMAS_SPOT{-2.2f, 0, -1.7f};
+constexpr Vector3 HOUSE_SPOT{3.2f, 0, -1.9f};
+constexpr Vector3 SCARECROW_SPOT{1.7f, 0, -1.3f};
 
 // A picture standing in the town that faces the camera, tagged for the town's taps.
 GameObject& Standing(const std::string& name, GameObject& parent, const std::string& tag, const std::string& sprite, Vector3 at,
@@ -43,7 +44,7 @@ GameObject& Standing(const std::string& name, GameObject& parent, const std::str
 {
     auto& object = GameObject::Create(name, &parent);
     object.SetTag(tag);
-    object.GetTransform().SetLocalPosition(at);
+    object.GetTransform().SetLocalPosition(town::art::TownLayout::ToWorld(at));
     auto& picture = GameObject::Create("Picture", &object);
     picture.GetTransform().SetLocalPosition({0, 0.6f * scale, 0});
     picture.GetTransform().SetLocalScale({scale, scale, scale});
@@ -90,19 +91,19 @@ SpecialEventsController& BuildSpecialEvents(town::TownController& town)
 
     auto& xmasObject = GameObject::Create("Xmas", &root);
     auto& xmas = xmasObject.AddComponent<XmasHandler>();
-    auto& tree = Standing("XmasTree", xmasObject, "xmasEvent", "events/xmasTree", XMAS_SPOT, 1.6f, town);
+    auto& tree = Standing("XmasTree", xmasObject, "xmasEvent", "events/xmasTree", XMAS_SPOT, 1.0f, town);
     xmas.tree = &tree;
-    xmas.rewardIndicator = &Indicator(tree, 2.3f);
+    xmas.rewardIndicator = &Indicator(tree, 1.5f);
     tree.SetActive(false);
     controller.xmas = &xmas;
 
     auto& halloweenObject = GameObject::Create("Halloween", &root);
     auto& halloween = halloweenObject.AddComponent<HalloweenHandler>();
-    auto& house = Standing("HalloweenHouse", halloweenObject, "halloweenEvent", "events/pumpkinHouse", HOUSE_SPOT, 1.4f, town);
+    auto& house = Standing("HalloweenHouse", halloweenObject, "halloweenEvent", "events/pumpkinHouse", HOUSE_SPOT, 0.9f, town);
     halloween.house = &house;
-    halloween.rewardIndicator = &Indicator(house, 2.0f);
+    halloween.rewardIndicator = &Indicator(house, 1.3f);
     house.SetActive(false);
-    auto& scarecrow = Standing("Scarecrow", halloweenObject, "halloweenBoss", "events/scarecrow", SCARECROW_SPOT, 1.5f, town);
+    auto& scarecrow = Standing("Scarecrow", halloweenObject, "halloweenBoss", "events/scarecrow", SCARECROW_SPOT, 0.9f, town);
     scarecrow.SetActive(false);
     halloween.scarecrow = &scarecrow;
 

@@ -105,6 +105,7 @@ void AvatarPageController::Refresh(const std::optional<Item>& itemToShow)
 
 void AvatarPageController::SelectItem(const Item& item)
 {
+    engine::Log::Info("avatar: selects item " + std::to_string(item.id));
     auto current = _actives.find(item.slot);
     if (current != _actives.end() && current->second.id == item.id) {
         if (AvatarOutfits::IsRemoveable(item.slot)) {

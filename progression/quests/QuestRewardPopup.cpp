@@ -1,6 +1,7 @@
 #include "progression/quests/QuestRewardPopup.h"
 
 #include "engine/platform/Culture.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/ui/Image.h"
@@ -32,6 +33,7 @@ std::string Counted(float amount)
 void QuestRewardPopup::Show(const models::constants::Quest::QuestReward& reward)
 {
     GetGameObject().SetActive(true);
+    engine::Log::Info("quests: the reward popup shows " + reward.clazz + " " + reward.type);
     if (engine::Image* image = icon.Get())
         image->SetSprite(QuestReward::GetIcon(&reward));
     AnimateIcon();
@@ -42,6 +44,7 @@ void QuestRewardPopup::OnCloseClick()
 {
     scene::sound::Sound::BUTTON.Play();
     GetGameObject().SetActive(false);
+    engine::Log::Info("quests: the reward popup closes");
 }
 
 float QuestRewardPopup::IconScale(double t) const
