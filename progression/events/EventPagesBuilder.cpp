@@ -105,8 +105,7 @@ HalloweenBossDetailsPage& BuildHalloweenBossPage(engine::GameObject& content)
     page.money->textNum->SetColor(Parts::INK);
     auto& bar = Parts::Bar("Progress", details, {{0, 1}, {1, 1}, {0, 34}, {0, -230}, {0.5f, 1}}, scene::ui::QuestTrackerObjective::COLOR_DONE);
     page.progress = &bar;
-    page.progressText = &Parts::Line("ProgressText", bar.GetGameObject(), Place::Stretch(), 22, engine::TextAnchor::MiddleCenter,
-        engine::Color::WHITE);
+    page.progressText = &Parts::Line("ProgressText", bar.GetGameObject(), Place::Stretch(), 24, engine::TextAnchor::MiddleCenter);
     page._btnStartBattle = &Parts::Button("StartBattle", details, {{0.5f, 0}, {0.5f, 0}, {240, 64}, {0, 50}}, "HalloweenEvent.attack",
         [&page] { page.OnStartBattleClick(); }, "button_red");
     return page;
@@ -120,8 +119,7 @@ XmasEventPage& BuildXmasEventPage(engine::GameObject& content)
     page.description = &Parts::Line("Description", object, Top(-180, 60), 24);
     auto& bar = Parts::Bar("Progress", object, Top(-256, 40, 90), GOLD);
     page.progress = &bar;
-    page.progressText = &Parts::Line("ProgressText", bar.GetGameObject(), Place::Stretch(), 24, engine::TextAnchor::MiddleCenter,
-        engine::Color::WHITE);
+    page.progressText = &Parts::Line("ProgressText", bar.GetGameObject(), Place::Stretch(), 24, engine::TextAnchor::MiddleCenter);
     page.claimReward = &Parts::Button("Claim", object, {{0.5f, 0}, {0.5f, 0}, {280, 64}, {0, 60}}, "xmasEvent.claim",
         [&page] { page.OnClaimClick(); });
     return page;

@@ -47,8 +47,9 @@ AchievementEntity& BuildTile(const char* name, engine::GameObject& row, float an
         engine::TextAnchor::MiddleRight, LIGHT);
     tile._textDescription = &Parts::Line("Description", content, {{0, 1}, {1, 1}, {-134, 44}, {122, -44}, {0, 1}}, 19,
         engine::TextAnchor::UpperLeft, LIGHT);
-    tile._progress = &Parts::Bar("Progress", content, {{0, 0}, {1, 0}, {-270, 26}, {122, 40}, {0, 0.5f}}, scene::ui::QuestTrackerObjective::COLOR_DONE);
-    tile._textProgress = &Parts::Line("ProgressText", tile._progress->GetGameObject(), Place::Stretch(), 16,
+    tile._progress = &Parts::Bar("Progress", content, {{0, 0}, {1, 0}, {-270, 30}, {122, 40}, {0, 0.5f}}, scene::ui::QuestTrackerObjective::COLOR_DONE);
+    // White on the green fill wants a large text.
+    tile._textProgress = &Parts::Line("ProgressText", tile._progress->GetGameObject(), Place::Stretch(), 24,
         engine::TextAnchor::MiddleCenter, engine::Color::WHITE);
     auto& reward = widgets::Rect("Reward", content, {{1, 0}, {1, 0}, {120, 34}, {-12, 56}, {1, 0.5f}});
     tile._rewardContainer = &reward;

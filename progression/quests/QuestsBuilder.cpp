@@ -48,9 +48,10 @@ QuestReward& BuildRewardCell(engine::GameObject& row, QuestEntry& entry)
     widgets::AddImage(object, "panel_dark");
     auto& cell = object.AddComponent<QuestReward>();
     cell.caption = &Parts::Line("Caption", object, {{0, 1}, {1, 1}, {-12, 26}, {0, -18}}, 18, engine::TextAnchor::MiddleCenter, LIGHT);
-    cell.icon = &Parts::Picture("Icon", object, {{0, 1}, {0, 1}, {52, 52}, {40, -62}}, "empty");
-    cell.amount = &Parts::Line("Amount", object, {{0, 1}, {1, 1}, {-80, 40}, {34, -62}}, 24, engine::TextAnchor::MiddleLeft, LIGHT);
-    auto& claim = Parts::Button("Claim", object, {{0.5f, 0}, {0.5f, 0}, {170, 38}, {0, 24}}, "questReward.claimButton",
+    cell.icon = &Parts::Picture("Icon", object, {{0, 1}, {0, 1}, {48, 48}, {40, -56}}, "empty");
+    cell.amount = &Parts::Line("Amount", object, {{0, 1}, {1, 1}, {-80, 36}, {34, -56}}, 24, engine::TextAnchor::MiddleLeft, LIGHT);
+    // Large enough a caption for white on the green button.
+    auto& claim = Parts::Button("Claim", object, {{0.5f, 0}, {0.5f, 0}, {170, 46}, {0, 27}}, "questReward.claimButton",
         [&entry] { entry.OnClaimClick(); });
     cell.claimButton = &claim;
     claim.GetGameObject().SetActive(false);
@@ -83,9 +84,10 @@ void BuildRow(engine::GameObject& root)
         line.SetActive(false);
         entry.objectives.emplace_back(&objective);
     }
-    auto& bar = Parts::Bar("Progress", inner, Right(-480, -66, 200, 24), scene::ui::QuestTrackerObjective::COLOR_DONE);
+    auto& bar = Parts::Bar("Progress", inner, Right(-480, -60, 200, 30), scene::ui::QuestTrackerObjective::COLOR_DONE);
     entry.progress = &bar;
-    entry.progressText = &Parts::Line("ProgressText", bar.GetGameObject(), Place::Stretch(), 18, engine::TextAnchor::MiddleCenter,
+    // White on the green fill wants a large text.
+    entry.progressText = &Parts::Line("ProgressText", bar.GetGameObject(), Place::Stretch(), 24, engine::TextAnchor::MiddleCenter,
         engine::Color::WHITE);
     entry.reward = &BuildRewardCell(inner, entry);
     auto& track = Parts::Button("Tracking", inner, Right(-12, -44, 120, 50), "quests.track", [&entry] { entry.OnTrackingClick(); },

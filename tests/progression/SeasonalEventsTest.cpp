@@ -82,6 +82,7 @@ protected:
 
 TEST_F(SeasonalEventsTest, TheHalloweenLookChangesOnlyWhenTheRecordComesOrGoes)
 {
+    Replace<vorlApp::models::Map>("map", [](engine::Json& map) { map["bossSectors"] = engine::Json::array(); });
     EXPECT_EQ(halloween->LookChanges(), 1) << "the first record (none) sets the normal look";
     EXPECT_FALSE(halloween->house->ActiveSelf());
     EXPECT_EQ(ground->GetColor(), DAY);
@@ -172,6 +173,7 @@ TEST_F(SeasonalEventsTest, TheChristmasPageClaimsOnceTheStarsAreThere)
 
 TEST_F(SeasonalEventsTest, TheBossPageWithoutTheBossSaysItIsBeatenAndCloses)
 {
+    Replace<vorlApp::models::Map>("map", [](engine::Json& map) { map["bossSectors"] = engine::Json::array(); });
     scene::ui::Window::Show(HalloweenBossDetailsPage::TAG);
     Frames(1);
     ASSERT_TRUE(scene::ui::Dialog::Visible());

@@ -25,7 +25,8 @@ protected:
     TutorialTest()
     {
         _previous = engine::Preferences::SetInstance(std::make_shared<engine::Preferences>());
-        ApplyWorld();
+        // The fixture player has seen every hint; these tests start before any.
+        ApplyWorld([](engine::Json& user) { user["tutorial"] = {"intro"}; });
     }
     ~TutorialTest() override { engine::Preferences::SetInstance(std::move(_previous)); }
 

@@ -2,8 +2,7 @@
 # The low-coins hint in a real window against the game-server stand-in, whose player has 10
 # coins: in the avatar editor the player takes the pumpkin hat (45 coins), taps buy and save and
 # confirms; with too few coins the confirmation opens the coin shop, which queues the tutorial's
-# low-coins hint, and the hint shows. The shop's window and its offer of the hint come with the
-# shop: until they are there, this test is skipped (exit 77) where the shop is not built yet.
+# low-coins hint, and the hint shows over the shop; the purchase is not sent.
 # Usage: lowcoins-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without Xvfb, xdotool or node.
 #
 # The pointer positions are those of avatar-under-xvfb.sh.
@@ -28,14 +27,9 @@ run_in_window lowcoins.png 120 INT '
   wait_for_log "the confirmation in place" "dialog: in place"
   step mousemove --window "$window" 500 496 click 1
   wait_for_log "the confirmation" "dialog: \"Yes\" pressed"
-  shop_or_hint() { grep -q "feedback: TutorialFeedback on screen\|fullscreen window \"shop\" is not built yet" "$work/log"; }
-  wait_until "the coin shop" "$step_bound" shop_or_hint
+  wait_for_log "the coin shop" "fullscreen: shows \"shop\""
+  wait_for_log "the low-coins hint" "feedback: TutorialFeedback on screen"
 '
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"
-if grep -q 'fullscreen window "shop" is not built yet' "$work/log"; then
-  echo "low-coins window test: skipped, the coin shop is not built yet"
-  exit 77
-fi
-grep -q "feedback: TutorialFeedback on screen" "$work/log" || fail "the low-coins hint did not show"
 ! grep '"event":"httpRequest"' "$work/record.jsonl" | grep -q '"action":"setAvatarItems"' || fail "the purchase was sent without the coins"
 echo "low-coins window test: the low-coins hint showed"
