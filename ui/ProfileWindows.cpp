@@ -9,6 +9,7 @@
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/windows/AProfileWindow.h"
+#include "ui/windows/IGroupWindow.h"
 
 namespace scene::ui {
 namespace {
@@ -57,8 +58,13 @@ void ProfileWindows::ShowOwnGroup()
 
 void ProfileWindows::RequestGroup(int groupID)
 {
-    std::make_shared<vorlApp::core::actions::GetGroup>(groupID)->Run([](const vorlApp::core::actions::GetGroupResult&) {
-        OpenFullscreen("group");
+    std::make_shared<vorlApp::core::actions::GetGroup>(groupID)->Run([](const vorlApp::core::actions::GetGroupResult& result) {
+        auto group = std::make_shared<const vorlApp::core::actions::GroupProfileModel>(result.group);
+        try {
+            Overlay().ShowFullscreen<IGroupWindow>("group", [group](IGroupWindow& window) { window.ShowGroup(group); });
+        } catch (const std::exception& e) {
+            vorlApp::core::Debug::LogException(e);
+        }
     });
 }
 

@@ -12,6 +12,7 @@ const HANDLERS = new Map(Object.entries({
   ...require('./account'),
   ...require('./town'),
   ...store,
+  ...require('./group').handlers,
   ...require('./progression'),
 }));
 // The payment model follows the opening in a models event of its answer.

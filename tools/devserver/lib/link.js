@@ -5,9 +5,6 @@ const {
 const { replacesAnswer, shape, deliver } = require('./faults');
 const { handlerFor } = require('../handlers');
 
-// The link's own steps, answered by their handlers even as table samples.
-const ANSWERED_BY_HANDLER = new Set(['initApp', 'refresh']);
-
 const GLOBAL_ROOM = 'global';
 
 // The id the client builds its "socketID" from: Engine.IO 3 clients know only the Engine.IO
@@ -104,9 +101,7 @@ function attachLink(socket, env) {
   }
 
   // Holds the request against its table entry and records what differs; yields the entry, or
-  // null for an action the table does not know. While the values are held too, a request that
-  // matches its entry with them is a sample of the table: it is answered with the entry's result
-  // (`asSample`), whatever its handler would make of the world.
+  // null for an action the table does not know.
   function checkAgainstTable(envelope) {
     const outcome = env.requestTable.check(envelope, { values: env.requestChecks.enabled });
     if (outcome === null) return null;
@@ -114,14 +109,19 @@ function attachLink(socket, env) {
     if (outcome.problems.length > 0) {
       log.warn(`httpRequest #${envelope.requestID} ${envelope.fields.action} from ${link.socketID} differs from ${outcome.entry.className}: ${outcome.problems.join('; ')}`);
     }
-    return { ...outcome.entry, asSample: env.requestChecks.enabled && outcome.problems.length === 0 };
+    return outcome.entry;
   }
 
   function runHandler(envelope, answer, tableEntry) {
     const { fields, method, headers } = envelope;
     try {
-      if (tableEntry?.asSample && !ANSWERED_BY_HANDLER.has(fields.action)) return responseBody({ result: structuredClone(tableEntry.result) });
-      return responseBody(handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log }));
+      // The opening stays the world's: it signs the client in.
+      const fromTable = env.requestChecks.tableAnswers && tableEntry && fields.action !== 'initApp';
+      const handler = fromTable ? () => ({ result: structuredClone(tableEntry.result) }) : handlerFor(fields.action, tableEntry);
+      const handled = handler({ fields, method, headers, world: env.world, link, log });
+      // A handler may let its GET answer expire sooner: a list that changes while the client looks.
+      if (Number.isInteger(handled?.maxAgeMs)) answer.maxAgeMs = handled.maxAgeMs;
+      return responseBody(handled);
     } catch (e) {
       log.error(`handler of ${fields.action} failed: ${e.stack ?? e}`);
       answer.statusCode = 500;
@@ -139,7 +139,7 @@ function attachLink(socket, env) {
       return;
     }
     answer.headers.etag = tag;
-    answer.headers.expires = httpDate(receivedAt + env.maxAgeMs);
+    answer.headers.expires = httpDate(receivedAt + (answer.maxAgeMs ?? env.maxAgeMs));
   }
 
   return link;
