@@ -15,6 +15,7 @@ const HANDLERS = new Map(Object.entries({
   ...require('./battle'),
   ...store,
   ...require('./group').handlers,
+  ...require('./progression'),
 }));
 // The payment model follows the opening in a models event of its answer.
 HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
