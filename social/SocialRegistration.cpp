@@ -2,6 +2,10 @@
 
 #include "social/chat/ChatPageBuilder.h"
 #include "social/chat/ChatPagesController.h"
+#include "social/friends/FriendsPageBuilder.h"
+#include "social/friends/FriendsPages.h"
+#include "social/mail/MessagingPageBuilder.h"
+#include "social/mail/MessagingPages.h"
 #include "ui/windows/PageBuilders.h"
 #include "ui/windows/Page.h"
 
@@ -13,6 +17,8 @@ void Register()
     constexpr const char* SOCIAL = "social";
     auto& pages = scene::ui::PageRegistry();
     pages.Add(SOCIAL, ChatPagesController::TAG, [](engine::GameObject& content) -> Page& { return BuildChatPage(content); });
+    pages.Add(SOCIAL, MessagingPages::TAG, [](engine::GameObject& content) -> Page& { return BuildMessagingPage(content); });
+    pages.Add(SOCIAL, FriendsPages::TAG, [](engine::GameObject& content) -> Page& { return BuildFriendsPage(content); });
 }
 
 } // namespace vorlApp::social
