@@ -6,6 +6,8 @@
 #include "social/friends/FriendsPages.h"
 #include "social/mail/MessagingPageBuilder.h"
 #include "social/mail/MessagingPages.h"
+#include "social/news/NewsPage.h"
+#include "social/news/NewsPageBuilder.h"
 #include "ui/windows/PageBuilders.h"
 #include "ui/windows/Page.h"
 
@@ -19,6 +21,7 @@ void Register()
     pages.Add(SOCIAL, ChatPagesController::TAG, [](engine::GameObject& content) -> Page& { return BuildChatPage(content); });
     pages.Add(SOCIAL, MessagingPages::TAG, [](engine::GameObject& content) -> Page& { return BuildMessagingPage(content); });
     pages.Add(SOCIAL, FriendsPages::TAG, [](engine::GameObject& content) -> Page& { return BuildFriendsPage(content); });
+    pages.Add(SOCIAL, NewsPage::TAG, [](engine::GameObject& content) -> Page& { return BuildNewsPage(content); });
 }
 
 } // namespace vorlApp::social
