@@ -83,7 +83,7 @@ void BuildGridRow(engine::GameObject& root, FriendlistPage& page)
     auto& add = Cell("AddFriend", root, "panel");
     auto& plus = widgets::Rect("Icon", add, {{0.5f, 1}, {0.5f, 1}, {52, 52}, {0, -42}});
     widgets::AddImage(plus, "plus").SetType(engine::Image::Type::Simple);
-    SocialParts::TextAt("Text", add, {{0, 0}, {1, 0}, {-10, 30}, {0, 22}}, 18, engine::TextAnchor::MiddleCenter)
+    SocialParts::TextAt("Text", add, {{0, 0}, {1, 0}, {-10, 30}, {0, 22}}, 18, engine::TextAnchor::MiddleCenter, SocialParts::INK)
         .GetGameObject()
         .AddComponent<scene::ui::Translator>("friends.add");
     add.AddComponent<engine::Button>().OnClick().AddListener([&page] { page.OnAddFriendButtonClick(); });

@@ -66,11 +66,11 @@ ComposeMessagePage& BuildComposeMessagePage(engine::GameObject& parent)
                                                    "messages.compose.closeResults", "button_grey");
     page.closeResultsButton->OnClick().AddListener([&page] { page.OnHideResultsClick(); });
 
-    SocialParts::TextAt("RecipientsTitle", object, {{0, 1}, {0, 1}, {280, 28}, {150, -76}}, 18).GetGameObject().AddComponent<scene::ui::Translator>(
+    SocialParts::TextAt("RecipientsTitle", object, {{0, 1}, {0, 1}, {280, 28}, {150, -76}}, 18, engine::TextAnchor::MiddleLeft, SocialParts::INK).GetGameObject().AddComponent<scene::ui::Translator>(
         "messages.compose.recipients");
     page.recipientsList = &SocialParts::ScrollColumn("Recipients", object, {{0, 0}, {0, 1}, {280, -110}, {150, -45}}, 4);
 
-    SocialParts::TextAt("MessageTitle", object, {{0, 1}, {0, 1}, {420, 28}, {520, -76}}, 18).GetGameObject().AddComponent<scene::ui::Translator>(
+    SocialParts::TextAt("MessageTitle", object, {{0, 1}, {0, 1}, {420, 28}, {520, -76}}, 18, engine::TextAnchor::MiddleLeft, SocialParts::INK).GetGameObject().AddComponent<scene::ui::Translator>(
         "messages.compose.message");
     engine::InputField& text = SocialParts::Input("messageInput", object, {{0, 1}, {0, 1}, {420, 190}, {520, -190}},
                                                   "messages.compose.messagePlaceholder", MESSAGE_LIMIT);

@@ -18,12 +18,12 @@ namespace widgets = scene::ui::widgets;
 using widgets::Place;
 
 constexpr float COLUMN_WIDTH = 680;
-const engine::Color GREY{0.72f, 0.72f, 0.72f, 1};
+const engine::Color DATE_INK{0.35f, 0.35f, 0.35f, 1};
 
 void BuildTextBlock(engine::GameObject& root)
 {
     root.AddComponent<engine::RectTransform>().SetSizeDelta({COLUMN_WIDTH, 30});
-    auto& text = widgets::AddText(root, "", 22, engine::TextAnchor::UpperLeft);
+    auto& text = widgets::AddText(root, "", 22, engine::TextAnchor::UpperLeft, SocialParts::INK);
     text.SetResizeTextForBestFit(false);
     text.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     text.SetVerticalOverflow(engine::VerticalWrapMode::Overflow);
@@ -56,9 +56,9 @@ NewsPage& BuildNewsPage(engine::GameObject& content)
     page.imageElement = engine::Prefab("NewsImage", &BuildImageBlock);
 
     auto& display = widgets::Rect("NewsDisplay", object, Place::Stretch());
-    page._textHeadline = &SocialParts::TextAt("Headline", display, {{0, 1}, {1, 1}, {-40, 40}, {0, -26}}, 28);
+    page._textHeadline = &SocialParts::TextAt("Headline", display, {{0, 1}, {1, 1}, {-40, 40}, {0, -26}}, 28, engine::TextAnchor::MiddleLeft, SocialParts::INK);
     page._textHeadline->SetFontStyle(engine::FontStyle::Bold);
-    page._txtDate = &SocialParts::TextAt("Date", display, {{0, 1}, {1, 1}, {-40, 22}, {0, -58}}, 16, engine::TextAnchor::MiddleLeft, GREY);
+    page._txtDate = &SocialParts::TextAt("Date", display, {{0, 1}, {1, 1}, {-40, 22}, {0, -58}}, 16, engine::TextAnchor::MiddleLeft, DATE_INK);
     engine::GameObject& column = SocialParts::ScrollColumn("Content", display, {{0, 0}, {1, 1}, {-40, -84}, {0, -37}}, 8);
     auto* layout = column.GetComponent<engine::VerticalLayoutGroup>();
     // Pictures keep their own width, centred; text blocks stretch over the column.

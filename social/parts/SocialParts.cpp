@@ -92,7 +92,7 @@ engine::Button& SocialParts::IconButton(std::string name, engine::GameObject& pa
 engine::GameObject& SocialParts::Hint(std::string name, engine::GameObject& parent, std::string_view key)
 {
     auto& hint = widgets::Rect(std::move(name), parent, Place::Center({560, 60}));
-    widgets::Label(hint, "", 24).GetGameObject().AddComponent<scene::ui::Translator>(std::string(key));
+    widgets::Label(hint, "", 24, engine::TextAnchor::MiddleCenter, INK).GetGameObject().AddComponent<scene::ui::Translator>(std::string(key));
     return hint;
 }
 

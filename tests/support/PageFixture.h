@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,13 +65,17 @@ struct Sent {
 // For pages that only send through town::TownRequests, TownPageTest (TownPageFixture.h) is lighter.
 class PageTest : public WorldTest {
 protected:
-    PageTest()
+    // `registerFolders` offers what the folders under test add to the UI root (their Register),
+    // before the root is built; the town's is always offered.
+    explicit PageTest(const std::function<void()>& registerFolders = {})
     {
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>(_deviceFolder.Path()));
         _previousPush = engine::PushServices::SetInstance(std::make_shared<engine::FakePushService>());
         vorlApp::models::PictureRegistry::Registry().Install("test", std::make_shared<LibraryPictures>());
         ApplyWorld();
         vorlApp::town::Register();
+        if (registerFolders)
+            registerFolders();
         scene::sound::BuildSoundController();
         _effects = scene::sound::SoundController::EffectStarted.Subscribe([this](const std::string& name) { ++heard[name]; });
         scene::ui::BuildUiRoot();

@@ -91,14 +91,10 @@ InfoOverlayChatDisplay& BuildChatDisplay(engine::GameObject& panel)
 
 QuestTracker& BuildQuestTracker(engine::GameObject& panel)
 {
-    const engine::Vector2 area{InfoOverlay::SIZE.x - 16, InfoOverlay::SIZE.y - BODY_TOP - 8};
-    auto& object = WidgetParts::Fixed("QuestTracker", panel, {0.5f, 1}, area, {0, -BODY_TOP}).GetGameObject();
-    auto& tracker = object.AddComponent<QuestTracker>();
-    auto& hint = WidgetParts::Stretched("NoTrackingHint", object).GetGameObject();
-    WidgetParts::Label(hint, 18).GetGameObject().AddComponent<Translator>("questTracker.noQuest");
-    hint.SetActive(false);
-    tracker.noTrackingHint = &hint;
-    object.SetActive(false);
+    const engine::Vector2 area{InfoOverlay::SIZE.x - 4, InfoOverlay::SIZE.y - BODY_TOP + 4};
+    auto& place = WidgetParts::Fixed("TrackerArea", panel, {0.5f, 1}, area, {0, -BODY_TOP + 6}).GetGameObject();
+    QuestTracker& tracker = QuestTracker::Build(place);
+    tracker.Hide();
     return tracker;
 }
 

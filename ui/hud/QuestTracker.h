@@ -26,6 +26,9 @@ public:
 
     const std::optional<vorlApp::models::User::UserQuest>& Quest() const { return _quest; }
 
+    // The box under parent, shown.
+    static QuestTracker& Build(engine::GameObject& parent);
+
 private:
     std::optional<vorlApp::models::User::UserQuest> _quest;
 };

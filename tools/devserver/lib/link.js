@@ -15,7 +15,10 @@ function clientSocketID(socket) {
 
 // Serves one client connection. env: {world, faults, recorder, stats, log, timers, maxAgeMs}.
 function attachLink(socket, env) {
-  const link = { socketID: clientSocketID(socket), eio: socket.conn.protocol, lang: undefined };
+  // `host`: the address the client reached us at, for the addresses of the stand-in's own files.
+  const link = {
+    socketID: clientSocketID(socket), eio: socket.conn.protocol, lang: undefined, host: socket.handshake.headers.host,
+  };
   const { log } = env;
 
   // A fault in our own handling must cost that one message, never the process.
@@ -114,8 +117,12 @@ function attachLink(socket, env) {
 
   function runHandler(envelope, answer, tableEntry) {
     const { fields, method, headers } = envelope;
+    // Pushes a batch of events to the other sockets in a room.
+    const pushToRoom = (room, batch) => socket.to(room).emit('serverEvents', batch);
     try {
-      return responseBody(handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log }));
+      const outcome = handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log, pushToRoom });
+      if (outcome?.maxAgeMs !== undefined) answer.maxAgeMs = outcome.maxAgeMs;
+      return responseBody(outcome);
     } catch (e) {
       log.error(`handler of ${fields.action} failed: ${e.stack ?? e}`);
       answer.statusCode = 500;
@@ -133,7 +140,7 @@ function attachLink(socket, env) {
       return;
     }
     answer.headers.etag = tag;
-    answer.headers.expires = httpDate(receivedAt + env.maxAgeMs);
+    answer.headers.expires = httpDate(receivedAt + (answer.maxAgeMs ?? env.maxAgeMs));
   }
 
   return link;

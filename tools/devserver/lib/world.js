@@ -58,6 +58,14 @@ class World {
     this._texts = texts;
     this._tokenByUdid = new Map();
     this._tokens = new Set();
+    this._state = new Map();
+  }
+
+  // State of the run that a handler keeps beside the models (the mail threads, the chat's message
+  // ids), made by `init` on first use and dropped by reset().
+  state(name, init) {
+    if (!this._state.has(name)) this._state.set(name, init());
+    return this._state.get(name);
   }
 
   languages() {
