@@ -2,7 +2,9 @@
 
 #include "support/PageFixture.h"
 
+#include "core/UserInterface.h"
 #include "engine/scene/GameObject.h"
+#include "ui/GameUi.h"
 #include "engine/ui/Button.h"
 #include "models/chat/Chat.h"
 #include "models/profiles/ProfileTypes.h"
@@ -15,7 +17,14 @@ namespace worldtest {
 // The pages fixture with everything the social folder offers in the window.
 class SocialPageTest : public PageTest {
 protected:
-    SocialPageTest() : PageTest([] { vorlApp::social::Register(); }) {}
+    // With the UI's own user interface, so that the core's timers (the requests' time-outs) run.
+    SocialPageTest()
+        : PageTest([] {
+              vorlApp::core::UserInterface::Registry().Install("ui", std::make_shared<scene::ui::GameUi>());
+              vorlApp::social::Register();
+          })
+    {
+    }
 
     // A chat message as the server's push carries it, from the writer's profile JSON.
     static vorlApp::models::chat::Message ChatMessage(const std::string& channel, int id, const std::string& text,
