@@ -157,16 +157,37 @@ private:
             return Fail("sending the request", ec);
         _parser.header_limit(MAX_HEADER_BYTES);
         _parser.body_limit(_settings.maxBytes);
+        http::async_read_header(_stream, _buffer, _parser,
+            [self = this->shared_from_this()](error_code readEc, std::size_t) { self->OnHeader(readEc); });
+    }
+
+    // NOTE: Boost 1.74's parser does not hold a declared Content-Length to the body limit (it does
+    // a chunked or unbounded body), so the declared length is checked here before the body is read.
+    void OnHeader(error_code ec)
+    {
+        if (ec == http::error::body_limit)
+            return TooLarge();
+        if (ec)
+            return Fail("reading the answer", ec);
+        if (const auto length = _parser.content_length(); length && *length > _settings.maxBytes)
+            return TooLarge();
         http::async_read(_stream, _buffer, _parser,
             [self = this->shared_from_this()](error_code readEc, std::size_t) { self->OnRead(readEc); });
+    }
+
+    void TooLarge()
+    {
+        Finish({{}, fmt::format("the answer is larger than {} bytes", _settings.maxBytes)});
     }
 
     void OnRead(error_code ec)
     {
         if (ec == http::error::body_limit)
-            return Finish({{}, fmt::format("the answer is larger than {} bytes", _settings.maxBytes)});
+            return TooLarge();
         if (ec)
             return Fail("reading the answer", ec);
+        if (_parser.get().body().size() > _settings.maxBytes)
+            return TooLarge();
         const unsigned status = _parser.get().result_int();
         if (status != 200)
             return Finish({{}, fmt::format("HTTP status {}", status)});
