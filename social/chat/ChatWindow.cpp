@@ -79,6 +79,7 @@ void ChatWindow::Refresh(const Message& msg)
     row->SetData(msg);
     row->GetTransform().SetAsFirstSibling();
     _lastMessageID = msg.messageID;
+    engine::Log::Info("chat: the " + channel + " channel shows message " + std::to_string(msg.messageID));
 }
 
 void ChatWindow::OnSubmitMessageClick()

@@ -41,6 +41,7 @@ void GlobalChannelWindow::OnChatGlobalChanged(bool isEnabled)
         image->SetSprite(isEnabled ? on : off);
     if (engine::GameObject* pane = inactivePane.Get())
         pane->SetActive(!isEnabled);
+    engine::Log::Info(std::string("chat: the global channel is ") + (isEnabled ? "on" : "off"));
 }
 
 void GlobalChannelWindow::OnUserChanged()

@@ -8,6 +8,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "social/friends/FriendlistItem.h"
 #include "social/friends/FriendlistPage.h"
@@ -112,6 +113,7 @@ FriendlistPage& BuildFriendlist(engine::GameObject& parent)
     auto& rect = *list.GetComponent<engine::RectTransform>();
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({-20, -20});
+    list.GetComponent<engine::ScrollRect>()->SetScrollSensitivity(GRID_ROW_HEIGHT);
     page.friendlistScroller = &list.GetChild(0).AddComponent<FriendlistScroller>();
     return page;
 }
@@ -174,6 +176,7 @@ PlayerSearchPage& BuildPlayerSearch(engine::GameObject& parent)
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({-20, -70});
     rect.SetAnchoredPosition({0, -30});
+    list.GetComponent<engine::ScrollRect>()->SetScrollSensitivity(RESULT_ROW_HEIGHT);
     page.playerSearchScroller = &list.GetChild(0).AddComponent<PlayerSearchScroller>();
     list.SetActive(false);
     page.loadingHint = &SocialParts::Hint("LoadingHint", object, "loading");

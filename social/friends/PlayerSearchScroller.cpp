@@ -1,6 +1,7 @@
 #include "social/friends/PlayerSearchScroller.h"
 
 #include "base/Debug.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "social/friends/PlayerSearchResultEntry.h"
@@ -35,6 +36,7 @@ void PlayerSearchScroller::Replace(int search, const models::profiles::IUserProf
         if (_data[i].get() != sentFor)
             continue;
         _data[i] = updated;
+        engine::Log::Info("friends: player " + std::to_string(updated->userID()) + " is now " + updated->friendStatus());
         for (engine::GameObject& row : GetGameObject().Children())
             if (auto* entry = row.GetComponent<PlayerSearchResultEntry>(); entry && row.ActiveSelf() && entry->Profile().get() == sentFor)
                 entry->Init(*this, static_cast<int>(i));

@@ -177,6 +177,7 @@ void ComposeMessagePage::ShowSuggestions(const std::vector<std::shared_ptr<const
     }
     _choicePool->Trim();
     ShowSearchResults();
+    engine::Log::Info("mail: the composer offers " + std::to_string(suggestions.size()) + " recipients");
 }
 
 bool ComposeMessagePage::SelectRecipient(const std::shared_ptr<RecipientModel>& model)
@@ -186,6 +187,7 @@ bool ComposeMessagePage::SelectRecipient(const std::shared_ptr<RecipientModel>& 
         return false;
     }
     _recipients.push_back(model);
+    engine::Log::Info("mail: the composer holds " + std::to_string(_recipients.size()) + " recipients");
     UpdateRecipients();
     UpdateSendButton();
     HideSearchResults();

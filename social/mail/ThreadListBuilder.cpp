@@ -9,6 +9,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "social/mail/ThreadItem.h"
@@ -170,6 +171,8 @@ ViewThreadsPage& BuildThreadList(engine::GameObject& parent, const std::string& 
     rect.SetAnchors({0, 0}, {1, 1});
     rect.SetSizeDelta({-20, -60});
     rect.SetAnchoredPosition({0, -25});
+    // A notch of the wheel is a row.
+    list.GetComponent<engine::ScrollRect>()->SetScrollSensitivity(ROW_HEIGHT);
     auto& scroller = list.GetChild(0).AddComponent<ThreadScroller>();
     page.threadScroller = &scroller;
     page.threadList = &list;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "base/Debug.h"
+#include "engine/platform/Log.h"
 #include "core/actions/GetThreads.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -134,6 +135,7 @@ void ThreadScroller::RequestNextPage()
                 scroller->AddData(result.threads);
                 scroller->Refresh();
             }
+            engine::Log::Info("mail: the " + scroller->_listType + " list holds " + std::to_string(scroller->_data.size()) + " threads");
             if (scroller->_pageRequest == request)
                 scroller->_requestRunning = false;
         });

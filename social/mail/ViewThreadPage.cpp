@@ -70,6 +70,7 @@ void ViewThreadPage::Init(std::shared_ptr<models::messaging::Thread> thread, con
     if (engine::InputField* input = replyInput.Get())
         input->SetText("");
     OnReplyValueChanged();
+    engine::Log::Info("mail: thread " + std::to_string(_thread ? _thread->threadID : 0) + " shows " + std::to_string(posts.size()) + " posts");
 }
 
 std::vector<ThreadPost*> ViewThreadPage::Posts() const

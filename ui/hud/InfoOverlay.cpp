@@ -112,6 +112,15 @@ void InfoOverlay::SwitchToChannel(const std::string& channel)
         pane->SetActive(channel == Chat::CHANNEL_GLOBAL && !Settings::CHAT_GLOBAL.IsEnabled());
     if (display && display->IsChannel(Chat::CHANNEL_GROUP))
         SetMCNotifications(false, false);
+    ShowsSection(channel);
+}
+
+void InfoOverlay::ShowsSection(const std::string& section)
+{
+    if (section == _shownSection)
+        return;
+    _shownSection = section;
+    engine::Log::Info("info overlay: shows " + section);
 }
 
 void InfoOverlay::SwitchToTracker()
@@ -136,6 +145,7 @@ void InfoOverlay::SwitchToTracker()
         tracker->Show();
         tracker->SetData(quest);
     }
+    ShowsSection("tracker");
 }
 
 void InfoOverlay::SwitchSection()
@@ -235,6 +245,8 @@ void InfoOverlay::Update()
     const float eased = 1 - (1 - a) * (1 - a);
     engine::RectTransform& rect = WidgetParts::Rect(GetGameObject());
     rect.SetAnchoredPosition({0, _fromY + (PoseY(_open) - _fromY) * eased});
+    if (_elapsed >= SLIDE_SECONDS)
+        engine::Log::Info(_open ? "info overlay: open" : "info overlay: closed");
 }
 
 } // namespace scene::ui

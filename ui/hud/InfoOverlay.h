@@ -78,7 +78,10 @@ private:
     bool Pulsing() const;
     static bool PlayerHasGroup();
 
+    void ShowsSection(const std::string& section);
+
     bool _open = false;
+    std::string _shownSection;
     float _fromY = 0;
     float _elapsed = SLIDE_SECONDS;
     engine::Subscription _uiReady;

@@ -53,12 +53,13 @@ engine::Animator& Pulse(engine::GameObject& button)
 void BuildLine(engine::GameObject& root)
 {
     auto& line = root.AddComponent<InfoOverlayChatMessage>();
-    auto& logo = WidgetParts::Fixed("Logo", root, {0, 0.5f}, {60, 60}, {36, 0}).GetGameObject();
+    auto& logo = WidgetParts::Fixed("Logo", root, {0, 0.5f}, {60, 60}, {6, 0}).GetGameObject();
     Logo::Build(logo, {60, 60});
     line.logo = logo.GetComponent<Logo>();
     engine::Text& text = WidgetParts::Label(WidgetParts::Stretched("Msg", root).GetGameObject(), 34, engine::TextAnchor::MiddleLeft);
     WidgetParts::Rect(text.GetGameObject()).SetAnchors({0, 0}, {1, 1});
-    WidgetParts::Rect(text.GetGameObject()).SetSizeDelta({-84, 0});
+    // Beside the picture, which takes the line's first 66 units.
+    WidgetParts::Rect(text.GetGameObject()).SetSizeDelta({-80, 0});
     WidgetParts::Rect(text.GetGameObject()).SetAnchoredPosition({38, 0});
     text.SetResizeTextForBestFit(false);
     text.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
