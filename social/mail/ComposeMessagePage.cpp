@@ -54,6 +54,7 @@ void ComposeMessagePage::OnEnable()
     UpdateSendButton();
     HideSearchResults();
     _input = engine::Input::Events().Subscribe([this](const engine::InputEvent& event) { OnInput(event); });
+    engine::Log::Info("mail: the composer opens with " + std::to_string(_recipients.size()) + " recipients");
 }
 
 void ComposeMessagePage::OnDisable()
