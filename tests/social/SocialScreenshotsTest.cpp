@@ -6,7 +6,10 @@
 #include "engine/render/OffscreenRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "models/Settings.h"
+#include "engine/ui/InputField.h"
+#include "social/friends/PlayerSearchPage.h"
 #include "social/news/NewsPage.h"
+#include "ui/windows/PageCollection.h"
 #include "ui/GameController.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/UiController.h"
@@ -54,6 +57,7 @@ protected:
 
 TEST_F(SocialScreenshots, EveryPage)
 {
+    std::vector<Sent> sent;
     for (int i = 1; i <= 6; ++i)
         Push(ChatMessage("global", i, i % 2 ? "Who wants to trade whisky? I have plenty and need beer for the tavern." : "Count me in!",
                          i % 2 ? "Neighbour" : "Lone Wolf"));
@@ -65,7 +69,7 @@ TEST_F(SocialScreenshots, EveryPage)
 
     scene::ui::Window::Show("messages.user");
     Frames(1);
-    auto sent = TakeRequests();
+    sent = TakeRequests();
     engine::Json threads = engine::Json::array();
     threads.push_back(Thread(1, "Neighbour", 0, "unread"));
     threads.push_back(Thread(2, "Lone Wolf", 3, "read"));
@@ -79,6 +83,20 @@ TEST_F(SocialScreenshots, EveryPage)
     scene::ui::Window::Show("friends.list");
     Shoot("friends-list");
     scene::ui::Window::Show("friends.search");
+    Frames(1);
+    if (auto* search = dynamic_cast<vorlApp::social::PlayerSearchPage*>(
+            dynamic_cast<scene::ui::PageCollection*>(Current())->Active()->Page())) {
+        search->searchTerm->SetText("wolf");
+        search->OnStartSearchClick();
+        sent = TakeRequests();
+        engine::Json wolf = {{"$type", "userProfile"}, {"name", "Lone Wolf"}, {"image", "2.3.1.0.2.3.0.0.0.1"}, {"userID", 2001},
+                             {"rank", 5}, {"friendStatus", "none"},
+                             {"group", {{"$type", "group"}, {"name", "Grey Wolves"}, {"image", "2.4.9"}, {"groupID", 87}, {"tag", "GW"}}},
+                             {"groupRank", 1}};
+        engine::Json fox = {{"$type", "userProfile"}, {"name", "Grey Fox"}, {"image", "1.3.1.0.2.2.0.0.0.1"}, {"userID", 2004},
+                            {"rank", 2}, {"friendStatus", "pending"}};
+        Answer(sent.back().requestID, {{"status", "ok"}, {"users", {wolf, fox}}});
+    }
     Shoot("friends-search");
 
     InstalledDownloader downloads;

@@ -52,7 +52,9 @@ function players(world) {
     if (p.userID === user.userID || seen.has(p.userID)) return;
     seen.set(p.userID, p);
   };
-  for (const f of user.friendList ?? []) add({ userID: f.userID, name: f.name, rank: f.rank, image: f.image, friendStatus: f.status });
+  for (const f of user.friendList ?? []) {
+    add({ userID: f.userID, name: f.name, rank: f.rank, image: f.image, groupID: f.group?.groupID, groupRank: f.groupRank, friendStatus: f.status });
+  }
   for (const m of Object.values(group?.members ?? {})) {
     add({ userID: m.userID, name: m.name, rank: m.rank, image: m.image, groupID: group.groupID, groupRank: m.groupRank, friendStatus: 'none' });
   }
@@ -252,8 +254,12 @@ function friendRequest(add) {
     const user = world.model('user');
     const friends = (user?.friendList ?? []).filter((f) => f.userID !== id);
     if (status !== 'none') {
-      friends.push({ name: player.name, image: player.image ?? '', userID: id, rank: player.rank ?? 0, groupRank: 0, online: false, status,
-        iteration: 1 });
+      const group = groups(world).find((g) => g.groupID === player.groupID);
+      friends.push({
+        name: player.name, image: player.image ?? '', userID: id, rank: player.rank ?? 0,
+        ...(group ? { group: groupProfile(group), groupRank: player.groupRank ?? 0 } : { groupRank: 0 }),
+        online: false, status, iteration: 1,
+      });
     }
     const models = { user: world.patchModel('user', { friendList: friends }) };
     return { models, result: { status: 'ok', user: userProfile(world, { ...player, friendStatus: status }) } };

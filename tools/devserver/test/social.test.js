@@ -74,7 +74,10 @@ describe('friends and the player search', () => {
     const removed = decodeBody(await standIn.client.request({ action: 'removeFriend', userID: '2001' }));
     assert.equal(removed.result.user.friendStatus, 'none');
     assert.ok(!removed.user.friendList.some((f) => f.userID === 2001));
-    assert.equal((await search(' wolf'))[0].friendStatus, 'none');
+    const [again] = await search(' wolf');
+    assert.deepEqual([again.friendStatus, again.group.tag], ['none', 'GW'], 'the player keeps the group');
+    await standIn.client.request({ action: 'addFriend', userID: '2001' });
+    assert.equal((await search(' wolf'))[0].group.tag, 'GW', 'a friend keeps the group too');
     const disabled = decodeBody(await standIn.client.request({ action: 'addFriend', userID: '2003' }));
     assert.equal(disabled.result.status, 'error');
   });
