@@ -8,6 +8,8 @@
 #include "models/Settings.h"
 #include "engine/ui/InputField.h"
 #include "social/friends/PlayerSearchPage.h"
+#include "social/mail/ComposeMessagePage.h"
+#include "social/mail/RecipientItem.h"
 #include "social/news/NewsPage.h"
 #include "ui/windows/PageCollection.h"
 #include "ui/GameController.h"
@@ -78,6 +80,23 @@ TEST_F(SocialScreenshots, EveryPage)
     Shoot("messages-user");
 
     scene::ui::Window::Show("messages.compose");
+    Frames(1);
+    if (auto* compose = dynamic_cast<vorlApp::social::ComposeMessagePage*>(
+            dynamic_cast<scene::ui::PageCollection*>(Current())->Active()->Page())) {
+        auto suggest = [&](const std::string& term, engine::Json suggestions) {
+            compose->searchInput->SetText(term);
+            compose->StartGetSuggestions();
+            sent = TakeRequests();
+            Answer(sent.back().requestID, {{"status", "ok"}, {"suggestions", std::move(suggestions)}});
+            Frames(1);
+        };
+        const engine::Json neighbour = {{"$type", "user"}, {"name", "Neighbour"}, {"userID", 1002}, {"image", "2.6.2.0.3.4.5.0.0.1"}};
+        const engine::Json nest = {{"$type", "group"}, {"name", "Nest"}, {"groupID", 95}, {"tag", "NST"}, {"image", "1.7.3"}};
+        suggest("ne", {neighbour});
+        compose->choiceRows->GetChild(0).GetComponent<vorlApp::social::RecipientItem>()->Select();
+        suggest("ne", {nest, {{"$type", "user"}, {"name", "Nero"}, {"userID", 2002}, {"image", "1.2.2.0.3.1.0.0.0.1"}}});
+        compose->message->SetText("War tonight, be online.");
+    }
     Shoot("messages-compose");
 
     scene::ui::Window::Show("friends.list");

@@ -13,7 +13,7 @@
 # menu's chat row at (640, 372); on the chat page the message field at (610, 576), the send button
 # at (930, 576), the top row at (640, 262), the on/off button at (320, 576) and the window's close
 # button at (1000, 152); the dialog's first button at (460, 500); the info overlay's handle at
-# (640, 702) closed, and open its switch button at (803, 595) and the join button at (640, 658).
+# (640, 702) closed, and open its switch button at (776, 580) and the join button at (640, 658).
 set -euo pipefail
 vorl=$1
 name="chat window test"
@@ -43,9 +43,9 @@ run_in_window chat.png 120 INT '
   wait_for_log "the window closed" "window: hides \"chat\""
   step mousemove --window "$window" 640 702 click 1
   wait_for_log "the info overlay open" "info overlay: open"
-  step mousemove --window "$window" 803 595 click 1
+  step mousemove --window "$window" 776 580 click 1
   wait_for_log "the quest tracker" "info overlay: shows tracker"
-  step mousemove --window "$window" 803 595 click 1
+  step mousemove --window "$window" 776 580 click 1
   wait_for_log "the global preview" "info overlay: shows global"
   step mousemove --window "$window" 640 658 click 1
   wait_for_log "the global channel switched on" "chat: the global channel is on" 1

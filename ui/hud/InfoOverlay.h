@@ -31,7 +31,8 @@ class QuestTracker;
 // while the panel is closed and makes the switch button pulse while it is open on another section.
 class InfoOverlay final : public AInfoOverlay {
 public:
-    static constexpr engine::Vector2 SIZE{400, 150};
+    // Narrow enough to stay clear of the HUD's bottom buttons on a 4:3 screen.
+    static constexpr engine::Vector2 SIZE{340, 150};
     static constexpr float SLIDE_SECONDS = 0.25f;
     // The lower edge of the open panel above the screen's.
     static constexpr float OPEN_MARGIN = 8;

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/Translator.h"
@@ -24,9 +25,9 @@ constexpr int PREVIEW_LINES = 3;
 // The preview is laid out at twice its size and shown at half, so that its texts can carry the
 // large name size of the chat's own style and stay sharp.
 constexpr float PREVIEW_SCALE = 0.5f;
-constexpr float LINE_HEIGHT = 70;
+constexpr float LINE_HEIGHT = 62;
 // Below the header strip.
-constexpr float BODY_TOP = 34;
+constexpr float BODY_TOP = 36;
 
 engine::Text& Caption(engine::GameObject& parent, const char* name, engine::Vector2 pivot, engine::Vector2 size, engine::Vector2 position,
                       int fontSize, engine::TextAnchor alignment)
@@ -61,8 +62,9 @@ void BuildLine(engine::GameObject& root)
     // Beside the picture, which takes the line's first 66 units.
     WidgetParts::Rect(text.GetGameObject()).SetSizeDelta({-80, 0});
     WidgetParts::Rect(text.GetGameObject()).SetAnchoredPosition({38, 0});
+    // One line each: a long message runs on and the preview cuts it at its edge.
     text.SetResizeTextForBestFit(false);
-    text.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+    text.SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
     text.SetVerticalOverflow(engine::VerticalWrapMode::Truncate);
     line.msg = &text;
 }
@@ -73,6 +75,7 @@ InfoOverlayChatDisplay& BuildChatDisplay(engine::GameObject& panel)
     auto& object = WidgetParts::Fixed("ChatDisplay", panel, {0.5f, 1}, area, {0, -BODY_TOP}).GetGameObject();
     // The tap area of the preview.
     WidgetParts::Picture(object, "white").SetColor({0, 0, 0, 0});
+    object.AddComponent<engine::RectMask2D>();
     auto& display = object.AddComponent<InfoOverlayChatDisplay>();
     object.AddComponent<engine::Button>().OnClick().AddListener([&display] { display.OnOpenChatWindowClick(); });
     auto& lines = WidgetParts::Fixed("Lines", object, {0, 1}, {area.x / PREVIEW_SCALE, area.y / PREVIEW_SCALE}).GetGameObject();
@@ -140,11 +143,12 @@ InfoOverlay& BuildInfoOverlay(engine::GameObject& hud)
     WidgetParts::Rect(overlay.header->GetGameObject()).SetPivot({0, 1});
     overlay.header->SetFontStyle(engine::FontStyle::Bold);
 
-    auto& switcher = WidgetParts::Fixed("SwitchButton", panel, {1, 1}, {30, 30}, {-22, -18}).GetGameObject();
+    // The switch button and the icon sit in the header's row, clear of the preview's lines.
+    auto& switcher = WidgetParts::Fixed("SwitchButton", panel, {1, 1}, {28, 28}, {-20, -4}).GetGameObject();
     WidgetParts::Picture(switcher, "icon_quests");
     switcher.AddComponent<engine::Button>().OnClick().AddListener([&overlay] { overlay.OnSwitchSectionClick(); });
     overlay.switchButton = &Pulse(switcher);
-    auto& icon = WidgetParts::Fixed("MCNotification", panel, {1, 1}, {26, 26}, {-60, -18}).GetGameObject();
+    auto& icon = WidgetParts::Fixed("MCNotification", panel, {1, 1}, {26, 26}, {-56, -5}).GetGameObject();
     WidgetParts::Picture(icon, "icon_mail");
     icon.SetActive(false);
     overlay.mcNotification = &icon;
