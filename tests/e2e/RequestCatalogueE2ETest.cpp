@@ -20,7 +20,7 @@ using vorlApp::models::Models;
 
 // Every request class of every domain table goes once through the real client to the stand-in,
 // which holds it to its table entry (field names, order, values, method, model versions) and
-// answers with the entry's result; each result arrives decoded at its caller's success callback.
+// answers with the entry's result, also where a handler of its own would answer from its state; each result arrives decoded at its caller's success callback.
 TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
 {
     testing_support::CapturedLog log;
@@ -28,7 +28,7 @@ TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
     LiveRoad road(server.BaseUrl(), 4);
     ASSERT_TRUE(road.RunUntil([] { return SocketConnection::IsConnected() && Models::con(); })) << "no initApp answer";
     ASSERT_TRUE(road.RunUntil([] { return App::ActiveSceneName() == App::GAME_SCENE; }));
-    server.Control({{"cmd", "checkRequests"}, {"enabled", true}});
+    server.Control({{"cmd", "checkRequests"}, {"enabled", true}, {"sampleAnswers", true}});
 
     std::set<std::string> waiting;
     std::size_t sent = 0;

@@ -16,8 +16,10 @@ function acknowledge() {
   return { result: { status: 'ok' } };
 }
 
-// `tableEntry`: the request-table entry the request matched, or none.
-function handlerFor(action, tableEntry) {
+// `tableEntry`: the request-table entry the request matched, or none. With `sampleAnswer` the
+// entry's result answers even an action with a handler of its own.
+function handlerFor(action, tableEntry, sampleAnswer = false) {
+  if (sampleAnswer && tableEntry) return () => ({ result: structuredClone(tableEntry.result) });
   const own = HANDLERS.get(action);
   if (own !== undefined) return own;
   if (tableEntry) return () => ({ result: structuredClone(tableEntry.result) });

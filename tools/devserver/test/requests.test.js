@@ -113,12 +113,11 @@ describe('request table files', () => {
   it('of the fixtures answer every entry with its own result when the client sends what they list', async () => {
     const { server, client, close } = await startWithClient();
     try {
-      await server.control({ cmd: 'checkRequests', enabled: true });
+      await server.control({ cmd: 'checkRequests', enabled: true, sampleAnswers: true });
       const dir = path.join(FIXTURES, 'requests');
       const entries = fs.readdirSync(dir).flatMap((file) => JSON.parse(fs.readFileSync(path.join(dir, file), 'utf8')));
       assert.ok(entries.length > 0);
-      // Actions whose own handlers answer from the run's state instead of the entry's sample.
-      const answered = new Set(['initApp', 'refresh', ...Object.keys(require('../handlers/social'))]);
+      const answered = new Set(['initApp', 'refresh']);
       for (const listed of entries) {
         const body = decodeBody(await client.request(fieldsOf(listed), { method: listed.method }));
         if (!answered.has(listed.action)) assert.deepEqual(body.result, listed.result, listed.class);
