@@ -64,7 +64,8 @@ public:
     using Answer = std::function<std::optional<std::string>(const std::string& request)>;
 
     explicit Server(Answer answer, std::optional<enginetest::TestCertificate> certificate = std::nullopt)
-        : _answer(std::move(answer)), _acceptor(_io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
+        : _answer(std::move(answer)), _acceptor(_io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)),
+          _endpoint(_acceptor.local_endpoint())
     {
         if (certificate) {
             _tls.emplace(asio::ssl::context::tls_server);
@@ -79,13 +80,13 @@ public:
         boost::system::error_code ignored;
         // Wakes the accept with a connection of our own.
         tcp::socket wake(_io);
-        wake.connect(_acceptor.local_endpoint(), ignored);
+        wake.connect(_endpoint, ignored);
         _thread.join();
     }
 
     std::string Url(const std::string& path, const char* scheme = "http") const
     {
-        return std::string(scheme) + "://127.0.0.1:" + std::to_string(_acceptor.local_endpoint().port()) + path;
+        return std::string(scheme) + "://127.0.0.1:" + std::to_string(_endpoint.port()) + path;
     }
     std::atomic<int> requests{0};
 
@@ -129,6 +130,8 @@ private:
     Answer _answer;
     asio::io_context _io;
     tcp::acceptor _acceptor;
+    // Read before the thread starts: the acceptor itself belongs to the server's thread.
+    tcp::endpoint _endpoint;
     std::optional<asio::ssl::context> _tls;
     std::atomic<bool> _stopping{false};
     std::thread _thread;
