@@ -25,7 +25,7 @@ namespace widgets = scene::ui::widgets;
 using widgets::Place;
 
 constexpr engine::Color INK = PageParts::INK;
-constexpr engine::Color WARNING{195 / 255.0f, 95 / 255.0f, 95 / 255.0f, 1};
+constexpr engine::Color WARNING = scene::ui::UpgradeResource::WARNING_COLOR;
 
 // A rectangle from the card's top left corner.
 Place TopLeft(float x, float y, float width, float height)
@@ -57,7 +57,7 @@ BuildItem& BuildBuildItem(engine::GameObject& parent, const char* type)
     item.image = &image;
 
     item.additional = &PageParts::Bar("Additional", card, TopLeft(128, 66, 152, 26), BuildItem::_defaultColor);
-    item.additionalInfo = &PageParts::Line("Text", item.additional->GetGameObject(), Place::Stretch(), 16);
+    item.additionalInfo = &PageParts::Line("Text", item.additional->GetGameObject(), Place::Stretch(), 16, engine::TextAnchor::MiddleCenter, INK);
 
     auto& costs = widgets::Rect("CostsContainer", card, TopLeft(124, 98, 160, 84));
     auto& moneyCell = widgets::Rect("Money", costs, TopLeft(0, 0, 160, 40));

@@ -20,7 +20,7 @@ using vorlApp::models::Models;
 
 // Every request class of every domain table goes once through the real client to the stand-in,
 // which holds it to its table entry (field names, order, values, method, model versions) and
-// answers with the entry's result, also where a handler of its own would answer from its state; each result arrives decoded at its caller's success callback.
+// answers with the entry's result; each result arrives decoded at its caller's success callback.
 TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
 {
     testing_support::CapturedLog log;
@@ -28,7 +28,20 @@ TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
     LiveRoad road(server.BaseUrl(), 4);
     ASSERT_TRUE(road.RunUntil([] { return SocketConnection::IsConnected() && Models::con(); })) << "no initApp answer";
     ASSERT_TRUE(road.RunUntil([] { return App::ActiveSceneName() == App::GAME_SCENE; }));
-    server.Control({{"cmd", "checkRequests"}, {"enabled", true}, {"sampleAnswers", true}});
+    server.Control({{"cmd", "checkRequests"}, {"enabled", true}});
+
+    // The stand-in answers these by its own rules (signed receipts, coins that run out) or from the
+    // run's state (the mail, the friends, the chat), which the samples do not meet: their answers
+    // are the table's results.
+    const std::set<std::string> ownRules{"payGooglePayment", "payAmazonPayment", "payApplePayment", "collectCollection",
+        "buyDurationItem", "buyPremiumItem", "buySkinItem", "activateSkinItem", "sendChatMessage", "modifyUser", "getThreads",
+        "getThread", "sendReply", "setIgnoreThread", "sendMessage", "getSuggestions", "searchUsers", "addFriend", "removeFriend",
+        "getNews"};
+    for (const requesttable::DomainFile& file : requesttable::LoadDomainFiles())
+        for (const requesttable::Entry& entry : file.entries)
+            if (ownRules.contains(entry.action))
+                server.Control({{"cmd", "fault"}, {"action", entry.action}, {"kind", "status"}, {"status", 200},
+                                {"body", {{"result", entry.result}, {"events", engine::Json::array()}}}});
 
     std::set<std::string> waiting;
     std::size_t sent = 0;

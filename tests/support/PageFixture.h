@@ -65,9 +65,9 @@ struct Sent {
 // For pages that only send through town::TownRequests, TownPageTest (TownPageFixture.h) is lighter.
 class PageTest : public WorldTest {
 protected:
-    // `registerFolders` offers what the folders under test add to the UI root (their Register),
-    // before the root is built; the town's is always offered.
-    explicit PageTest(const std::function<void()>& registerFolders = {})
+    PageTest() : PageTest(std::function<void()>{}) {}
+    // `registerFolders` offers what the folders above town add to the UI, before it is built.
+    explicit PageTest(const std::function<void()>& registerFolders)
     {
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>(_deviceFolder.Path()));
         _previousPush = engine::PushServices::SetInstance(std::make_shared<engine::FakePushService>());

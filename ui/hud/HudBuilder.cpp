@@ -209,6 +209,8 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     auto& object = widgets::Rect("MainHUD", parent, Place::Stretch());
     auto& hud = object.AddComponent<MainHUD>();
     BuildTopLeft(hud, object);
+    // The payment offer's button, under the coins of its corner.
+    Part("PaymentOffer", hud.topLeft->GetGameObject(), root);
     BuildTopRight(hud, object);
     BuildMiddleLeft(hud, object);
     BuildBottomLeft(hud, object);

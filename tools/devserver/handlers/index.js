@@ -6,20 +6,23 @@
 // context: {fields, method, headers, world, link, log}; link is the connection's own state
 // ({socketID, eio, lang}) and may be changed by a handler.
 
+const store = require('./store');
+
 const HANDLERS = new Map(Object.entries({
   ...require('./account'),
   ...require('./town'),
   ...require('./social'),
+  ...store,
 }));
+// The payment model follows the opening in a models event of its answer.
+HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
 
 function acknowledge() {
   return { result: { status: 'ok' } };
 }
 
-// `tableEntry`: the request-table entry the request matched, or none. With `sampleAnswer` the
-// entry's result answers even an action with a handler of its own.
-function handlerFor(action, tableEntry, sampleAnswer = false) {
-  if (sampleAnswer && tableEntry) return () => ({ result: structuredClone(tableEntry.result) });
+// `tableEntry`: the request-table entry the request matched, or none.
+function handlerFor(action, tableEntry) {
   const own = HANDLERS.get(action);
   if (own !== undefined) return own;
   if (tableEntry) return () => ({ result: structuredClone(tableEntry.result) });

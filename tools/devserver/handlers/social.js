@@ -74,7 +74,7 @@ function userProfile(world, p) {
 }
 
 function social(world) {
-  return world.state('social', () => ({ chatIDs: { global: 5000, group: 7000 }, friendStatus: new Map(), mail: null }));
+  return world.domain('social', () => ({ chatIDs: { global: 5000, group: 7000 }, friendStatus: new Map(), mail: null }));
 }
 
 function mail(world) {

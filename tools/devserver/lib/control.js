@@ -95,12 +95,8 @@ function createControl(env) {
     // With "enabled": true, requests in the request table are also held to its values.
     checkRequests: (cmd) => {
       if (typeof cmd.enabled !== 'boolean') throw new ControlError(400, '"enabled" must be true or false');
-      if (cmd.sampleAnswers !== undefined && typeof cmd.sampleAnswers !== 'boolean') {
-        throw new ControlError(400, '"sampleAnswers" must be true or false');
-      }
       requestChecks.enabled = cmd.enabled;
-      requestChecks.sampleAnswers = cmd.sampleAnswers ?? false;
-      return { checkRequests: requestChecks.enabled, sampleAnswers: requestChecks.sampleAnswers, entries: requestTable.size() };
+      return { checkRequests: requestChecks.enabled, entries: requestTable.size() };
     },
 
     drop: async (cmd) => {

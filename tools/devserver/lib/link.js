@@ -119,9 +119,8 @@ function attachLink(socket, env) {
     const { fields, method, headers } = envelope;
     // Pushes a batch of events to the other sockets in a room.
     const pushToRoom = (room, batch) => socket.to(room).emit('serverEvents', batch);
-    const sample = env.requestChecks.sampleAnswers && tableEntry && !['initApp', 'refresh'].includes(fields.action);
     try {
-      const outcome = handlerFor(fields.action, tableEntry, sample)({ fields, method, headers, world: env.world, link, log, pushToRoom });
+      const outcome = handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log, pushToRoom });
       if (outcome?.maxAgeMs !== undefined) answer.maxAgeMs = outcome.maxAgeMs;
       return responseBody(outcome);
     } catch (e) {

@@ -121,9 +121,6 @@ class RequestChecks {
 
   reset() {
     this.enabled = false;
-    // Listed actions answered with their entry's result instead of their handler's (initApp and
-    // refresh keep theirs): for a client that holds every sample to its own result.
-    this.sampleAnswers = false;
     this._checked = 0;
     this._mismatches = [];
   }
