@@ -76,8 +76,10 @@ engine::Button& SocialParts::Button(std::string name, engine::GameObject& parent
 {
     engine::Button& button = widgets::TextButton(std::move(name), parent, place, "", sprite);
     engine::Text* caption = button.GetGameObject().GetComponentInChildren<engine::Text>(true);
-    caption->SetFontSize(22);
-    caption->SetResizeTextMaxSize(22);
+    // Large text: white reads on every button colour at that size.
+    caption->SetFontSize(24);
+    caption->SetResizeTextMaxSize(24);
+    caption->SetResizeTextMinSize(24);
     caption->GetGameObject().AddComponent<scene::ui::Translator>(std::string(captionKey));
     return button;
 }

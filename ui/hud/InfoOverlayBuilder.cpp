@@ -139,6 +139,9 @@ InfoOverlay& BuildInfoOverlay(engine::GameObject& hud)
     auto& overlay = panel.AddComponent<InfoOverlay>();
     handle.AddComponent<engine::Button>().OnClick().AddListener([&overlay] { overlay.OnToggleClick(); });
 
+    overlay.chatDisplay = &BuildChatDisplay(panel);
+    overlay.questTracker = &BuildQuestTracker(panel);
+    overlay.inactivePane = &BuildInactivePane(panel, overlay);
     overlay.header = &Caption(panel, "Header", {0, 1}, {InfoOverlay::SIZE.x - 100, 28}, {12, -3}, 20, engine::TextAnchor::MiddleLeft);
     WidgetParts::Rect(overlay.header->GetGameObject()).SetPivot({0, 1});
     overlay.header->SetFontStyle(engine::FontStyle::Bold);
@@ -153,9 +156,6 @@ InfoOverlay& BuildInfoOverlay(engine::GameObject& hud)
     icon.SetActive(false);
     overlay.mcNotification = &icon;
 
-    overlay.chatDisplay = &BuildChatDisplay(panel);
-    overlay.questTracker = &BuildQuestTracker(panel);
-    overlay.inactivePane = &BuildInactivePane(panel, overlay);
     return overlay;
 }
 

@@ -50,7 +50,11 @@ engine::Prefab PageTabsBuilder::Tab(std::string icon, std::string captionKey)
         button.icon = &widgets::AddImage(picture, icon);
         button.icon->SetType(engine::Image::Type::Simple);
         auto& caption = widgets::Rect("Caption", root, {{0, 0}, {1, 1}, {-64, -8}, {26, 0}});
-        widgets::AddText(caption, "", 22, engine::TextAnchor::MiddleLeft).GetGameObject().AddComponent<Translator>(captionKey);
+        button.caption = &widgets::AddText(caption, "", 24, engine::TextAnchor::MiddleLeft);
+        button.caption->SetResizeTextMinSize(14);
+        // Dark enough under the white caption of an inactive tab.
+        button.inactiveColor = {0.45f, 0.45f, 0.45f, 1};
+        caption.AddComponent<Translator>(captionKey);
     });
 }
 
