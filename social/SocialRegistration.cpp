@@ -4,12 +4,13 @@
 #include "social/chat/ChatPagesController.h"
 #include "social/friends/FriendsPageBuilder.h"
 #include "social/friends/FriendsPages.h"
-#include "social/mail/MessagingPageBuilder.h"
 #include "social/mail/MessagingPages.h"
 #include "social/news/NewsPage.h"
 #include "social/news/NewsPageBuilder.h"
-#include "ui/windows/PageBuilders.h"
 #include "ui/windows/Page.h"
+#include "ui/windows/PageBuilders.h"
+#include "social/group/GroupRegistration.h"
+#include "social/mail/MessagingPageBuilder.h"
 
 namespace vorlApp::social {
 
@@ -22,6 +23,7 @@ void Register()
     pages.Add(SOCIAL, MessagingPages::TAG, [](engine::GameObject& content) -> Page& { return BuildMessagingPage(content); });
     pages.Add(SOCIAL, FriendsPages::TAG, [](engine::GameObject& content) -> Page& { return BuildFriendsPage(content); });
     pages.Add(SOCIAL, NewsPage::TAG, [](engine::GameObject& content) -> Page& { return BuildNewsPage(content); });
+    RegisterGroups();
 }
 
 } // namespace vorlApp::social

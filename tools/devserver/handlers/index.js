@@ -13,6 +13,7 @@ const HANDLERS = new Map(Object.entries({
   ...require('./town'),
   ...require('./social'),
   ...store,
+  ...require('./group').handlers,
 }));
 // The payment model follows the opening in a models event of its answer.
 HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));

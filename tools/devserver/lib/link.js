@@ -120,9 +120,13 @@ function attachLink(socket, env) {
     // Pushes a batch of events to the other sockets in a room.
     const pushToRoom = (room, batch) => socket.to(room).emit('serverEvents', batch);
     try {
-      const outcome = handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log, pushToRoom });
-      if (outcome?.maxAgeMs !== undefined) answer.maxAgeMs = outcome.maxAgeMs;
-      return responseBody(outcome);
+      // The opening stays the world's: it signs the client in.
+      const fromTable = env.requestChecks.tableAnswers && tableEntry && fields.action !== 'initApp';
+      const handler = fromTable ? () => ({ result: structuredClone(tableEntry.result) }) : handlerFor(fields.action, tableEntry);
+      const handled = handler({ fields, method, headers, world: env.world, link, log, pushToRoom });
+      // A handler may let its GET answer expire sooner: a list that changes while the client looks.
+      if (Number.isInteger(handled?.maxAgeMs)) answer.maxAgeMs = handled.maxAgeMs;
+      return responseBody(handled);
     } catch (e) {
       log.error(`handler of ${fields.action} failed: ${e.stack ?? e}`);
       answer.statusCode = 500;
