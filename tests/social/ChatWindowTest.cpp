@@ -68,7 +68,7 @@ TEST_F(ChatWindowTest, AFullHistoryFillsFiftyRowsNewestOnTopAndTheNextMessageReu
     const auto* row = page.messageContainer->GetChild(0).GetComponent<ChatWindowMessage>();
     EXPECT_EQ(row->message->GetText(), scene::ui::StringExtensions::Literal("message 61"));
     EXPECT_EQ(row->username->GetText(), scene::ui::StringExtensions::Literal("Neighbour"));
-    EXPECT_EQ(row->datetime->GetText(), "5/28/2026 8:00:00 PM");
+    EXPECT_EQ(row->datetime->GetText(), "5/28/2026 10:00:00 PM") << "Berlin's clock face";
 }
 
 TEST_F(ChatWindowTest, ReopeningAddsOnlyWhatArrivedMeanwhileAndAGroupMessageOnlyLightsTheNotifier)

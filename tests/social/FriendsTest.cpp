@@ -155,7 +155,7 @@ TEST_F(FriendsTest, TheFriendButtonsFollowTheStatusAndTheGroupReadsAsTagAndName)
     EXPECT_EQ(rows[0]->groupInfo->GetText(), "");
     EXPECT_EQ(rows[0]->groupRank->GetText(), "");
     EXPECT_EQ(rows[1]->groupInfo->GetText(), StringExtensions::Literal("[] Tagless"));
-    EXPECT_EQ(rows[1]->groupRank->GetText(), "Leader");
+    EXPECT_EQ(rows[1]->groupRank->GetText(), vorlApp::models::Localization::Get("group.rank.2"));
 
     rows[1]->SetFriendAction("unknown");
     EXPECT_EQ(Buttons(*rows[1]), "add remove ") << "an unknown status changes nothing";

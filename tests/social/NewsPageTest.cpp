@@ -71,7 +71,7 @@ TEST_F(NewsPageTest, TheEntryBuildsItsBlocksAndItsTextAndTitleReadAsWritten)
     EXPECT_FALSE(page.loadingHint->ActiveSelf());
     EXPECT_TRUE(page.newsDisplay->ActiveSelf());
     EXPECT_EQ(page._textHeadline->GetText(), engine::RichText::Literal("Winter <b>update</b>"));
-    EXPECT_EQ(page._txtDate->GetText(), "5/20/2026 8:00 AM");
+    EXPECT_EQ(page._txtDate->GetText(), "5/20/2026 10:00 AM") << "Berlin's clock face";
     auto blocks = Blocks();
     ASSERT_EQ(blocks.size(), 3u);
     const auto runs = engine::RichText::Read(blocks[0]->GetComponent<engine::Text>()->GetText());

@@ -141,7 +141,7 @@ TEST_F(ThreadListTest, TheParticipantLineNamesTheWriterTheOneOrTheFirstAndCounts
                                                        StringExtensions::Literal("[GW] Grey Wolves") + ", " +
                                                        StringExtensions::Literal("Testplayer"));
     EXPECT_EQ(RowOf(1).writerName->GetColor(), ThreadItem::unreadColor);
-    EXPECT_EQ(RowOf(1).messageDate->GetText(), "7:00 PM") << "today: the time";
+    EXPECT_EQ(RowOf(1).messageDate->GetText(), "9:00 PM") << "today on Berlin's clock face: the time";
 }
 
 TEST_F(ThreadListTest, IgnoringDimsTheRowAtOnceAndTheAdministrationsMailHasNoIgnoreButtons)

@@ -47,7 +47,8 @@ protected:
             posts.emplace_back(post->nameAndDate->GetText(), post->threadPost->ChildAlignment() == engine::TextAnchor::UpperRight);
         return posts;
     }
-    static std::string Line(const std::string& who) { return who + ", 5/28/2026, 7:00 PM"; }
+    // 19:00 UTC on Berlin's clock face.
+    static std::string Line(const std::string& who) { return who + ", 5/28/2026, 9:00 PM"; }
 };
 
 TEST_F(ThreadPanelTest, ThePlayersOwnPostsAreOnTheRightOfHisListAndTheGroupsOnTheRightOfTheGroups)
