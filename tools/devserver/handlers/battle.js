@@ -98,17 +98,13 @@ function record(stored, now) {
   return { ...structuredClone(stored.result), winner: ended ? stored.winner : 'none' };
 }
 
-function startBattle({ fields, world, log }) {
-  const params = parseParams(fields.params);
-  if (!params || !Number.isInteger(params.sectorID)) {
-    log.warn(`startBattle: unreadable params ${JSON.stringify(fields.params)}`);
-    return { result: { status: 'error', msg: 'bad params' } };
-  }
-  const map = world.model('map');
-  const sector = findSector(map, params.sectorID);
+// A battle against `defender`: {units, positions, profile ($type-tagged), skin}, and optionally
+// `onSettle(world, won)`, run when the battle is reported, returning the events that go with the
+// report.
+function stageBattle({ world }, params, defender) {
   const units = counts(params.units, BATTLE_UNITS);
   if (Object.keys(units).length === 0) return { result: { status: 'error', msg: 'no units' } };
-  const defenderStart = counts(sector?.units, DEFENSE_UNITS);
+  const defenderStart = counts(defender.units, DEFENSE_UNITS);
   const outcome = fight(units, defenderStart);
   const battles = battlesOf(world);
   const battleID = battles.nextID++;
@@ -118,12 +114,12 @@ function startBattle({ fields, world, log }) {
   const result = {
     status: 'ok', battleID, sectorID: params.sectorID, winner: 'none', revengeID: 0,
     attacker: profileOfPlayer(user),
-    defender: { $type: 'npc', faction: 'mafia' },
+    defender: structuredClone(defender.profile ?? { $type: 'npc', faction: 'mafia' }),
     battle: {
       attacker: { startUnits: units, endUnits: outcome.attackerEnd, boosters: Array.isArray(params.boosters) ? params.boosters : [],
         positions: params.positions ?? {}, skin: 'default' },
-      defender: { startUnits: defenderStart, endUnits: outcome.defenderEnd, boosters: [], positions: sector?.positions ?? {},
-        skin: 'default' },
+      defender: { startUnits: defenderStart, endUnits: outcome.defenderEnd, boosters: [], positions: defender.positions ?? {},
+        skin: defender.skin ?? 'default' },
       medEvac: 0,
       loot: outcome.winner === 'attacker' ? { money: 120 } : {},
       rankPoints: outcome.winner === 'attacker' ? 5 : 0,
@@ -132,9 +128,26 @@ function startBattle({ fields, world, log }) {
     dtStart: new Date(start).toISOString(),
     dtEnd: new Date(dtEnd).toISOString(),
   };
-  battles.byID.set(battleID, { result, winner: outcome.winner, dtEnd, reported: false });
+  battles.byID.set(battleID, { result, winner: outcome.winner, dtEnd, reported: false, onSettle: defender.onSettle });
   const patched = world.patchModel('map', { activeBattles: { [params.sectorID]: { sectorID: params.sectorID, battleID, dtEnd: result.dtEnd } } });
   return { models: { map: patched }, result: record(battles.byID.get(battleID), start) };
+}
+
+function readParams({ fields, log }) {
+  const params = parseParams(fields.params);
+  if (!params || !Number.isInteger(params.sectorID)) {
+    log.warn(`startBattle: unreadable params ${JSON.stringify(fields.params)}`);
+    return null;
+  }
+  return params;
+}
+
+// An attack on a sector of the map: its units defend.
+function startBattle(context) {
+  const params = readParams(context);
+  if (!params) return { result: { status: 'error', msg: 'bad params' } };
+  const sector = findSector(context.world.model('map'), params.sectorID);
+  return stageBattle(context, params, { units: sector?.units, positions: sector?.positions });
 }
 
 function getBattleInfo({ fields, world, tableEntry }) {
@@ -173,14 +186,18 @@ function settle(world, stored) {
   world.setModel('map', map);
   const user = world.model('user');
   world.patchModel('user', { numUnreadBattles: (user?.numUnreadBattles ?? 0) + 1 });
+  return stored.onSettle ? stored.onSettle(world, stored.winner === 'attacker') ?? [] : [];
 }
 
 function refresh(context) {
   const answer = account.refresh(context);
   const due = dueReports(context.world);
   if (due.length === 0) return answer;
-  for (const stored of due) settle(context.world, stored);
-  const events = due.map((stored) => ({ $type: 'battleReportEvent', battle: record(stored, now(context.world)) }));
+  const events = [];
+  for (const stored of due) {
+    const settled = settle(context.world, stored);
+    events.push({ $type: 'battleReportEvent', battle: record(stored, now(context.world)) }, ...settled);
+  }
   return { ...account.refresh(context), events };
 }
 
@@ -224,4 +241,8 @@ function buyBoosterItem({ fields, world, log }) {
   return { models: { user: patched }, result: { status: 'ok' } };
 }
 
-module.exports = { startBattle, getBattleInfo, refresh, getBattles, markBattlesRead, buyBoosterItem };
+module.exports = {
+  handlers: { startBattle, getBattleInfo, refresh, getBattles, markBattlesRead, buyBoosterItem },
+  // For the other kinds of battle (handlers/pvp.js): the same computation against other defenders.
+  stageBattle, readParams, now, DEFENSE_UNITS,
+};

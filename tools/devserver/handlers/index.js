@@ -12,11 +12,14 @@ const store = require('./store');
 const HANDLERS = new Map(Object.entries({
   ...require('./account'),
   ...require('./town'),
-  ...require('./battle'),
+  ...require('./battle').handlers,
   ...require('./social'),
   ...store,
   ...require('./group').handlers,
   ...require('./progression'),
+  // After the battles: its startBattle takes the duel, revenge and challenge sectors and hands the
+  // others on.
+  ...require('./pvp'),
 }));
 // The payment model follows the opening in a models event of its answer.
 HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
