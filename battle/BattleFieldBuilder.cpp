@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/BattleController.h"
+#include "battle/BattleDefenseController.h"
 #include "battle/BattlePlayController.h"
+#include "battle/DefensePositionController.h"
 #include "battle/BattleStartController.h"
 #include "battle/LocationBattleController.h"
 #include "battle/PositionController.h"
@@ -53,6 +56,14 @@ constexpr int LATTICE_HALF_X = 20;
 constexpr int LATTICE_HALF_Z = 6;
 // The field lies this much nearer than where the start pose looks, below the side panels.
 constexpr float FIELD_PULL = 0.35f;
+// The defense's camera stands farther off than the start pose: its slots are spread wider, right of
+// where it looks (clear of the main building), with the spawn point beyond them and the point its
+// units look at to the left.
+constexpr float DEFENSE_SPREAD = 2.0f;
+constexpr float DEFENSE_CENTER_X = 1.05f;
+constexpr float DEFENSE_SHIFT_X = 0.6f;
+constexpr float DEFENSE_SPAWN_X = 2.0f;
+constexpr float DEFENSE_SHOOT_AT_X = -3.0f;
 
 Vector3 SlotPlace(bool attacker, int stage, int slot)
 {
@@ -76,20 +87,32 @@ GameObject& Point(const std::string& name, GameObject& parent, Vector3 local, Fi
     return object;
 }
 
-// Where the start pose of the camera looks at the ground, and the frame the field is laid out in.
-GameObject& FieldRoot(scene::AView& view, const scene::CameraState& start, float groundY)
+// Where a pose of the camera looks at the ground (a little nearer), and the frame a field is laid
+// out in there: z away from the camera.
+struct Frame {
+    Vector3 position;
+    engine::Quaternion rotation;
+};
+
+Frame FieldFrame(scene::AView& view, const scene::CameraState& pose, float groundY)
 {
     const engine::Transform& rig = view.GetCamera().GetTransform();
-    const Vector3 eye = rig.TransformPoint(start.position);
-    const Vector3 forward = rig.TransformDirection(start.rotation * Vector3::FORWARD);
+    const Vector3 eye = rig.TransformPoint(pose.position);
+    const Vector3 forward = rig.TransformDirection(pose.rotation * Vector3::FORWARD);
     const float down = forward.y < -0.05f ? -forward.y : 0.05f;
     Vector3 ground = eye + forward * ((eye.y - groundY) / down);
     ground.y = groundY;
     Vector3 away{forward.x, 0, forward.z};
     away = away.SqrMagnitude() > 1e-6f ? away.Normalized() : Vector3::FORWARD;
+    return {ground - away * FIELD_PULL, engine::Quaternion::LookRotation(away)};
+}
+
+GameObject& FieldRoot(scene::AView& view, const scene::CameraState& start, float groundY)
+{
+    const Frame frame = FieldFrame(view, start, groundY);
     auto& root = GameObject::Create("BattleField", &view.GetGameObject());
-    root.GetTransform().SetPosition(ground - away * FIELD_PULL);
-    root.GetTransform().SetRotation(engine::Quaternion::LookRotation(away));
+    root.GetTransform().SetPosition(frame.position);
+    root.GetTransform().SetRotation(frame.rotation);
     return root;
 }
 
@@ -101,8 +124,13 @@ engine::Canvas& LabelCanvas(const std::string& name, GameObject& parent, int ord
     return canvas;
 }
 
-// The cover bonus over an own slot of the setup.
-void BonusPlate(StartPositionController& slot, GameObject& labels, engine::Camera* camera)
+struct Plate {
+    GameObject* holder = nullptr;
+    engine::Text* text = nullptr;
+};
+
+// The cover bonus over an own slot of a setup.
+Plate BonusPlate(engine::Component& slot, GameObject& labels, engine::Camera* camera)
 {
     auto& holder = GameObject::Create(slot.GetGameObject().Name() + "Plate", &labels);
     holder.AddComponent<engine::RectTransform>().SetSizeDelta({0, 0});
@@ -113,9 +141,9 @@ void BonusPlate(StartPositionController& slot, GameObject& labels, engine::Camer
     anchor.offset = {0, -24};
     auto& plate = widgets::Rect("Plate", holder, widgets::Place::Center({72, 30}));
     widgets::AddImage(plate, "panel_dark", {1, 1, 1, 0.85f});
-    slot.bonusText = &widgets::Label(plate, "", 20, engine::TextAnchor::MiddleCenter, {0.55f, 0.95f, 0.45f, 1});
+    auto& text = widgets::Label(plate, "", 20, engine::TextAnchor::MiddleCenter, {0.55f, 0.95f, 0.45f, 1});
     anchor.content = &plate;
-    slot.bonusPlate = &holder;
+    return {&holder, &text};
 }
 
 GameObject& Disc(const std::string& name, GameObject& parent, Vector3 local, engine::Color tint)
@@ -127,8 +155,11 @@ GameObject& Disc(const std::string& name, GameObject& parent, Vector3 local, eng
     return object;
 }
 
+// What a location adds to its field before the walking graph is laid over it.
+using MoreOfTheField = std::function<void(LocationBattleController& controller, Field& field)>;
+
 template<class C>
-C& BuildLocation(scene::AView& view, const LocationBattleController::CameraStates& states, float groundY)
+C& BuildLocation(scene::AView& view, const LocationBattleController::CameraStates& states, float groundY, const MoreOfTheField& more = {})
 {
     Field field;
     auto& root = FieldRoot(view, *states.start, groundY);
@@ -191,7 +222,9 @@ C& BuildLocation(scene::AView& view, const LocationBattleController::CameraState
         field.points.push_back(own.GetTransform().Position());
         own.AddComponent<engine::SphereCollider>(0.16f, Vector3{0, 0.08f, 0});
         auto& ownSlot = own.AddComponent<StartPositionController>();
-        BonusPlate(ownSlot, plates.GetGameObject(), field.camera);
+        const Plate plate = BonusPlate(ownSlot, plates.GetGameObject(), field.camera);
+        ownSlot.bonusPlate = plate.holder;
+        ownSlot.bonusText = plate.text;
         start.attackerPositions.push_back(&ownSlot);
         auto& other = Disc("DefenderSlot" + std::to_string(slot), startObject, SlotPlace(false, 0, slot), {1, 0.55f, 0.5f, 1});
         field.points.push_back(other.GetTransform().Position());
@@ -199,16 +232,31 @@ C& BuildLocation(scene::AView& view, const LocationBattleController::CameraState
     }
     controller.battleStart = &start;
 
+    if (more)
+        more(controller, field);
+
     // A lattice with its diagonals, so that no walkway crosses a point the actors stop at; the
-    // points beside the spawn points hang on the lattice point nearest to each.
+    // points beside the spawn points hang on the lattice point nearest to each. It reaches every
+    // stop of the field.
+    int minX = -LATTICE_HALF_X;
+    int maxX = LATTICE_HALF_X;
+    int minZ = -LATTICE_HALF_Z;
+    int maxZ = LATTICE_HALF_Z;
+    for (const Vector3& point : field.points) {
+        const Vector3 local = root.GetTransform().InverseTransformPoint(point);
+        minX = std::min(minX, static_cast<int>(std::floor(local.x / LATTICE_STEP)));
+        maxX = std::max(maxX, static_cast<int>(std::ceil(local.x / LATTICE_STEP)));
+        minZ = std::min(minZ, static_cast<int>(std::floor(local.z / LATTICE_STEP)));
+        maxZ = std::max(maxZ, static_cast<int>(std::ceil(local.z / LATTICE_STEP)));
+    }
     auto graph = std::make_shared<engine::NavGraph>();
-    const int columns = 2 * LATTICE_HALF_X + 1;
-    const int rows = 2 * LATTICE_HALF_Z + 1;
+    const int columns = maxX - minX + 1;
+    const int rows = maxZ - minZ + 1;
     for (int x = 0; x < columns; ++x)
         for (int z = 0; z < rows; ++z)
             graph->AddPoint(root.GetTransform().TransformPoint(
-                {static_cast<float>(x - LATTICE_HALF_X) * LATTICE_STEP, 0, static_cast<float>(z - LATTICE_HALF_Z) * LATTICE_STEP}));
-    auto at = [](int x, int z) { return static_cast<std::size_t>(x * (2 * LATTICE_HALF_Z + 1) + z); };
+                {static_cast<float>(x + minX) * LATTICE_STEP, 0, static_cast<float>(z + minZ) * LATTICE_STEP}));
+    auto at = [rows](int x, int z) { return static_cast<std::size_t>(x * rows + z); };
     for (int x = 0; x < columns; ++x)
         for (int z = 0; z < rows; ++z) {
             if (x + 1 < columns)
@@ -222,14 +270,44 @@ C& BuildLocation(scene::AView& view, const LocationBattleController::CameraState
         }
     for (const Vector3& point : field.points) {
         const Vector3 local = root.GetTransform().InverseTransformPoint(point);
-        const int x = std::clamp(static_cast<int>(std::lround(local.x / LATTICE_STEP)) + LATTICE_HALF_X, 0, columns - 1);
-        const int z = std::clamp(static_cast<int>(std::lround(local.z / LATTICE_STEP)) + LATTICE_HALF_Z, 0, rows - 1);
+        const int x = std::clamp(static_cast<int>(std::lround(local.x / LATTICE_STEP)) - minX, 0, columns - 1);
+        const int z = std::clamp(static_cast<int>(std::lround(local.z / LATTICE_STEP)) - minZ, 0, rows - 1);
         const std::size_t nearest = at(x, z);
         if ((graph->Point(nearest) - point).SqrMagnitude() > 1e-6f)
             graph->Connect(graph->AddPoint(point), nearest);
     }
     controller.navGraph = graph;
     return controller;
+}
+
+// The town's defense, where the defense pose of the town's camera looks: six slots in two columns
+// facing the way attackers come (to the left), a spawn point to their right, all on the field's
+// walking graph.
+void BuildDefense(LocationBattleController& town, Field& field)
+{
+    const Frame frame = FieldFrame(*town.view.Get(), *vorlApp::town::TownCameraController::STATE_BATTLE_DEFENSE, 0);
+    auto& defense = GameObject::Create("BattleDefense", &town.GetGameObject());
+    defense.SetActive(false);
+    defense.GetTransform().SetPosition(frame.position);
+    defense.GetTransform().SetRotation(frame.rotation);
+    auto& controller = defense.AddComponent<BattleDefenseController>();
+    controller.battleController = &town;
+    controller.spawnPoint = &Point("DefenseSpawnPoint", defense, {DEFENSE_SPAWN_X, 0, 0}, field);
+    controller.defaultShootAtPoint = &Point("DefenseShootAtPoint", defense, {DEFENSE_SHOOT_AT_X, 0, 0}, field);
+    controller.defenderLabelTemplate = UnitLabelBuilder::Label(false);
+    engine::Canvas& plates = LabelCanvas("SlotLabels", defense, -45);
+    for (int slot = 0; slot < SLOTS; ++slot) {
+        const Vector3 place = (SlotPlace(false, 0, slot) - Vector3{DEFENSE_CENTER_X, 0, 0}) * DEFENSE_SPREAD + Vector3{DEFENSE_SHIFT_X, 0, 0};
+        auto& disc = Disc("DefenseSlot" + std::to_string(slot), defense, place, engine::Color::WHITE);
+        field.points.push_back(disc.GetTransform().Position());
+        disc.AddComponent<engine::SphereCollider>(0.16f, Vector3{0, 0.08f, 0});
+        auto& position = disc.AddComponent<DefensePositionController>();
+        const Plate plate = BonusPlate(position, plates.GetGameObject(), field.camera);
+        position.bonusPlate = plate.holder;
+        position.bonusText = plate.text;
+        controller.positions.push_back(&position);
+    }
+    town.battleDefense = &defense;
 }
 
 float LocationGround(scene::AView& view)
@@ -256,11 +334,9 @@ BattleController& BattleFieldBuilder::Build(GameObject& root, vorlApp::town::Tow
     auto& battles = root.AddComponent<BattleController>();
 
     auto& townBattle = BuildLocation<TownBattleController>(
-        town, {TownCameraController::STATE_BATTLE_START, TownCameraController::STATE_BATTLE_MIDDLE, TownCameraController::STATE_BATTLE_END}, 0);
+        town, {TownCameraController::STATE_BATTLE_START, TownCameraController::STATE_BATTLE_MIDDLE, TownCameraController::STATE_BATTLE_END}, 0,
+        &BuildDefense);
     townBattle.startButtonY = 60;
-    auto& defense = GameObject::Create("BattleDefense", &townBattle.GetGameObject());
-    defense.SetActive(false);
-    townBattle.battleDefense = &defense;
     town.battleController = &townBattle;
 
     auto& npc = AtLocation<NpcBattleController, BattleLocation::Npc>(locations.npc, 60);

@@ -1,5 +1,6 @@
 #include "battle/BattleHudBuilder.h"
 
+#include "battle/BattleDefenseHud.h"
 #include "battle/BattlePartyOverlayController.h"
 #include "battle/BattlePlayHud.h"
 #include "battle/BattleStartHud.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/Translator.h"
 #include "ui/widgets/Widgets.h"
 
 namespace battle {
@@ -57,6 +59,33 @@ BattleStartHud& BattleHudBuilder::BuildStart(engine::GameObject& place, scene::u
     hud.introFightOverlay = &IntroOverlay("IntroFightOverlay", root, {{0.5f, 0}, {0.5f, 0}, {260, 96}, {0, 24}, {0.5f, 0}});
     BattleStartHud* self = &hud;
     start.OnClick().AddListener([self] { self->OnStartClick(); });
+    hud.closeButton->OnClick().AddListener([self] { self->OnCloseClick(); });
+    root.SetActive(true);
+    return hud;
+}
+
+BattleDefenseHud& BattleHudBuilder::BuildDefense(engine::GameObject& place, scene::ui::HeadUpDisplayController&)
+{
+    auto& root = widgets::Rect("BattleDefense", place, Place::Stretch());
+    root.SetActive(false);
+    auto& hud = root.AddComponent<BattleDefenseHud>();
+    hud.ownNamePlate = &BattleWidgets::PartyPanel("OwnNamePlate", root, {{0, 1}, {0, 1}, PANEL, {12, -12}, {0, 1}});
+    hud.booster = &BattleWidgets::BoosterBar(root, {{1, 0}, {1, 0}, {2 * 84, 80}, {-16, 16}, {1, 0}}, {"powerDefensive", "healthDefensive"});
+    auto& save = BattleWidgets::KeyButton("SaveButton", root, {{0.5f, 0}, {0.5f, 0}, {240, 76}, {0, 24}, {0.5f, 0}}, "battleDefense.save");
+    save.GetGameObject().SetActive(false);
+    hud.saveButton = &save;
+    // The mark that the field shows the stored defense, beside the save button.
+    auto& saved = widgets::Rect("SaveState", root, {{0.5f, 0}, {0.5f, 0}, {220, 52}, {250, 36}, {0.5f, 0}});
+    widgets::AddImage(saved, "panel_dark", {1, 1, 1, 0.9f});
+    auto& check = widgets::Rect("Check", saved, {{0, 0.5f}, {0, 0.5f}, {36, 36}, {28, 0}});
+    widgets::AddImage(check, "check").SetType(engine::Image::Type::Simple);
+    BattleWidgets::Line("Text", saved, {{0, 0}, {1, 1}, {-60, 0}, {26, 0}}, 20).GetGameObject().AddComponent<scene::ui::Translator>(
+        "battleDefense.saved");
+    saved.SetActive(false);
+    hud.saveStateImage = &saved;
+    hud.closeButton = &CloseButton(root);
+    BattleDefenseHud* self = &hud;
+    save.OnClick().AddListener([self] { self->OnSaveClick(); });
     hud.closeButton->OnClick().AddListener([self] { self->OnCloseClick(); });
     root.SetActive(true);
     return hud;

@@ -10,14 +10,17 @@ class HeadUpDisplayController;
 
 namespace battle {
 
+class BattleDefenseHud;
 class BattlePlayHud;
 class BattleStartHud;
 
-// The battle's parts of the HUD, built into their places ("BattleStartHUD", "BattlePlayHUD").
+// The battle's parts of the HUD, built into their places ("BattleStartHUD", "BattlePlayHUD",
+// "BattleDefenseHUD").
 class BattleHudBuilder {
 public:
     static BattleStartHud& BuildStart(engine::GameObject& place, scene::ui::HeadUpDisplayController& hud);
     static BattlePlayHud& BuildPlay(engine::GameObject& place, scene::ui::HeadUpDisplayController& hud);
+    static BattleDefenseHud& BuildDefense(engine::GameObject& place, scene::ui::HeadUpDisplayController& hud);
 };
 
 } // namespace battle

@@ -1,6 +1,7 @@
 #include "battle/BattlePageBuilders.h"
 
 #include "battle/BattleBoosterPage.h"
+#include "battle/BattleDefenseUnitPage.h"
 #include "battle/BattleStartUnitPage.h"
 #include "battle/BattleWidgets.h"
 #include "battle/DamageMatrix.h"
@@ -24,21 +25,22 @@ using widgets::Place;
 using vorlApp::town::UnitWidgets;
 
 constexpr const char* BATTLE_TYPES[] = {"trooper", "engineer", "support", "assault", "recon", "specops"};
+constexpr const char* DEFENSE_TYPES[] = {"trooper2", "gunner", "support2", "assault2", "sniper", "response"};
 constexpr engine::Color INK = vorlApp::town::PageParts::INK;
 
-} // namespace
-
-scene::ui::Page& BattlePageBuilders::StartUnitPage(engine::GameObject& content)
+// The unit page of a setup: the type buttons of its class along the top (each named after its
+// type), the picture and cover bonus, the damage matrix, the slider, the number field and submit.
+template<class T>
+T& UnitPage(engine::GameObject& content, const char* objectName, const char* tag, const char* const (&types)[6], const char* submitKey)
 {
-    auto& object = widgets::Rect("BattleStartUnitPage", content, Place::Center({760, 420}));
-    object.SetTag(BattleStartUnitPage::TAG);
+    auto& object = widgets::Rect(objectName, content, Place::Center({760, 420}));
+    object.SetTag(tag);
     object.SetActive(false);
-    auto& page = object.AddComponent<BattleStartUnitPage>();
+    auto& page = object.AddComponent<T>();
 
-    // The type buttons along the top, each named after its type.
     auto& row = widgets::Rect("Units", object, {{0, 1}, {1, 1}, {-40, 96}, {0, -16}, {0.5f, 1}});
     float x = 0;
-    for (const char* type : BATTLE_TYPES) {
+    for (const char* type : types) {
         auto& button = widgets::Rect(type, row, {{0, 0.5f}, {0, 0.5f}, {112, 92}, {56 + x, 0}});
         auto& selector = button.AddComponent<UnitSelector>();
         selector.background = &widgets::AddImage(button, "panel");
@@ -52,7 +54,7 @@ scene::ui::Page& BattlePageBuilders::StartUnitPage(engine::GameObject& content)
     }
 
     auto& picture = widgets::Rect("UnitImage", object, {{0, 0.5f}, {0, 0.5f}, {150, 150}, {95, -10}});
-    page.unitImage = &widgets::AddImage(picture, "units/trooper");
+    page.unitImage = &widgets::AddImage(picture, std::string("units/") + types[0]);
     page.unitImage->SetPreserveAspect(true);
     page.positionEffectValue = &BattleWidgets::Line("PositionEffectValue", object, {{0, 0.5f}, {0, 0.5f}, {150, 34}, {95, -105}}, 26,
                                                     engine::TextAnchor::MiddleCenter);
@@ -83,9 +85,22 @@ scene::ui::Page& BattlePageBuilders::StartUnitPage(engine::GameObject& content)
     page.slider->OnValueChanged().AddListener([&page](float) { page.OnSliderChange(); });
     page.input = &UnitWidgets::NumberField("Input", object, {{0, 0}, {0, 0}, {110, 44}, {600, 120}});
     page.input->OnValueChanged().AddListener([&page](const std::string&) { page.OnInputChange(); });
-    auto& submit = BattleWidgets::KeyButton("Submit", object, {{1, 0}, {1, 0}, {200, 60}, {-120, 40}}, "battleStartUnit.submit");
+    auto& submit = BattleWidgets::KeyButton("Submit", object, {{1, 0}, {1, 0}, {200, 60}, {-120, 40}}, submitKey);
     submit.OnClick().AddListener([&page] { page.OnSubmitClick(); });
     return page;
+}
+
+} // namespace
+
+scene::ui::Page& BattlePageBuilders::StartUnitPage(engine::GameObject& content)
+{
+    return UnitPage<BattleStartUnitPage>(content, "BattleStartUnitPage", BattleStartUnitPage::TAG, BATTLE_TYPES, "battleStartUnit.submit");
+}
+
+scene::ui::Page& BattlePageBuilders::DefenseUnitPage(engine::GameObject& content)
+{
+    return UnitPage<BattleDefenseUnitPage>(content, "BattleDefenseUnitPage", BattleDefenseUnitPage::TAG, DEFENSE_TYPES,
+                                           "battleDefenseUnit.submit");
 }
 
 scene::ui::Page& BattlePageBuilders::BoosterPage(engine::GameObject& content)

@@ -10,10 +10,11 @@ class Page;
 
 namespace battle {
 
-// The attack setup's window pages, each hidden under the window's content, tagged.
+// The setups' window pages, each hidden under the window's content, tagged.
 class BattlePageBuilders {
 public:
     static scene::ui::Page& StartUnitPage(engine::GameObject& content);
+    static scene::ui::Page& DefenseUnitPage(engine::GameObject& content);
     static scene::ui::Page& BoosterPage(engine::GameObject& content);
 };
 

@@ -2,6 +2,7 @@
 
 #include "battle/BattleBoosterPage.h"
 #include "battle/BattleController.h"
+#include "battle/BattleDefenseUnitPage.h"
 #include "battle/BattleFieldBuilder.h"
 #include "battle/BattleHudBuilder.h"
 #include "battle/BattlePageBuilders.h"
@@ -30,6 +31,7 @@ void Register()
     using scene::ui::Page;
     auto& pages = scene::ui::PageRegistry();
     pages.Add(BATTLE, BattleStartUnitPage::TAG, [](engine::GameObject& content) -> Page& { return BattlePageBuilders::StartUnitPage(content); });
+    pages.Add(BATTLE, BattleDefenseUnitPage::TAG, [](engine::GameObject& content) -> Page& { return BattlePageBuilders::DefenseUnitPage(content); });
     pages.Add(BATTLE, BattleBoosterPage::TAG, [](engine::GameObject& content) -> Page& { return BattlePageBuilders::BoosterPage(content); });
     pages.Add(BATTLE, BattleReportsPage::COLLECTION_TAG, [](engine::GameObject& content) -> Page& { return BattleReportBuilder::ReportList(content); });
     scene::ui::FullscreenRegistry().Add(BATTLE, BattleReport::TAG,
@@ -55,6 +57,8 @@ void Register()
     auto& parts = scene::ui::HudPartRegistry();
     parts.Add(BATTLE, "BattleStartHUD", [](engine::GameObject& place, scene::ui::HeadUpDisplayController& hud) { BattleHudBuilder::BuildStart(place, hud); });
     parts.Add(BATTLE, "BattlePlayHUD", [](engine::GameObject& place, scene::ui::HeadUpDisplayController& hud) { BattleHudBuilder::BuildPlay(place, hud); });
+    parts.Add(BATTLE, "BattleDefenseHUD",
+              [](engine::GameObject& place, scene::ui::HeadUpDisplayController& hud) { BattleHudBuilder::BuildDefense(place, hud); });
 }
 
 } // namespace battle

@@ -1,5 +1,6 @@
 #include "battle/LocationBattleController.h"
 
+#include "battle/BattleDefenseController.h"
 #include "battle/BattlePlayController.h"
 #include "battle/BattleStartController.h"
 #include "ui/views/ACameraController.h"
@@ -53,9 +54,11 @@ void LocationBattleController::ClearAll()
     RemoveAllUnits();
     if (battlePlay)
         battlePlay->Clear();
-    // FIXME: the defense setup's own clearing comes with its controller.
     if (battleStart)
         battleStart->Clear();
+    if (battleDefense)
+        if (auto* defense = battleDefense->GetComponent<BattleDefenseController>())
+            defense->Clear();
 }
 
 bool LocationBattleController::IsActive() const
