@@ -26,6 +26,7 @@
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
+#include "ui/windows/IDuelPage.h"
 #include "ui/payment/IPaymentController.h"
 #include "ui/sound/Sound.h"
 #include "ui/transitions/Transitions.h"
@@ -354,8 +355,11 @@ void GameController::ShowPvPDetails()
                 Controllers::battle().ShowBattlePlay(active->battleID);
                 return;
             }
-            // FIXME: the duel page (battle pages) takes the duel before it shows.
-            ui::Window::Show("pvpDetails");
+            auto duel = std::make_shared<vorlApp::models::Duel>(result.duel);
+            ui::Window::Show<ui::IDuelPage>(ui::IDuelPage::TAG, [duel](ui::IDuelPage* page) {
+                if (page)
+                    page->UpdateData(*duel);
+            });
         });
     });
 }
