@@ -110,7 +110,8 @@ public:
     static std::string SetLanguage();
     static void ChangeThreadCulture(const engine::Culture& culture);
 
-    // Raised when a request is handed to the link, and once when its handling ends.
+    // Raised once for every request, when it is handed to the link or parked until the link is
+    // ready, and once when its handling ends.
     static inline engine::Event<> OnStartRequest{"App.OnStartRequest"};
     static inline engine::Event<> OnEndRequest{"App.OnEndRequest"};
     static void EndRequestEvent();
@@ -164,6 +165,9 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // Whether the request's start was raised already (it waited for the link).
+    enum class Announced { No, Yes };
+    static void Send(std::shared_ptr<core::actions::RequestAction> action, Announced announced);
     void OnFullyInit();
     engine::Routine WaitForNetworkAndSocket();
 

@@ -16,6 +16,7 @@
 #include "ui/FeedbackController.h"
 #include "ui/feedback/FeedbackBuilder.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/LinkNotice.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
@@ -71,6 +72,7 @@ UiRoot BuildUiRoot()
     overlay.feedback = &BuildFeedback(overlayObject);
     overlay.dialog = &BuildDialog(overlayObject);
     BuildLoadingIndicator(overlayObject);
+    LinkNotice::Build(overlayObject);
 
     root.SetLayers(&hud, &overlay, &content);
     canvas.SetActive(true);
