@@ -13,6 +13,7 @@
 #include "ui/Dialog.h"
 #include "ui/ContentController.h"
 #include "ui/DialogBuilder.h"
+#include "ui/EscapeKey.h"
 #include "ui/FeedbackController.h"
 #include "ui/feedback/FeedbackBuilder.h"
 #include "ui/HeadUpDisplayController.h"
@@ -54,6 +55,7 @@ UiRoot BuildUiRoot()
 {
     auto& canvas = widgets::ScreenCanvas("UI");
     auto& root = canvas.AddComponent<UiController>();
+    canvas.AddComponent<EscapeKey>();
 
     HeadUpDisplayController& hud = HudBuilder::Build(canvas);
 
