@@ -310,6 +310,15 @@ TEST_F(AppTest, ScreensAndLinksOpenWhatTheyName)
     App::instance()->OpenStore();
     EXPECT_EQ(device->OpenedUrls(), (std::vector<std::string>{App::DefaultExternalLinks().at("help"),
                                         "https://play.google.com/store/apps/details?id=app.vorl.client"}));
+    EXPECT_EQ(scene::ui::Dialog::Visible(), std::nullopt);
+
+    // Without a program that opens links, the address is shown instead, as it is.
+    device->SetOpenUrlResult(false);
+    App::instance()->OpenExternalSite("imprint_en");
+    const auto shown = scene::ui::Dialog::Visible();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title, App::LINK_TITLE);
+    EXPECT_NE(shown->message.find(App::DefaultExternalLinks().at("imprint_en")), std::string::npos) << shown->message;
 }
 
 } // namespace
