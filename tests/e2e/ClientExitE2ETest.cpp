@@ -26,6 +26,7 @@
 #include <fmt/format.h>
 
 #include "e2e/support/ClientProcess.h"
+#include "e2e/support/ClosedPort.h"
 #include "e2e/support/DevServer.h"
 #include "engine/platform/Files.h"
 #include "support/TempDir.h"
@@ -41,29 +42,6 @@ constexpr int USAGE = 2;
 // loaded machine; one that cannot get them needs less.
 constexpr double GOOD_RUN_SECONDS = 8 * SLOWDOWN;
 constexpr double FAILED_RUN_SECONDS = 3 * SLOWDOWN;
-
-// A loopback port that is bound but not listening: a connect to it is refused.
-class ClosedPort {
-public:
-    ClosedPort()
-    {
-        _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (_fd < 0 || ::bind(_fd, reinterpret_cast<sockaddr*>(&address), size) != 0
-            || ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            throw std::runtime_error("cannot bind a loopback port");
-        _port = ntohs(address.sin_port);
-    }
-    ~ClosedPort() { ::close(_fd); }
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-
-private:
-    int _fd = -1;
-    int _port = 0;
-};
 
 std::vector<std::string> LinesWith(const std::string& text, const std::string& part)
 {
@@ -145,7 +123,7 @@ TEST(ClientExitE2E, TheExitStatusSaysWhetherTheRunHadASession)
 
 TEST(ClientExitE2E, AnUnreachableServerIsAFailedRun)
 {
-    ClosedPort port;
+    e2e::ClosedPort port;
     testing_support::TempDir data;
     const auto ended = ClientProcess::Run({RunArguments(port.BaseUrl(), data / "vorl", FAILED_RUN_SECONDS)});
     EXPECT_EQ(ended.status, NO_SESSION) << ended.output;
@@ -198,7 +176,7 @@ TEST(ClientExitE2E, UsageErrorsExitAtOnceWithOneLine)
 TEST(ClientExitE2E, WithoutAnyHomeTheDataFolderMustBeGiven)
 {
     // Not a folder that every user shares, whatever the account's entry says.
-    ClosedPort port;
+    e2e::ClosedPort port;
     testing_support::TempDir xdg;
     const std::vector<std::pair<std::string, std::optional<std::string>>> noHome{
         {"HOME", std::nullopt}, {"XDG_DATA_HOME", xdg.Path().string()}, {"XDG_CONFIG_HOME", std::nullopt}};
