@@ -1,9 +1,11 @@
 #include "ui/OverlayController.h"
 
+#include "base/Debug.h"
 #include "base/Errors.h"
 #include "ui/Build.h"
 #include "ui/FeedbackController.h"
 #include "ui/UiController.h"
+#include "ui/payment/AShop.h"
 #include "ui/sound/Sound.h"
 #include "ui/tutorial/ATutorialStep.h"
 
@@ -58,12 +60,14 @@ void OverlayController::OnShowCoinShopClick()
     ShowCoinShop(false);
 }
 
-void OverlayController::ShowShop(const std::string&, bool)
+void OverlayController::ShowShop(const std::string& pageTag, bool showLowCoins)
 {
-    // FIXME: the shop's pages come with the shop, and its low-coins hint (the tutorial step
-    // "shop", offered through AddTutorialStep then shown) with the tutorial's hints; the shop's
-    // window is not in the fullscreen layer yet, so this logs that it is not built yet.
-    ShowFullscreen("shop");
+    FullscreenWindowController& layer = Layer();
+    layer.Show<AShop>(AShop::TAG, [this](AShop& window) { shop = &window; });
+    if (AShop* window = shop.Get(); window && layer.IsVisible() && layer.activeTag() == AShop::TAG)
+        window->ShowPage(pageTag);
+    if (showLowCoins)
+        OfferHints({"shop"});
 }
 
 FeedbackController& OverlayController::AddTutorialStep(vorlApp::tutorial::ATutorialStep& step)
@@ -80,9 +84,15 @@ void OverlayController::OfferHints(std::initializer_list<std::string_view> steps
     OverlayController* overlay = UiController::overlay();
     if (!overlay || !overlay->feedback)
         return;
-    for (std::string_view name : steps)
-        if (vorlApp::tutorial::ATutorialStep* step = vorlApp::tutorial::ATutorialStep::Find(name))
-            overlay->AddTutorialStep(*step);
+    // Offered from model handlers: a step that fails is logged, and the handlers after it still run.
+    for (std::string_view name : steps) {
+        try {
+            if (vorlApp::tutorial::ATutorialStep* step = vorlApp::tutorial::ATutorialStep::Find(name))
+                overlay->AddTutorialStep(*step);
+        } catch (const std::exception& e) {
+            vorlApp::core::Debug::LogException(e, "tutorial step " + std::string(name));
+        }
+    }
     overlay->feedback->Show();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/WorldFixture.h"
 
 #include "core/App.h"
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,7 +43,8 @@ public:
     }
     vorlApp::models::Picture ByName(std::string_view set, const std::string& key) const override
     {
-        const std::string folder = set == "unitsNamed" ? "units" : std::string(set);
+        // The registry's sets are the art's folders with "Named" after them.
+        const std::string folder = set.ends_with("Named") ? std::string(set.substr(0, set.size() - 5)) : std::string(set);
         return engine::SpriteLibrary::Get(folder + "/" + key);
     }
     vorlApp::models::Picture ById(std::string_view set, int key) const override { return ByName(set, std::to_string(key)); }
@@ -64,13 +68,17 @@ struct Sent {
 // For pages that only send through town::TownRequests, TownPageTest (TownPageFixture.h) is lighter.
 class PageTest : public WorldTest {
 protected:
-    PageTest()
+    PageTest() : PageTest(std::function<void()>{}) {}
+    // `registerFolders` offers what the folders above town add to the UI, before it is built.
+    explicit PageTest(const std::function<void()>& registerFolders)
     {
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>(_deviceFolder.Path()));
         _previousPush = engine::PushServices::SetInstance(std::make_shared<engine::FakePushService>());
         vorlApp::models::PictureRegistry::Registry().Install("test", std::make_shared<LibraryPictures>());
         ApplyWorld();
         vorlApp::town::Register();
+        if (registerFolders)
+            registerFolders();
         scene::sound::BuildSoundController();
         _effects = scene::sound::SoundController::EffectStarted.Subscribe([this](const std::string& name) { ++heard[name]; });
         scene::ui::BuildUiRoot();

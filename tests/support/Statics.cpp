@@ -26,8 +26,13 @@
 #include "ui/ResourceHolder.h"
 #include "ui/UiController.h"
 #endif
+#if VORL_TEST_HAS_PROGRESSION
+#include "progression/tutorial/Tutorial.h"
+#endif
 #if VORL_TEST_HAS_STORE
 #include "store/AdsHelper.h"
+#include "store/platform/Deeplink.h"
+#include "store/platform/DeeplinkReceiver.h"
 #endif
 
 namespace testing_support {
@@ -37,6 +42,11 @@ void ResetStatics()
     // From the top down: a layer's reset may still use what lies below it.
 #if VORL_TEST_HAS_STORE
     vorlApp::store::AdsHelper::ResetForTests();
+    vorlApp::store::Deeplinks::Deeplink::ResetForTests();
+    vorlApp::store::Deeplinks::Internal::DeeplinkReceiver::ResetForTests();
+#endif
+#if VORL_TEST_HAS_PROGRESSION
+    vorlApp::tutorial::Tutorial::ResetForTests();
 #endif
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();

@@ -80,6 +80,8 @@ const std::vector<HudPlace>& HudPlaces()
         {"MapHUD", [](HeadUpDisplayController& hud, engine::GameObject&) { ShowView(hud, HUDView::MAP); }},
         {"ExitTownHUD", [](HeadUpDisplayController& hud, engine::GameObject&) { ShowView(hud, HUDView::EXIT_TOWN); }},
         {"IntroHUD", [](HeadUpDisplayController& hud, engine::GameObject&) { ShowView(hud, HUDView::INTRO); }},
+        // Part of the main HUD's top left corner, shown while the payment model holds an offer.
+        {"PaymentOffer", [](HeadUpDisplayController& hud, engine::GameObject&) { ShowView(hud, HUDView::MAIN); }},
     };
     return places;
 }
