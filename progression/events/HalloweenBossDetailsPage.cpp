@@ -79,15 +79,14 @@ void HalloweenBossDetailsPage::Refresh()
 
 town::BattleTargetModel HalloweenBossDetailsPage::Target(const models::Map::BossSector& sector)
 {
-    town::BattleTargetModel target;
-    target.sectorID = sector.sectorID;
-    target.profile = std::make_shared<models::profiles::NpcProfile>(FACTION);
+    town::BattleTargetModel::Counts units;
     for (const auto& [type, count] : sector.units)
-        target.units.InsertOrAssign(type, count);
+        units.InsertOrAssign(type, count);
+    town::BattleTargetModel::Counts positions;
     for (const auto& [type, position] : sector.positions)
-        target.positions.InsertOrAssign(type, position);
-    target.skin = "default";
-    return target;
+        positions.InsertOrAssign(type, position);
+    return {sector.sectorID, std::make_shared<models::profiles::NpcProfile>(FACTION), std::move(units), std::move(positions),
+            "default"};
 }
 
 void HalloweenBossDetailsPage::OnStartBattleClick()

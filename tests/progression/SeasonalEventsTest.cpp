@@ -193,13 +193,13 @@ TEST_F(SeasonalEventsTest, TheBossPageShowsTheSectorAndAttacksItAsTheScarecrow)
     EXPECT_FLOAT_EQ(page->progress->Value(), 40);
 
     const auto target = HalloweenBossDetailsPage::Target(*Models::map()->GetHalloweenBossSector());
-    EXPECT_EQ(target.sectorID, 300);
-    EXPECT_EQ(target.skin, "default");
-    auto npc = std::dynamic_pointer_cast<const vorlApp::models::profiles::INpcProfile>(target.profile);
+    EXPECT_EQ(target.sectorID(), 300);
+    EXPECT_EQ(target.skin(), "default");
+    auto npc = std::dynamic_pointer_cast<const vorlApp::models::profiles::INpcProfile>(target.profile());
     ASSERT_TRUE(npc);
     EXPECT_EQ(npc->faction(), "scarecrow");
-    EXPECT_EQ(target.units.Find("trooper2") ? *target.units.Find("trooper2") : 0, 20);
-    EXPECT_EQ(target.positions.Find("gunner") ? *target.positions.Find("gunner") : 0, 2);
+    EXPECT_EQ(target.units().Find("trooper2") ? *target.units().Find("trooper2") : 0, 20);
+    EXPECT_EQ(target.positions().Find("gunner") ? *target.positions().Find("gunner") : 0, 2);
 }
 
 } // namespace

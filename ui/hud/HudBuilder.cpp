@@ -12,6 +12,7 @@
 #include "ui/hud/HudParts.h"
 #include "ui/hud/DisableDuringIntro.h"
 #include "ui/hud/InfoOverlay.h"
+#include "ui/hud/InfoOverlayBuilder.h"
 #include "ui/hud/IntroOverlay.h"
 #include "ui/hud/badges/BadgeBuilder.h"
 #include "ui/hud/badges/DefenseBubble.h"
@@ -237,7 +238,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     root.exitTown = &Part("ExitTownHUD", object, root);
     TownOwner::Build(*root.exitTown.Get());
     root.introUi = &Part("IntroHUD", object, root);
-    root.infoOverlay = &InfoOverlay::Build(object).GetGameObject();
+    root.infoOverlay = &BuildInfoOverlay(object).GetGameObject();
     root.reviewPopupTemplate = &ReviewPopup::Create;
     BuildTransferWares(object);
     return root;

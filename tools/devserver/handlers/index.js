@@ -13,6 +13,7 @@ const HANDLERS = new Map(Object.entries({
   ...require('./account'),
   ...require('./town'),
   ...require('./battle'),
+  ...require('./social'),
   ...store,
   ...require('./group').handlers,
   ...require('./progression'),
