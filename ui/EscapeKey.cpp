@@ -24,6 +24,25 @@ bool IsEscape(const engine::InputEvent& event)
     return event.type == engine::InputEventType::KeyDown && event.key == engine::InputEvent::KEY_ESCAPE;
 }
 
+// The window's close button as it is on screen now: its child "Close", else the last one (the
+// one drawn on top) of its buttons named "Close" or "CloseButton"; null when none takes a press.
+engine::Button* CloseButtonOf(FullscreenWindow& window)
+{
+    auto usable = [](engine::Button* button) {
+        return button && button->GetGameObject().ActiveInHierarchy() && button->IsInteractable();
+    };
+    if (engine::Transform* close = window.GetTransform().Find(FullscreenWindow::CLOSE_BUTTON))
+        if (auto* button = close->GetGameObject().GetComponent<engine::Button>(); usable(button))
+            return button;
+    engine::Button* found = nullptr;
+    for (engine::Button* button : window.GetGameObject().GetComponentsInChildren<engine::Button>()) {
+        const std::string& name = button->GetGameObject().Name();
+        if ((name == FullscreenWindow::CLOSE_BUTTON || name == FullscreenWindow::CLOSE_BUTTON_NESTED) && usable(button))
+            found = button;
+    }
+    return found;
+}
+
 // The overlay's layers, top first; each returns what it closed, or "" to let the next one try.
 // A layer that shows something Escape must not close answers "-".
 std::string CloseInOverlay(OverlayController& overlay)
@@ -44,9 +63,8 @@ std::string CloseInOverlay(OverlayController& overlay)
     }
     if (FullscreenWindowController* layer = overlay.fullscreenWindow.Get()) {
         if (FullscreenWindow* window = layer->Active()) {
-            engine::Transform* close = window->GetTransform().Find(FullscreenWindow::CLOSE_BUTTON);
-            engine::Button* button = close ? close->GetGameObject().GetComponent<engine::Button>() : nullptr;
-            if (!button || !close->GetGameObject().ActiveInHierarchy() || !button->IsInteractable())
+            engine::Button* button = CloseButtonOf(*window);
+            if (!button)
                 return "-";
             const std::string tag = layer->activeTag();
             button->Press();

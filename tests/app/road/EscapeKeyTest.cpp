@@ -66,6 +66,9 @@ TEST_F(EscapeKeyTest, ClosesWhatIsOnTopAsItsCloseDoes)
             [&overlay] { return overlay.build->IsActive(); }},
         {"the fullscreen window \"training\"", [&overlay] { overlay.ShowFullscreen("training"); },
             [&overlay] { return overlay.fullscreenWindow->IsVisible(); }},
+        // Its close button lies deeper, as "CloseButton".
+        {"the fullscreen window \"battleReport\"", [&overlay] { overlay.ShowFullscreen("battleReport"); },
+            [&overlay] { return overlay.fullscreenWindow->IsVisible(); }},
         {"the dialog", [] { scene::ui::Dialog::Show("title", "text"); }, [] { return scene::ui::Dialog::Visible().has_value(); }},
         {"the popup", [&overlay] { overlay.feedback->AddFeedbackMessage("hello", {}); overlay.feedback->Show(); },
             [&overlay] { return overlay.feedback->OnScreen() != nullptr; }},
