@@ -39,8 +39,8 @@ void LinkNotice::Show(bool show)
 
 LinkNotice& LinkNotice::Build(engine::GameObject& overlay)
 {
-    // Below the counters along the top edge, between the two groups of them.
-    auto& holder = widgets::Rect("LinkNotice", overlay, {{0.5f, 1}, {0.5f, 1}, {620, 48}, {0, -84}});
+    // In the middle, below the counters along the top edge and the group war's plate under them.
+    auto& holder = widgets::Rect("LinkNotice", overlay, {{0.5f, 1}, {0.5f, 1}, {620, 48}, {0, -180}});
     auto& component = holder.AddComponent<LinkNotice>();
     auto& plate = widgets::Rect("Notice", holder, widgets::Place::Stretch());
     widgets::AddImage(plate, "panel", {0.16f, 0.13f, 0.12f, 0.92f}).SetRaycastTarget(false);

@@ -25,7 +25,7 @@ public:
 
     bool IsShowing() const;
 
-    // Builds the notice, hidden, at the top of the overlay.
+    // Builds the notice, hidden, near the top of the overlay.
     static LinkNotice& Build(engine::GameObject& overlay);
 
 protected:
