@@ -9,6 +9,7 @@
 const HANDLERS = new Map(Object.entries({
   ...require('./account'),
   ...require('./town'),
+  ...require('./map'),
 }));
 
 function acknowledge() {
