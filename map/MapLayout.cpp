@@ -31,8 +31,9 @@ float Shake(int row, int col, int axis)
 std::vector<MapLayout::Cell> MakeCells()
 {
     using Kind = MapLayout::Kind;
-    // Five rows from the north (z = 3.72) to the south, seven columns from the west; the numbers
-    // wind through them from region 1 in the north. 0 marks a special region.
+    // Five rows from the north (z = 4.16) to the south, seven columns from the west; the numbers
+    // wind through them from region 1 in the north, the first regions near the middle of the
+    // whole map's view.
     struct Slot {
         Kind kind;
         int number;
@@ -40,8 +41,8 @@ std::vector<MapLayout::Cell> MakeCells()
     const Slot N[5][7] = {
         {{Kind::Numbered, 11}, {Kind::Numbered, 12}, {Kind::Numbered, 13}, {Kind::Numbered, 1}, {Kind::Numbered, 2}, {Kind::Numbered, 3},
          {Kind::Numbered, 4}},
-        {{Kind::Numbered, 10}, {Kind::Numbered, 9}, {Kind::Numbered, 8}, {Kind::GroupWar, 0}, {Kind::Numbered, 7}, {Kind::Numbered, 6},
-         {Kind::Numbered, 5}},
+        {{Kind::Numbered, 10}, {Kind::Numbered, 9}, {Kind::Numbered, 8}, {Kind::GroupWar, 0}, {Kind::Numbered, 5}, {Kind::Numbered, 6},
+         {Kind::Numbered, 7}},
         {{Kind::Numbered, 14}, {Kind::Numbered, 15}, {Kind::Numbered, 16}, {Kind::Numbered, 17}, {Kind::Numbered, 18},
          {Kind::Numbered, 19}, {Kind::Happening, 0}},
         {{Kind::Numbered, 26}, {Kind::Numbered, 25}, {Kind::Numbered, 24}, {Kind::Numbered, 23}, {Kind::Numbered, 22},
@@ -55,9 +56,9 @@ std::vector<MapLayout::Cell> MakeCells()
             MapLayout::Cell cell;
             cell.kind = N[row][col].kind;
             cell.number = N[row][col].number;
-            const float stagger = row % 2 == 1 ? 0.3f : -0.1f;
-            cell.seed = {-4.457f + 1.486f * static_cast<float>(col) + stagger + 0.28f * Shake(row, col, 0),
-                         3.72f - 1.86f * static_cast<float>(row) + 0.3f * Shake(row, col, 1)};
+            const float stagger = row % 2 == 1 ? 0.34f : -0.12f;
+            cell.seed = {-4.885f + 1.63f * static_cast<float>(col) + stagger + 0.3f * Shake(row, col, 0),
+                         4.16f - 2.08f * static_cast<float>(row) + 0.3f * Shake(row, col, 1)};
             cells.push_back(cell);
         }
     // The camera's fixed poses look at these two.
@@ -95,9 +96,10 @@ std::vector<MapLayout::Cell> MakeCells()
 
 const MapLayout::Polygon& MapLayout::Land()
 {
-    // The rectangle the camera can see at its widest, with its corners cut off.
-    static const Polygon land{{-4.3f, -4.65f}, {4.3f, -4.65f}, {5.2f, -3.75f}, {5.2f, 3.75f},
-                              {4.3f, 4.65f},   {-4.3f, 4.65f}, {-5.2f, 3.75f}, {-5.2f, -3.75f}};
+    // What the camera can reach fully zoomed in, with its corners cut off: zoomed out it sees the
+    // sea around it.
+    static const Polygon land{{-4.7f, -5.2f}, {4.7f, -5.2f}, {5.7f, -4.2f}, {5.7f, 4.2f},
+                              {4.7f, 5.2f},   {-4.7f, 5.2f}, {-5.7f, 4.2f}, {-5.7f, -4.2f}};
     return land;
 }
 

@@ -51,9 +51,9 @@ using widgets::Place;
 
 namespace {
 
-// The rig hangs this high over the map's centre: at the widest field of view and pan limits the
-// camera sees the whole land and a little sea.
-constexpr float RIG_HEIGHT = 9;
+// The rig hangs this high over the map's centre: a region zoomed (field of view 11.5) fits the
+// screen, and fully zoomed in the pan limits reach the land's edges.
+constexpr float RIG_HEIGHT = 13;
 // Heights over the ground: sectors over their region (while both show), roads, icons.
 constexpr float SECTOR_Y = 0.002f;
 constexpr float ROAD_Y = 0.01f;
@@ -98,10 +98,10 @@ RegionParts BuildRegion(GameObject& surface, const std::string& name, const MapL
     auto& object = GameObject::Create(name, &surface);
     object.GetTransform().SetLocalPosition({cell.seed.x, 0, cell.seed.y});
     parts.object = &object;
-    parts.region = &GroundPiece<Region>("Region", object, regionTag, MapLayout::FlatMesh(MapLayout::Inset(cell.polygon, 0.03f), cell.seed, 0),
+    parts.region = &GroundPiece<Region>("Region", object, regionTag, MapLayout::FlatMesh(MapLayout::Inset(cell.polygon, 0.02f), cell.seed, 0),
                                          material);
     if (sectorCount > 0) {
-        const std::vector<MapLayout::Polygon> pieces = MapLayout::Split(MapLayout::Inset(cell.polygon, 0.03f), sectorCount, 0.025f);
+        const std::vector<MapLayout::Polygon> pieces = MapLayout::Split(MapLayout::Inset(cell.polygon, 0.02f), sectorCount, 0.02f);
         for (std::size_t i = 0; i < pieces.size(); ++i) {
             Sector& sector = GroundPiece<Sector>("Sector" + std::to_string(i), object, sectorTag,
                                                  MapLayout::FlatMesh(pieces[i], cell.seed, SECTOR_Y), material);
@@ -232,8 +232,8 @@ MapController& BuildMapView(GameObject& parent)
 
     // Taps, drags and wheel turns on the map and on everything lying on it reach the camera's rig.
     auto& surface = GameObject::Create("TouchSurface", &object);
-    surface.GetTransform().SetLocalPosition({0, -0.01f, 0});
-    surface.AddComponent<engine::PlaneCollider>(Vector2{40, 40});
+    // Just under the ground, so that a ray meets what lies on it first.
+    surface.AddComponent<engine::PlaneCollider>(Vector2{40, 40}, Vector3{0, -0.01f, 0});
     surface.AddComponent<town::PointerRelay>().target = &camera.GetGameObject();
     camera.surface = &surface;
 
@@ -262,7 +262,7 @@ MapController& BuildMapView(GameObject& parent)
     auto& groupWar = war.object->AddComponent<GroupWarRegionController>();
     groupWar.region = war.region;
     groupWar.sectors = std::move(war.sectors);
-    Emblem(*war.object, "Emblem", "icon_group", {0, ICON_Y, 0}, 0.3f);
+    Emblem(*war.object, "Emblem", "icon_group", {0, ICON_Y, 0}, 0.42f);
     map.groupWarRegion = &groupWar;
 
     RegionParts fair = BuildRegion(surface, "HappeningRegion", MapLayout::Of(MapLayout::Kind::Happening), "happeningRegion", "", 0, ground);
@@ -274,14 +274,14 @@ MapController& BuildMapView(GameObject& parent)
     RegionParts ladder = BuildRegion(surface, "ChallengeRegion", MapLayout::Of(MapLayout::Kind::Challenge), "challengeRegion", "", 0, ground);
     auto& challenge = ladder.object->AddComponent<ChallengeRegionController>();
     challenge.region = ladder.region;
-    Emblem(*ladder.object, "Emblem", "icon_trophy", {0, ICON_Y, 0}, 0.3f);
+    Emblem(*ladder.object, "Emblem", "icon_trophy", {0, ICON_Y, 0}, 0.42f);
     ladder.object->SetActive(false);
     map.challengeRegion = &challenge;
 
     RegionParts home = BuildRegion(surface, "UserRegion", MapLayout::Of(MapLayout::Kind::User), "userRegion", "", 0, ground);
     auto& user = home.object->AddComponent<UserRegionController>();
     user.region = home.region;
-    Emblem(*home.object, "Emblem", "icon_town", {0, ICON_Y, 0}, 0.35f);
+    Emblem(*home.object, "Emblem", "icon_town", {0, ICON_Y, 0}, 0.5f);
     map.userRegion = &user;
 
     // One path and one road to every region that can be an outpost, named by its number.
@@ -299,7 +299,7 @@ MapController& BuildMapView(GameObject& parent)
         for (int k = 0; k <= 48; ++k)
             samples.push_back(tween.PointAt(static_cast<float>(k) / 48));
         auto& strip = GameObject::Create(std::to_string(number), &roads);
-        auto mesh = MapLayout::Strip(samples, 0.06f, ROAD_Y);
+        auto mesh = MapLayout::Strip(samples, 0.08f, ROAD_Y);
         strip.AddComponent<engine::MeshFilter>(mesh);
         strip.AddComponent<engine::MeshRenderer>(road);
         strip.SetActive(false);
@@ -308,7 +308,7 @@ MapController& BuildMapView(GameObject& parent)
     for (const char* ware : WARES) {
         auto& icon = GameObject::Create(ware, &icons);
         icon.SetTag(TransportIcon::TAG);
-        icon.GetTransform().SetLocalScale({0.4f, 0.4f, 0.4f});
+        icon.GetTransform().SetLocalScale({0.55f, 0.55f, 0.55f});
         auto& renderer = icon.AddComponent<engine::SpriteRenderer>(engine::SpriteLibrary::Get(std::string("transport_") + ware));
         renderer.SetBillboard(engine::BillboardMode::FaceCamera);
         icon.AddComponent<engine::SphereCollider>(0.5f);

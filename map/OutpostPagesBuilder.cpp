@@ -125,7 +125,7 @@ OutpostPage& BuildTab(engine::GameObject& collection, const std::string& ware)
     page.transportStats = StarRow("Transport", ratings, {{0, 0}, {1, 0}, {0, 28}, {0, 16}}, "truck");
 
     // The sections, one shown at a time, and the buttons that pick them.
-    auto& area = widgets::Rect("Sections", object, {{0, 0}, {1, 1}, {-24, -186}, {0, -72}});
+    auto& area = widgets::Rect("Sections", object, {{0, 0}, {1, 1}, {-24, -196}, {0, -92}});
     OutpostSectionBuildings& buildings = OutpostSectionsBuilder::Buildings(area, page);
     OutpostSectionList& list = OutpostSectionsBuilder::List(area, page);
     OutpostSectionSell& sell = OutpostSectionsBuilder::Sell(area, page);

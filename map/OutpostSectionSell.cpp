@@ -79,10 +79,11 @@ void OutpostSectionSell::OnDisable()
 
 void OutpostSectionSell::OnActivate()
 {
+    // The pictures are filed by the ware they are named after (the last part of "resources/beer").
     if (_resources.empty())
         for (const auto& sprite : resources)
             if (sprite)
-                _resources.emplace(sprite->name, sprite);
+                _resources.emplace(sprite->name.substr(sprite->name.rfind('/') + 1), sprite);
     auto found = _resources.find(_type);
     if (engine::Image* icon = resourceIcon.Get(); icon && found != _resources.end())
         icon->SetSprite(found->second);

@@ -102,38 +102,41 @@ OutpostBuilding& BuildingRow(const char* name, engine::GameObject& parent, int s
     tap.OnClick().AddListener([&row] { row.OnClick(); });
     row.outpostButton = &tap;
 
-    row.image = &Picture("Image", root, {{0, 0.5f}, {0, 0.5f}, {50, 50}, {32, 0}}, "empty");
-    row.titleText = &PageParts::Line("Title", root, {{0, 0.5f}, {0, 0.5f}, {190, 28}, {162, 12}}, 22, engine::TextAnchor::MiddleLeft);
-    row.levelText = &PageParts::Line("Level", root, {{0, 0.5f}, {0, 0.5f}, {190, 24}, {162, -14}}, 18, engine::TextAnchor::MiddleLeft);
+    row.image = &Picture("Image", root, {{0, 0.5f}, {0, 0.5f}, {50, 50}, {33, 0}}, "empty");
+    row.titleText = &PageParts::Line("Title", root, {{0, 0.5f}, {0, 0.5f}, {170, 28}, {151, 12}}, 22, engine::TextAnchor::MiddleLeft);
+    row.levelText = &PageParts::Line("Level", root, {{0, 0.5f}, {0, 0.5f}, {170, 24}, {151, -14}}, 18, engine::TextAnchor::MiddleLeft);
 
-    engine::Slider& bar = PageParts::Bar("Additional", root, {{0, 0.5f}, {0, 0.5f}, {190, 28}, {370, 0}}, OutpostBuilding::DEFAULT_COLOR);
+    engine::Slider& bar = PageParts::Bar("Additional", root, {{0, 0.5f}, {0, 0.5f}, {170, 28}, {331, 0}}, OutpostBuilding::DEFAULT_COLOR);
     row.additional = &bar;
     row.additionalInfo = &PageParts::Line("Info", bar.GetGameObject(), Place::Stretch(2), 18);
 
-    auto& costs = widgets::Rect("Costs", root, {{0, 0.5f}, {0, 0.5f}, {300, 40}, {630, 0}});
-    auto& money = widgets::Rect("Money", costs, {{0, 0.5f}, {0, 0.5f}, {150, 40}, {75, 0}});
+    auto& costs = widgets::Rect("Costs", root, {{0, 0.5f}, {0, 0.5f}, {264, 40}, {558, 0}});
+    auto& money = widgets::Rect("Money", costs, {{0, 0.5f}, {0, 0.5f}, {130, 40}, {65, 0}});
     scene::ui::UpgradeResource::Build(money, "icon_money");
+    money.GetComponent<engine::RectTransform>()->SetSizeDelta({130, 40});
     row.money = money.GetComponent<scene::ui::UpgradeResource>();
-    auto& time = widgets::Rect("Time", costs, {{0, 0.5f}, {0, 0.5f}, {150, 40}, {225, 0}});
+    auto& time = widgets::Rect("Time", costs, {{0, 0.5f}, {0, 0.5f}, {130, 40}, {199, 0}});
     scene::ui::UpgradeResource::Build(time, "icon_time");
+    time.GetComponent<engine::RectTransform>()->SetSizeDelta({130, 40});
     row.time = time.GetComponent<scene::ui::UpgradeResource>();
     row.costsContainer = &costs;
 
-    auto& progress = widgets::Rect("UpgradeImage", root, {{0, 0.5f}, {0, 0.5f}, {36, 36}, {500, 0}});
+    auto& progress = widgets::Rect("UpgradeImage", root, {{0, 0.5f}, {0, 0.5f}, {36, 36}, {446, 0}});
     widgets::AddImage(progress, "icon_build").SetType(engine::Image::Type::Simple);
     row.upgradeImage = &progress;
-    row.upgradeText = &PageParts::Line("UpgradeText", root, {{0, 0.5f}, {0, 0.5f}, {70, 30}, {560, 0}}, 20, engine::TextAnchor::MiddleLeft);
-    auto& clock = widgets::Rect("Countdown", root, {{0, 0.5f}, {0, 0.5f}, {150, 30}, {680, 0}});
+    row.upgradeText = &PageParts::Line("UpgradeText", root, {{0, 0.5f}, {0, 0.5f}, {70, 30}, {505, 0}}, 20, engine::TextAnchor::MiddleLeft);
+    auto& clock = widgets::Rect("Countdown", root, {{0, 0.5f}, {0, 0.5f}, {130, 30}, {620, 0}});
     row.countdownText = &PageParts::Line("Text", clock, Place::Stretch(), 20, engine::TextAnchor::MiddleLeft);
     row.countdown = &clock;
 
-    auto& button = widgets::Rect("BtnUpgrade", root, {{1, 0.5f}, {1, 0.5f}, {150, 46}, {-82, 0}});
+    auto& button = widgets::Rect("BtnUpgrade", root, {{1, 0.5f}, {1, 0.5f}, {166, 48}, {-93, 0}});
     scene::ui::UpgradeButton2::Build(button);
+    button.GetComponent<engine::RectTransform>()->SetSizeDelta({166, 48});
     row.btnUpgrade = button.GetComponent<scene::ui::UpgradeButton2>();
     // The row takes the tap, not the button on it.
     if (auto* inner = row.btnUpgrade->button.Get())
         inner->OnClick().AddListener([&row] { row.OnClick(); });
-    row.requirementText = &PageParts::Line("Requirement", root, {{1, 0.5f}, {1, 0.5f}, {340, 40}, {-180, 0}}, 20,
+    row.requirementText = &PageParts::Line("Requirement", root, {{1, 0.5f}, {1, 0.5f}, {440, 40}, {-230, 0}}, 20,
                                            engine::TextAnchor::MiddleRight, RED);
     return row;
 }
