@@ -11,6 +11,7 @@
 #include "map/RegionController.h"
 #include "models/All.h"
 #include "town/BattleLocationTowns.h"
+#include "town/TownCameraController.h"
 #include "town/TownController.h"
 #include "town/TownViewBuilder.h"
 #include "ui/Dialog.h"
@@ -66,6 +67,8 @@ protected:
         root->views = {&townView, map, &locations.npc, &locations.challenge, &locations.groupWar, &locations.transport,
                        &locations.outpost, &locations.halloween};
         object.SetActive(true);
+        // The town's opening flight is over, so that no later user model plays it (and hides the UI).
+        townView.cameraController->OnIntroEnd();
         Frames(2);
     }
 
@@ -100,6 +103,27 @@ protected:
     {
         auto content = scene::ui::Dialog::Visible();
         return content ? content->message : "(none)";
+    }
+
+    // Later snapshots for an answer's body, the version raised past the hub's.
+    engine::Json MapModel(const Edit& edit)
+    {
+        engine::Json json = Edited("map", edit);
+        json["version"] = Models::map()->version + 1;
+        return json;
+    }
+    engine::Json WaresModel(const Edit& edit)
+    {
+        engine::Json json = Edited("wares", edit);
+        json["version"] = Models::wares()->version + 1;
+        return json;
+    }
+    // The fixture world with its edits, and the global model.
+    void World(const Edit& user = {}, const Edit& town = {}, const Edit& wares = {}, const Edit& map = {})
+    {
+        ApplyWorld(user, town, wares, map);
+        Models::Apply({.all = worldtest::Decode<vorlApp::models::All>(worldtest::ReadFixture("all"))}, Models::ApplyOrder::Answer);
+        Frames(1);
     }
 
     scene::GameController* root = nullptr;
