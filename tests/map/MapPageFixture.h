@@ -2,6 +2,7 @@
 
 #include "support/PageFixture.h"
 
+#include "core/UserInterface.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "town/TownViewBuilder.h"
 #include "ui/Dialog.h"
 #include "ui/GameController.h"
+#include "ui/GameUi.h"
 #include "ui/Window.h"
 #include "ui/views/IBattleController.h"
 
@@ -45,7 +47,7 @@ public:
 // locations, whose battles are recorded. The town is on screen until ShowMap.
 class MapPageTest : public worldtest::PageTest {
 protected:
-    MapPageTest() : PageTest({&vorlApp::map::Register})
+    MapPageTest() : PageTest({&InstallGameUi, &vorlApp::map::Register})
     {
         Models::Apply({.all = worldtest::Decode<vorlApp::models::All>(worldtest::ReadFixture("all"))}, Models::ApplyOrder::Answer);
         auto& object = GameObject::Create("GameController");
@@ -71,6 +73,9 @@ protected:
         townView.cameraController->OnIntroEnd();
         Frames(2);
     }
+
+    // The game's UI for the core, so that the timers tick.
+    static void InstallGameUi() { vorlApp::core::UserInterface::Registry().Install("test", std::make_shared<scene::ui::GameUi>()); }
 
     void ShowMap()
     {
