@@ -463,6 +463,8 @@ void MapController::PlaceTransports()
         else
             shown.SetTransporting();
         const TransportPlacement placement = PlaceOf(t, now);
+        if (shown.GetGameObject().ActiveSelf() != placement.visible)
+            engine::Log::Info("map: " + std::string(placement.visible ? "shows" : "hides") + " the " + t.wareType + " transport");
         shown.GetGameObject().SetActive(placement.visible);
         if (placement.at)
             path->second->PutOnPath(shown.GetTransform(), *placement.at);

@@ -14,6 +14,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -136,6 +137,8 @@ GameObject& AnchoredHolder(const std::string& name, GameObject& canvas, engine::
 {
     auto& holder = GameObject::Create(name, &canvas);
     holder.AddComponent<engine::RectTransform>().SetSizeDelta({0, 0});
+    // A label over the map: taps go through it to the map.
+    holder.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     auto& anchor = holder.AddComponent<town::ScreenAnchor>();
     anchor.target = &target;
     anchor.camera = camera;
@@ -182,6 +185,8 @@ RegionDetails& BuildRegionMarker(GameObject& canvas)
     widgets::AddImage(object, "panel_dark", {1, 1, 1, 0.92f});
     auto& pin = widgets::Rect("Pin", object, {{0, 0.5f}, {0, 0.5f}, {30, 30}, {20, 0}});
     widgets::AddImage(pin, "icon_map").SetType(engine::Image::Type::Simple);
+    // A label over the map: taps go through it to the map.
+    object.AddComponent<engine::CanvasGroup>().SetBlocksRaycasts(false);
     auto& marker = object.AddComponent<RegionDetails>();
     marker._txtInfo = &MapLabel(object, {{0, 0}, {1, 1}, {-50, -8}, {20, 0}}, 22);
     object.SetActive(false);

@@ -1,6 +1,7 @@
 #include "map/OutpostPage.h"
 
 #include "base/Debug.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -41,6 +42,8 @@ void OutpostPage::Show(const std::string& tag)
     else
         ActivateSection<OutpostSectionBuildings>();
     SetSectionHeader();
+    if (AOutpostSection* shown = _currentSection.Get())
+        engine::Log::Info("outpost: the " + type + " tab shows its " + shown->GetName());
 }
 
 void OutpostPage::ActivateSection(AOutpostSection& requested)

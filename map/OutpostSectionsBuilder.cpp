@@ -181,7 +181,8 @@ OutpostSectionHint& OutpostSectionsBuilder::Hint(engine::GameObject& area, Outpo
     auto& section = Section<OutpostSectionHint>("Hint", area, page);
     engine::GameObject& object = section.GetGameObject();
     Picture("Icon", object, {{0.5f, 1}, {0.5f, 1}, {72, 72}, {0, -50}}, "icon_map");
-    engine::Text& hint = PageParts::Line("HintText", object, {{0, 0.5f}, {1, 0.5f}, {-80, 90}, {0, 10}}, 24);
+    engine::Text& hint = PageParts::Line("HintText", object, {{0, 0.5f}, {1, 0.5f}, {-80, 90}, {0, 10}}, 24,
+                                         engine::TextAnchor::MiddleCenter, INK);
     hint.SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     section.hintText = &hint;
     engine::Text* caption = nullptr;

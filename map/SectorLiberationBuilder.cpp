@@ -4,6 +4,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/LiberationRewardItem.h"
@@ -69,10 +70,17 @@ SectorLiberation& BuildSectorLiberation(engine::GameObject& layer)
 
     auto& rewards = widgets::Rect("Rewards", frame, {{0, 0}, {1, 0}, {-60, 120}, {0, 170}});
     widgets::AddImage(rewards, "panel_dark");
+    // The rows shown side by side in the middle; a hidden one leaves no gap.
+    auto& row = rewards.AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetSpacing(8);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
     const float width = 700.0f / static_cast<float>(std::size(REWARDS));
     for (std::size_t i = 0; i < std::size(REWARDS); ++i) {
-        auto& cell = widgets::Rect(std::string("Reward_") + REWARDS[i].type, rewards,
-                                   {{0, 0.5f}, {0, 0.5f}, {width - 8, 100}, {width * (static_cast<float>(i) + 0.5f), 0}});
+        auto& cell = widgets::Rect(std::string("Reward_") + REWARDS[i].type, rewards, Place::Center({width - 8, 100}));
         auto& icon = widgets::Rect("Icon", cell, {{0.5f, 1}, {0.5f, 1}, {48, 48}, {0, -30}});
         widgets::AddImage(icon, REWARDS[i].icon).SetType(engine::Image::Type::Simple);
         auto& item = cell.AddComponent<LiberationRewardItem>();

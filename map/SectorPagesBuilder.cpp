@@ -31,7 +31,7 @@ constexpr engine::Vector2 PAGE_SIZE{720, 400};
 engine::Prefab UnitTemplate()
 {
     return engine::Prefab("UnitImage", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>().SetSizeDelta({64, 64});
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({56, 56});
         auto& image = widgets::AddImage(root, "icon_defense");
         image.SetType(engine::Image::Type::Simple);
         image.SetPreserveAspect(true);
@@ -47,7 +47,8 @@ void Units(engine::GameObject& page, const Place& place, engine::WeakRef<engine:
     widgets::AddImage(strip, "panel_dark");
     auto& icons = widgets::Rect("UnitContainer", strip, {{0, 0}, {1, 1}, {-160, -12}, {-70, 0}});
     auto& row = icons.AddComponent<engine::HorizontalLayoutGroup>();
-    row.SetSpacing(10);
+    // Six icons of 56 fit the 400 units left of the total.
+    row.SetSpacing(8);
     row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
     row.SetChildControlWidth(false);
     row.SetChildControlHeight(false);

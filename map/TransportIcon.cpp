@@ -1,6 +1,7 @@
 #include "map/TransportIcon.h"
 
 #include "base/Debug.h"
+#include "engine/platform/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "map/OutpostPage.h"
 #include "map/OutpostSectionTransport.h"
@@ -10,26 +11,28 @@
 
 namespace vorlApp::map {
 
-void TransportIcon::Show(const std::shared_ptr<const engine::Sprite>& sprite)
+void TransportIcon::Show(const std::shared_ptr<const engine::Sprite>& sprite, const char* look)
 {
     engine::SpriteRenderer* renderer = icon.Get();
-    if (renderer && renderer->GetSprite() != sprite)
-        renderer->SetSprite(sprite);
+    if (!renderer || renderer->GetSprite() == sprite)
+        return;
+    renderer->SetSprite(sprite);
+    engine::Log::Info("map: the " + type + " transport is " + look);
 }
 
 void TransportIcon::SetBlocked()
 {
-    Show(blocked);
+    Show(blocked, "blocked");
 }
 
 void TransportIcon::SetReturning()
 {
-    Show(returning);
+    Show(returning, "returning");
 }
 
 void TransportIcon::SetTransporting()
 {
-    Show(transporting);
+    Show(transporting, "transporting");
 }
 
 void TransportIcon::OnClick()

@@ -33,7 +33,8 @@ public:
     void OnClick();
 
 private:
-    void Show(const std::shared_ptr<const engine::Sprite>& sprite);
+    // Logs each change of look.
+    void Show(const std::shared_ptr<const engine::Sprite>& sprite, const char* look);
 };
 
 } // namespace vorlApp::map
