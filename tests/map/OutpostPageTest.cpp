@@ -13,6 +13,7 @@
 #include "map/OutpostSectionTransport.h"
 #include "map/TransportEntry.h"
 #include "map/TransportScroller.h"
+#include "ui/hud/HudActions.h"
 #include "ui/widgets/UpgradeButton2.h"
 #include "ui/windows/PageCollection.h"
 
@@ -85,6 +86,12 @@ TEST_F(OutpostPageTest, AWareWithoutOutpostShowsOnlyItsHintWhateverTheOpenerAske
     scene::ui::Window::Show("outpost.beer");
     Frames(2);
     EXPECT_EQ(SectionOf(beer), "list");
+    scene::ui::Window::Hide(false);
+
+    // The HUD's ware counters open the sale.
+    scene::ui::HudActions::ShowOutpostSell("beer");
+    Frames(2);
+    EXPECT_EQ(SectionOf(beer), "sell");
 }
 
 TEST_F(OutpostPageTest, TheHintAssignsTheNextFreeOutpostOnceItsRegionIsLiberated)
