@@ -91,6 +91,12 @@ void ReadSettingsFile(const std::string& path, bool explicitlyGiven, OptionsResu
     readString("services", o.servicesFile);
     if (!o.servicesFile.empty() && std::filesystem::path(o.servicesFile).is_relative())
         o.servicesFile = (std::filesystem::path(path).parent_path() / o.servicesFile).string();
+    std::string payment;
+    readString("payment", payment);
+    if (payment == "store" || payment == "web")
+        o.payment = payment;
+    else if (!payment.empty())
+        result.warnings.push_back(fmt::format("settings: \"payment\" must be \"store\" or \"web\", not \"{}\"; ignored", payment));
     std::string lang;
     readString("lang", lang);
     if (!lang.empty()) {
@@ -160,7 +166,8 @@ std::string UsageText()
         "  --size WxH           size of the window or headless frame in pixels (default 1280x720)\n"
         "  --lang CODE          language: de, en, es, fr or it (default: the stored or system language)\n"
         "  --eio 3|4            Engine.IO revision of the server (default {})\n"
-        "  --services FILE      script of the desktop Play Games, Facebook and ad services (default: none)\n"
+        "  --services FILE      script of the desktop Play Games, Facebook, ad and store services (default: none)\n"
+        "  --deeplink URL       a link to open the client with, delivered once the first scene has loaded\n"
         "  --version            the version\n"
         "  --help               this text\n"
         "exit status:\n"
@@ -262,6 +269,9 @@ OptionsResult ParseOptions(const std::vector<std::string>& args, const Environme
             dataDirGiven = true;
         } else if (arg == "--services") {
             if (!value(o.servicesFile))
+                break;
+        } else if (arg == "--deeplink") {
+            if (!value(o.deeplink))
                 break;
         } else if (arg == "--settings") {
             if (!value(v))

@@ -29,6 +29,11 @@ struct Options {
     // The script of the desktop sign-in and ad services (engine::DesktopServicesScript); "" = their
     // defaults: no Play Games sign-in, no Facebook, no ads.
     std::string servicesFile;
+    // Which payment controller the shop buys through: "store" (the app store) or "web" (the
+    // canvas payment dialog); only from the settings file ("payment").
+    std::string payment = "store";
+    // A link the client was opened with, delivered once the first scene has loaded; "" = none.
+    std::string deeplink;
     // Web addresses of the external links by key ("help", "terms_de", ...), replacing the
     // defaults; only from the settings file ("links").
     std::map<std::string, std::string> externalLinks;

@@ -30,6 +30,10 @@
 #include "engine/registry/Registry.h"
 #include "engine/scene/Runtime.h"
 #include "engine/services/DesktopServicesScript.h"
+#include "engine/services/IInstallReferrerService.h"
+#include "engine/services/IStoreService.h"
+#include "store/platform/Deeplink.h"
+#include "store/platform/DeeplinkReceiver.h"
 
 namespace {
 
@@ -81,6 +85,8 @@ void InstallDesktopServices(const vorlApp::Options& options, engine::MainThreadQ
     engine::PlayGamesServices::SetInstance(std::make_shared<engine::DesktopPlayGamesService>(script.playGames, &queue));
     engine::FacebookServices::SetInstance(std::make_shared<engine::DesktopFacebookService>(script.facebook, &queue));
     engine::AdsServices::SetInstance(std::make_shared<engine::DesktopAdsService>(script.ads, &queue));
+    engine::StoreServices::SetInstance(std::make_shared<engine::DesktopStoreService>(script.store, options.dataDir, &queue));
+    engine::InstallReferrerServices::SetInstance(std::make_shared<engine::DesktopInstallReferrerService>(script.referrer));
 }
 
 // The services must not outlive the queue they answer through.
@@ -89,6 +95,8 @@ void RemoveDesktopServices()
     engine::PlayGamesServices::SetInstance(nullptr);
     engine::FacebookServices::SetInstance(nullptr);
     engine::AdsServices::SetInstance(nullptr);
+    engine::StoreServices::SetInstance(nullptr);
+    engine::InstallReferrerServices::SetInstance(nullptr);
 }
 
 void InstallStopSignals()
@@ -160,6 +168,7 @@ int main(int argc, char** argv)
         vorlApp::App::Settings settings;
         settings.BASE_URL = options.server;
         settings.PAYMENT_BASE_URL = options.paymentServer;
+        settings.PAYMENT = options.payment;
         settings.engineIoRevision = options.eio;
         if (readOnly)
             settings.cacheFactory = [] { return std::make_unique<vorlApp::core::caching::SocketHttpCacheDummy>(); };
@@ -173,6 +182,18 @@ int main(int argc, char** argv)
             return static_cast<int>(vorlApp::ExitStatus::Refused);
         }
         vorlApp::PlayerSummary summary;
+        // The platform's link receiver exists before the first scene; once that scene has loaded
+        // the deep-link entry takes its links, and the link the client was opened with arrives.
+        vorlApp::store::Deeplinks::Internal::DeeplinkReceiver::AutoInitSelf();
+        bool firstSceneLoaded = false;
+        auto afterFirstScene = [&] {
+            if (firstSceneLoaded || runtime.Scenes().GetActiveScene().Name() != vorlApp::App::LOADING_SCENE)
+                return;
+            firstSceneLoaded = true;
+            vorlApp::store::Deeplinks::Deeplink::AutoInit();
+            if (auto* receiver = vorlApp::store::Deeplinks::Internal::DeeplinkReceiver::Registered(); receiver && !options.deeplink.empty())
+                receiver->OnDeeplink(options.deeplink);
+        };
         runtime.Scenes().LoadScene(vorlApp::App::LOADING_SCENE);
 
         std::optional<double> quitAfter = options.quitAfter;
@@ -183,6 +204,7 @@ int main(int argc, char** argv)
             runtime.Quit();
         });
         runtime.Run([&] {
+            afterFirstScene();
             if (stopRequested.load())
                 return true;
             return quitAfter && runtime.RealtimeSinceStartup() >= *quitAfter;

@@ -71,6 +71,11 @@ const std::string& App::PAYMENT_BASE_URL()
     return CurrentSettings().PAYMENT_BASE_URL;
 }
 
+const std::string& App::PAYMENT()
+{
+    return CurrentSettings().PAYMENT;
+}
+
 std::string_view App::APP_VERSION()
 {
     return AppVersion();

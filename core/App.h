@@ -63,6 +63,8 @@ public:
         std::string BASE_URL = "http://127.0.0.1:3000/";
         // The web payment endpoint (read by the web payment controller only).
         std::string PAYMENT_BASE_URL = "http://127.0.0.1:3000/payment/";
+        // The payment road of the shop: "store" (the app store) or "web" (the canvas dialog).
+        std::string PAYMENT = "store";
         // Web addresses by key ("help", "terms_de", ...); DefaultExternalLinks() unless set.
         std::map<std::string, std::string, std::less<>> externalLinks = DefaultExternalLinks();
         // Makes the link's socket; by default the real client with this Engine.IO revision.
@@ -82,6 +84,7 @@ public:
 
     static const std::string& BASE_URL();
     static const std::string& PAYMENT_BASE_URL();
+    static const std::string& PAYMENT();
     static std::string_view APP_VERSION();
 
     // The server's clock: the device's UTC time plus the offset the answers measured.

@@ -35,6 +35,12 @@ void ANpcSectorPage::Refresh()
     auto current = models::Map::instance();
     if (!current)
         return;
+    // Opened by its tag alone, the page has no sector to show.
+    if (Remembered().sectorID == 0) {
+        core::Debug::LogWarning(GetGameObject().Tag() + " without a sector");
+        Close();
+        return;
+    }
     const models::Map::ASector* sector = Find(*current);
     if (!sector) {
         SectorPageParts::CloseGone(*this, GoneKey());

@@ -104,7 +104,7 @@ void OutpostPage::SetSectionHeader()
     });
     if (engine::Text* text = stateText.Get())
         text->SetText(outpost ? Localization::Get("outpost.title.from",
-                                    {"state", scene::ui::StringExtensions::Color(scene::ui::StringExtensions::Literal(outpost->name), scene::ui::StringExtensions::BLUE)})
+                                    {"state", scene::ui::StringExtensions::Color(scene::ui::StringExtensions::Literal(outpost->name), NAME_COLOR)})
                               : std::string());
     const models::Constants::TradeWare* ware = con->tradeWares.Find(type);
     SetStars(revenueStats, ware ? ware->revenue : 0);

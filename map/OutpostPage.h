@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/event/Subscription.h"
@@ -30,6 +31,8 @@ class OutpostPage final : public scene::ui::TabPage {
 public:
     // The opacity of a star beyond a row's value.
     static constexpr float STAR_OFF = 0.2f;
+    // The outpost's name in the game's bright blue, on the header's dark panel.
+    static constexpr std::string_view NAME_COLOR = "#01ADEF";
 
     // Set up by the builder.
     std::string type;

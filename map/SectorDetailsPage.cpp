@@ -61,9 +61,15 @@ void SectorDetailsPage::Refresh()
     auto current = Models::map();
     if (!current)
         return;
+    // Opened by its tag alone, the page has no sector to show.
+    if (_sectorID < 0) {
+        core::Debug::LogWarning("sectorDetails without a sector");
+        Close();
+        return;
+    }
     // An index the list no longer has counts as liberated: the sectors of a region only go when
     // they are freed.
-    if (_sectorID < 0 || static_cast<std::size_t>(_sectorID) >= current->sectors.size() ||
+    if (static_cast<std::size_t>(_sectorID) >= current->sectors.size() ||
         current->sectors[static_cast<std::size_t>(_sectorID)].isLiberated) {
         _sector.reset();
         SectorPageParts::CloseGone(*this, "townMap.alreadyLiberated");

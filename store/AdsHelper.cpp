@@ -25,6 +25,12 @@ std::string GamerId()
 
 } // namespace
 
+void AdsHelper::Init()
+{
+    if (Service().IsSupported() && !GAME_ID.empty())
+        Service().Initialize(GAME_ID, false);
+}
+
 bool AdsHelper::IsSupported()
 {
     return Service().IsSupported();
@@ -94,6 +100,7 @@ void AdsHelper::PlayRequestedAd()
 void AdsHelper::ResetForTests()
 {
     _showAdPromise.reset();
+    GAME_ID.clear();
 }
 
 } // namespace vorlApp::store

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/async/Promise.h"
 #include "engine/services/IAdsService.h"
@@ -16,6 +17,11 @@ public:
     // Seconds an ad may take to become ready.
     static constexpr double ADS_TIMEOUT = 10.0;
 
+    // The ad network's id of the game; the network is not started while it is empty.
+    static inline std::string GAME_ID;
+
+    // Starts the ad network for GAME_ID, test mode off, where ads are supported.
+    static void Init();
     static bool IsSupported();
     // True from ShowAd until its promise settles.
     static bool IsAdPlaying();

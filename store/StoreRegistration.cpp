@@ -2,12 +2,44 @@
 
 #include "core/serverEvent/ShowAdEvent.h"
 #include "store/AdsHelper.h"
+#include "store/FacebookPaymentController.h"
+#include "store/StorePaymentController.h"
+#include "store/offers/PaymentOfferTogglerBuilder.h"
+#include "store/offers/PaymentPopup.h"
+#include "store/offers/PaymentPopupBuilder.h"
+#include "store/offers/PaymentPopupPage.h"
+#include "store/offers/PaymentPopupPageBuilder.h"
+#include "store/platform/InvitationPopup.h"
+#include "store/platform/InvitationPopupBuilder.h"
+#include "store/shop/Shop.h"
+#include "store/shop/ShopBuilder.h"
+#include "ui/hud/HudParts.h"
+#include "ui/payment/APaymentPopup.h"
+#include "ui/payment/IPaymentController.h"
+#include "ui/windows/PageBuilders.h"
 
 namespace vorlApp::store {
 
 void Register()
 {
-    core::serverEvent::ShowAdEvent::AdPlayers().Install("store", &AdsHelper::PlayRequestedAd);
+    constexpr const char* STORE = "store";
+    core::serverEvent::ShowAdEvent::AdPlayers().Install(STORE, &AdsHelper::PlayRequestedAd);
+    scene::ui::PaymentControllerRegistry().Install(STORE,
+        [](scene::ui::PaymentVariant variant, engine::Component& host) -> std::shared_ptr<scene::ui::IPaymentController> {
+            if (variant == scene::ui::PaymentVariant::Web)
+                return FacebookPaymentController::Create(host);
+            return StorePaymentController::Create(host);
+        });
+    auto& fullscreen = scene::ui::FullscreenRegistry();
+    fullscreen.Add(STORE, Shop::TAG, [](engine::GameObject& layer) -> scene::ui::FullscreenWindow& { return BuildShop(layer); });
+    fullscreen.Add(STORE, InvitationPopup::TAG,
+        [](engine::GameObject& layer) -> scene::ui::FullscreenWindow& { return BuildInvitationPopup(layer); });
+    scene::ui::PageRegistry().Add(STORE, PaymentPopupPage::TAG,
+        [](engine::GameObject& content) -> scene::ui::Page& { return BuildPaymentPopupPage(content); });
+    scene::ui::PaymentPopupRegistry().Install(STORE,
+        [](engine::GameObject& overlay) -> scene::ui::APaymentPopup& { return BuildPaymentPopup(overlay); });
+    scene::ui::HudPartRegistry().Add(STORE, "PaymentOffer",
+        [](engine::GameObject& place, scene::ui::HeadUpDisplayController&) { BuildPaymentOfferToggler(place); });
 }
 
 } // namespace vorlApp::store

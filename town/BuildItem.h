@@ -31,8 +31,9 @@ namespace vorlApp::town {
 // trade-ware shops are covered by a lock pane while their outpost is locked.
 class BuildItem final : public engine::Component {
 public:
+    // The bar's fills; light enough for the dark text over them.
     static constexpr engine::Color _defaultColor{1 / 255.0f, 173 / 255.0f, 239 / 255.0f, 1};
-    static constexpr engine::Color _warningColor{195 / 255.0f, 95 / 255.0f, 95 / 255.0f, 1};
+    static constexpr engine::Color _warningColor{229 / 255.0f, 115 / 255.0f, 115 / 255.0f, 1};
 
     engine::WeakRef<engine::Text> titleText;
     engine::WeakRef<engine::Image> image;

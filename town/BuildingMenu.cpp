@@ -15,6 +15,7 @@
 #include "models/Town.h"
 #include "town/BuildingTexts.h"
 #include "town/BuildingUpgradePage.h"
+#include "town/PageParts.h"
 #include "town/TownUi.h"
 #include "ui/GameController.h"
 #include "ui/HeadUpDisplayController.h"
@@ -168,7 +169,8 @@ void BuildingMenu::Build(engine::GameObject& menu)
     widgets::AddImage(menu, "panel", {1, 1, 1, 0.92f});
 
     auto& title = widgets::Rect("Title", menu, {{0, 1}, {1, 1}, {-24, 44}, {0, -8}, {0.5f, 1}});
-    auto& titleText = widgets::AddText(title, "", 26);
+    // On the menu's light paper.
+    auto& titleText = widgets::AddText(title, "", 26, engine::TextAnchor::MiddleCenter, PageParts::INK);
     titleText.SetResizeTextForBestFit(true);
     titleText.SetResizeTextMinSize(14);
     titleText.SetResizeTextMaxSize(26);

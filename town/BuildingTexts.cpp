@@ -41,7 +41,7 @@ std::optional<std::string> BuildingTexts::MissingRequirement(const models::Town:
 
 std::string BuildingTexts::LevelAndMax(std::int32_t level, std::int32_t maxLevel)
 {
-    return std::to_string(level) + scene::ui::StringExtensions::Color(" | " + std::to_string(maxLevel), "#878787");
+    return std::to_string(level) + scene::ui::StringExtensions::Color(" | " + std::to_string(maxLevel), "#666666");
 }
 
 std::string BuildingTexts::N0(double value)

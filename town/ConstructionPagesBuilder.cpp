@@ -25,7 +25,7 @@ namespace widgets = scene::ui::widgets;
 using widgets::Place;
 
 constexpr engine::Color INK = PageParts::INK;
-constexpr engine::Color WARNING{195 / 255.0f, 95 / 255.0f, 95 / 255.0f, 1};
+constexpr engine::Color WARNING = scene::ui::UpgradeResource::WARNING_COLOR;
 
 // A rectangle from the card's top left corner.
 Place TopLeft(float x, float y, float width, float height)
@@ -57,7 +57,7 @@ BuildItem& BuildBuildItem(engine::GameObject& parent, const char* type)
     item.image = &image;
 
     item.additional = &PageParts::Bar("Additional", card, TopLeft(128, 66, 152, 26), BuildItem::_defaultColor);
-    item.additionalInfo = &PageParts::Line("Text", item.additional->GetGameObject(), Place::Stretch(), 16);
+    item.additionalInfo = &PageParts::Line("Text", item.additional->GetGameObject(), Place::Stretch(), 16, engine::TextAnchor::MiddleCenter, INK);
 
     auto& costs = widgets::Rect("CostsContainer", card, TopLeft(124, 98, 160, 84));
     auto& moneyCell = widgets::Rect("Money", costs, TopLeft(0, 0, 160, 40));
@@ -85,7 +85,8 @@ BuildItem& BuildBuildItem(engine::GameObject& parent, const char* type)
     if (engine::Button* tap = button->button.Get())
         tap->OnClick().AddListener([&item] { item.OnUpgradeButtonClick(); });
 
-    auto& lock = widgets::Rect("LockPane", card, Place::Stretch());
+    // Under the title and the level, which say what is locked.
+    auto& lock = widgets::Rect("LockPane", card, {{0, 0}, {1, 1}, {0, -62}, {0, -31}});
     widgets::AddImage(lock, "panel_dark", {1, 1, 1, 0.9f});
     auto& lockIcon = widgets::Rect("Icon", lock, Place::Center({64, 64}, {0, 10}));
     widgets::AddImage(lockIcon, "icon_lock").SetType(engine::Image::Type::Simple);

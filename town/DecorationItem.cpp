@@ -91,8 +91,11 @@ void DecorationItem::Refresh()
             color.a = shown ? 0.3f : 1.0f;
             picture->SetColor(color);
         }
-        if (auto* label = btnActivateText.Get())
+        if (auto* label = btnActivateText.Get()) {
             label->SetText(Localization::Get(shown ? "deactivateTownDecoration" : "activateTownDecoration"));
+            // Dark on the faded button, where white would not read.
+            label->SetColor(shown ? PageParts::INK : engine::Color::WHITE);
+        }
         return;
     }
     PageParts::SetActive(btnUpgrade.Get(), true);

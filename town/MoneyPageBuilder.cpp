@@ -68,14 +68,17 @@ MoneyPage& BuildMoneyPage(engine::GameObject& content)
     engine::Image* background = nullptr;
     page.productionDisplay = &Gauge(object, {{0, 1}, {0, 1}, {300, 34}, {70, -23}, {0, 1}}, &background, engine::Color::WHITE);
     page.productionDisplayBg = background;
-    page.productionPercent = &PageParts::Line("ProductionPercent", page.productionDisplay->GetGameObject(), Place::Stretch(), 18);
+    // Dark over the bars, which are light: the track and every fill.
+    page.productionPercent = &PageParts::Line("ProductionPercent", page.productionDisplay->GetGameObject(), Place::Stretch(), 18,
+        engine::TextAnchor::MiddleCenter, INK);
     page.productionText = &PageParts::Line("ProductionText", object, {{0, 1}, {0, 1}, {320, 34}, {390, -23}, {0, 1}}, 22,
         engine::TextAnchor::MiddleLeft, INK);
 
     auto& moneyIcon = widgets::Rect("MoneyIcon", object, {{0, 1}, {0, 1}, {40, 40}, {20, -74}, {0, 1}});
     widgets::AddImage(moneyIcon, "icon_money").SetType(engine::Image::Type::Simple);
     page.storageDisplay = &Gauge(object, {{0, 1}, {0, 1}, {300, 34}, {70, -77}, {0, 1}}, nullptr, GOLD);
-    page.storagePercent = &PageParts::Line("StoragePercent", page.storageDisplay->GetGameObject(), Place::Stretch(), 18);
+    page.storagePercent = &PageParts::Line("StoragePercent", page.storageDisplay->GetGameObject(), Place::Stretch(), 18,
+        engine::TextAnchor::MiddleCenter, INK);
     page.storageText = &PageParts::Line("StorageText", object, {{0, 1}, {0, 1}, {320, 34}, {390, -77}, {0, 1}}, 22,
         engine::TextAnchor::MiddleLeft, INK);
 

@@ -19,7 +19,7 @@ namespace vorlApp::town {
 class PageParts {
 public:
     // Texts on the window's light paper.
-    static constexpr engine::Color INK{62 / 255.0f, 44 / 255.0f, 28 / 255.0f, 1};
+    static constexpr engine::Color INK{46 / 255.0f, 42 / 255.0f, 36 / 255.0f, 1};
 
     // Each does nothing without the object; SetText writes only a changed text.
     static void SetActive(engine::GameObject* object, bool active);

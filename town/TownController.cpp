@@ -131,6 +131,10 @@ void TownController::OnTownChanged()
 
 void TownController::OnMapChanged()
 {
+    // The transports are the own town's: its icons wait for the end of a visit, as the other
+    // models do.
+    if (_visitMode)
+        return;
     auto map = Models::map();
     if (!map)
         return;
@@ -302,9 +306,20 @@ void TownController::VisitTown(std::shared_ptr<const IProfile> userProfileable)
         building.SetSimple(!visitable || std::find(built.begin(), built.end(), type) != built.end());
     });
     DecorateTown(visitable);
+    HideOwnIcons();
     TownUi::HideBuildingMenu();
     TownUi::HideWindow(CloseSound::IfOpen);
     UnhoverAndUnselectAllBuildings();
+}
+
+void TownController::HideOwnIcons()
+{
+    for (auto& [type, building] : _buildings)
+        if (building->waresIcon)
+            building->waresIcon->GetGameObject().SetActive(false);
+    for (DecorationController* decoration : townDecorations)
+        if (decoration->waresIcon)
+            decoration->waresIcon->GetGameObject().SetActive(false);
 }
 
 void TownController::ResetTownVisit()

@@ -157,7 +157,9 @@ public:
     // profile that cannot be visited in full (a computer opponent) shows every building built, no
     // decoration and the neutral colour. Null: ArgumentNullException "userProfileable".
     void VisitTown(std::shared_ptr<const models::profiles::IProfile> userProfileable);
-    // Back to the own town from the current models.
+    // Back to the own town from the current models. The own town's wares, transport and
+    // decoration icons stay hidden through a visit (and the own-town battle stages, which show the
+    // opponent's town) and come back here.
     void ResetTownVisit();
     void UpdateOwner(std::shared_ptr<const models::profiles::IProfile> profile);
     // The owner of the last visited town; kept after the visit ends.
@@ -200,6 +202,7 @@ private:
     void OnUserOrWaresChanged(int types);
     void UpdateTownDecorations();
     void AdjustAllWaresIcons();
+    void HideOwnIcons();
     // Runs the step for every building, each on its own: a building that fails is logged and the
     // others still follow the models.
     template<class Step>

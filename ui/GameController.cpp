@@ -6,6 +6,7 @@
 
 #include "base/Debug.h"
 #include "base/Errors.h"
+#include "core/App.h"
 #include "core/actions/AccountRequests.h"
 #include "core/actions/GetDuelOpponent.h"
 #include "engine/platform/DeviceServices.h"
@@ -25,6 +26,7 @@
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
+#include "ui/payment/IPaymentController.h"
 #include "ui/sound/Sound.h"
 #include "ui/transitions/Transitions.h"
 #include "ui/views/AView.h"
@@ -79,6 +81,10 @@ GameController& GameController::Require()
 void GameController::Awake()
 {
     TheInstance() = this;
+    Guarded("Awake: the payment controller", [this] {
+        if (const ui::PaymentControllerFactory* make = ui::PaymentControllerRegistry().Installed())
+            payment = (*make)(vorlApp::App::PAYMENT() == "web" ? ui::PaymentVariant::Web : ui::PaymentVariant::Store, *this);
+    });
     for (const auto& each : views) {
         if (AView* view = each.Get())
             Guarded("Awake: initialising a view", [view] { view->Init(); });
@@ -128,6 +134,7 @@ void GameController::Start()
 
 void GameController::OnDestroy()
 {
+    payment.reset();
     if (TheInstance() == this)
         TheInstance().Reset();
 }

@@ -25,6 +25,10 @@ class IBattleController;
 class IMapView;
 class ITownView;
 
+namespace ui {
+class IPaymentController;
+}
+
 namespace transitions {
 class ITransition;
 }
@@ -74,8 +78,10 @@ public:
     engine::WeakRef<engine::GameObject> infoOverlay;
     // Every view of the scene, initialised when the root wakes.
     std::vector<engine::WeakRef<AView>> views;
-    // FIXME: the store payment controller the shop reaches through the root ("payment") comes
-    // with the store.
+    // The shop's payment controller, made as the root starts by the maker the store layer
+    // installs (the app store's, or the web canvas's with the setting "payment": "web"); null
+    // without one.
+    std::shared_ptr<ui::IPaymentController> payment;
 
     // A view update that arrived while a change was running; the next change runs it.
     std::function<engine::Promise<void>()> UpdateViewDeferred;

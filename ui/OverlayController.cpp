@@ -4,6 +4,7 @@
 #include "ui/Build.h"
 #include "ui/FeedbackController.h"
 #include "ui/UiController.h"
+#include "ui/payment/AShop.h"
 #include "ui/sound/Sound.h"
 #include "ui/tutorial/ATutorialStep.h"
 
@@ -58,12 +59,14 @@ void OverlayController::OnShowCoinShopClick()
     ShowCoinShop(false);
 }
 
-void OverlayController::ShowShop(const std::string&, bool)
+void OverlayController::ShowShop(const std::string& pageTag, bool showLowCoins)
 {
-    // FIXME: the shop's pages come with the shop, and its low-coins hint (the tutorial step
-    // "shop", offered through AddTutorialStep then shown) with the tutorial's hints; the shop's
-    // window is not in the fullscreen layer yet, so this logs that it is not built yet.
-    ShowFullscreen("shop");
+    FullscreenWindowController& layer = Layer();
+    layer.Show<AShop>(AShop::TAG, [this](AShop& window) { shop = &window; });
+    if (AShop* window = shop.Get(); window && layer.IsVisible() && layer.activeTag() == AShop::TAG)
+        window->ShowPage(pageTag);
+    if (showLowCoins)
+        OfferHints({"shop"});
 }
 
 FeedbackController& OverlayController::AddTutorialStep(vorlApp::tutorial::ATutorialStep& step)

@@ -15,13 +15,15 @@ class ATutorialStep;
 
 namespace scene::ui {
 
+class AShop;
+class APaymentPopup;
 class Build;
 class Dialog;
 class FeedbackController;
 
 // The overlay layer of the game scene's UI root: it hosts the message dialog, the fullscreen
-// layer and the feedback queue. The shop, the construction menu and the result windows join it
-// with the features they belong to; until then their tags are not found in the fullscreen layer.
+// layer, the feedback queue, the construction menu and the payment offer's popup. Windows of
+// features not built yet are not found in the fullscreen layer.
 class OverlayController final : public engine::Component {
 public:
     // The overlay of the loaded game scene, or null.
@@ -32,10 +34,16 @@ public:
     engine::WeakRef<FeedbackController> feedback;
     // The construction overlay.
     engine::WeakRef<Build> build;
+    // The shop window, once it has been opened.
+    engine::WeakRef<AShop> shop;
+    // The payment offer's popup; null in a scene built without the store.
+    engine::WeakRef<APaymentPopup> paymentPopup;
 
     // Button handlers: play the click, then open the shop on that page (the coin page).
     void OnShowShopClick(const std::string& pageTag);
     void OnShowCoinShopClick();
+    // Opens the shop window on that page; when coins are missing (showLowCoins) it also offers the
+    // shop's tutorial hint.
     void ShowShop(const std::string& pageTag, bool showLowCoins);
     void ShowCoinShop(bool showLowCoins) { ShowShop("shop_coins", showLowCoins); }
 

@@ -8,17 +8,23 @@
 #include "core/actions/GetUser.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
+#include "ui/windows/IGroupWindow.h"
 
 namespace scene::ui {
 namespace {
 
+OverlayController& Overlay()
+{
+    OverlayController* overlay = UiController::overlay();
+    if (!overlay)
+        throw vorlApp::UnassignedReferenceException("no instance set for UiController");
+    return *overlay;
+}
+
 void OpenFullscreen(const char* tag)
 {
     try {
-        OverlayController* overlay = UiController::overlay();
-        if (!overlay)
-            throw vorlApp::UnassignedReferenceException("no instance set for UiController");
-        overlay->ShowFullscreen(tag);
+        Overlay().ShowFullscreen(tag);
     } catch (const std::exception& e) {
         vorlApp::core::Debug::LogException(e);
     }
@@ -47,8 +53,13 @@ void ProfileWindows::ShowOwnGroup()
 
 void ProfileWindows::RequestGroup(int groupID)
 {
-    std::make_shared<vorlApp::core::actions::GetGroup>(groupID)->Run([](const vorlApp::core::actions::GetGroupResult&) {
-        OpenFullscreen("group");
+    std::make_shared<vorlApp::core::actions::GetGroup>(groupID)->Run([](const vorlApp::core::actions::GetGroupResult& result) {
+        auto group = std::make_shared<const vorlApp::core::actions::GroupProfileModel>(result.group);
+        try {
+            Overlay().ShowFullscreen<IGroupWindow>("group", [group](IGroupWindow& window) { window.ShowGroup(group); });
+        } catch (const std::exception& e) {
+            vorlApp::core::Debug::LogException(e);
+        }
     });
 }
 

@@ -21,6 +21,7 @@
 #include "ui/UiController.h"
 #include "ui/Window.h"
 #include "ui/hud/HudBuilder.h"
+#include "ui/payment/APaymentPopup.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/FullscreenWindow.h"
 #include "ui/windows/FullscreenWindowController.h"
@@ -67,6 +68,8 @@ UiRoot BuildUiRoot()
     overlay.fullscreenWindow = &fullscreen.AddComponent<FullscreenWindowController>();
     for (const auto& entry : FullscreenRegistry().Entries())
         entry.value(fullscreen);
+    if (const PaymentPopupBuilder* popup = PaymentPopupRegistry().Installed())
+        overlay.paymentPopup = &(*popup)(overlayObject);
     overlay.build = &BuildConstructionOverlay(overlayObject);
     overlay.feedback = &BuildFeedback(overlayObject);
     overlay.dialog = &BuildDialog(overlayObject);

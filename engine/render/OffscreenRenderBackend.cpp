@@ -73,6 +73,16 @@ int OffscreenRenderBackend::Height() const
 
 void OffscreenRenderBackend::RenderFrame()
 {
+    Render(nullptr);
+}
+
+void OffscreenRenderBackend::RenderFrameWithout(const std::function<bool(const DrawBatch&)>& leaveOut)
+{
+    Render(&leaveOut);
+}
+
+void OffscreenRenderBackend::Render(const std::function<bool(const DrawBatch&)>* leaveOut)
+{
     if (Screen::Width() != _surface->w || Screen::Height() != _surface->h) {
         Destroy();
         Create(Screen::Width(), Screen::Height());
@@ -81,6 +91,15 @@ void OffscreenRenderBackend::RenderFrame()
     engine::Loaded().SDL_RenderClear(_renderer);
     _list.Clear();
     DrawSources::DrawAll(_list, _surface->w, _surface->h);
+    if (leaveOut) {
+        DrawList kept;
+        for (const DrawBatch& batch : _list.Batches())
+            if (!(*leaveOut)(batch)) {
+                kept.SetClip(batch.clip);
+                kept.AddTriangles(batch.texture, batch.vertices, batch.indices);
+            }
+        _list = std::move(kept);
+    }
     _drawer->Draw(_list);
     engine::Loaded().SDL_RenderPresent(_renderer);
     ++_frames;

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/IRenderBackend.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
     OffscreenRenderBackend& operator=(const OffscreenRenderBackend&) = delete;
 
     void RenderFrame() override;
+    // Draws a frame without the batches leaveOut picks: what lies behind some of what a frame
+    // shows (its texts, say).
+    void RenderFrameWithout(const std::function<bool(const DrawBatch&)>& leaveOut);
     bool SaveScreenshot(const std::string& path) override;
 
     int Width() const;
@@ -37,6 +41,7 @@ public:
 private:
     void Create(int width, int height);
     void Destroy();
+    void Render(const std::function<bool(const DrawBatch&)>* leaveOut);
 
     SDL_Surface* _surface = nullptr;
     SDL_Renderer* _renderer = nullptr;

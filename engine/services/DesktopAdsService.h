@@ -21,6 +21,8 @@ public:
 
     bool IsSupported() const override { return _script.supported; }
     bool IsInitialized() const override { return _script.supported; }
+    // The pretend ads need no start.
+    void Initialize(const std::string&, bool) override {}
     bool IsReady(const std::string& placementId) const override;
     void Show(const std::string& placementId, const std::string& gamerId, ShowHandler onFinished) override;
 

@@ -87,6 +87,38 @@ void DesktopFacebookService::GraphGet(const std::string& query, const std::map<s
     });
 }
 
+namespace {
+
+IFacebookService::DialogResult Ending(DesktopFacebookService::DialogOutcome outcome)
+{
+    IFacebookService::DialogResult result;
+    result.cancelled = outcome == DesktopFacebookService::DialogOutcome::Cancelled;
+    if (outcome == DesktopFacebookService::DialogOutcome::Failed)
+        result.error = "the scripted dialog fails";
+    return result;
+}
+
+} // namespace
+
+void DesktopFacebookService::CanvasPay(const std::string& productUrl, const std::string& action, int quantity, DialogHandler onDone)
+{
+    Log::Info("facebook: the pay dialog opens for " + productUrl + " (" + action + ", quantity " + std::to_string(quantity) + ")");
+    Deliver([state = _state, onDone = std::move(onDone)] {
+        if (onDone)
+            onDone(Ending(state->script.payOutcome));
+    });
+}
+
+void DesktopFacebookService::AppRequest(const std::string& message, const std::string& title, const std::string&,
+    DialogHandler onDone)
+{
+    Log::Info("facebook: the app request dialog opens: \"" + title + "\": \"" + message + "\"");
+    Deliver([state = _state, onDone = std::move(onDone)] {
+        if (onDone)
+            onDone(Ending(state->script.appRequestOutcome));
+    });
+}
+
 void DesktopFacebookService::Deliver(std::function<void()> work)
 {
     if (_queue)

@@ -12,12 +12,15 @@ class MainThreadQueue;
 
 // Facebook on a desktop, played from a script: whether the client initialises, whether the player
 // is logged in already, the token the pretend login hands out (with its expiry and permissions), a
-// refused login, and the payment currency the Graph API reports (none: an answer without it).
+// refused login, the payment currency the Graph API reports (none: an answer without it), and how
+// the payment dialog and the app request end; both dialogs are logged with what they show.
 // Without a script the client does not initialise.
 class DesktopFacebookService final : public IFacebookService {
 public:
     // The Graph query the game sends for the player's currency; every other query fails.
     static constexpr const char* CURRENCY_QUERY = "/me?fields=payment_mobile_pricepoints{user_currency}";
+
+    enum class DialogOutcome { Done, Cancelled, Failed };
 
     struct Script {
         bool initializes = false;
@@ -26,6 +29,9 @@ public:
         std::optional<AccessToken> token;
         bool refusesLogin = false;
         std::optional<std::string> currency;
+        // How the canvas payment dialog and the app request end.
+        DialogOutcome payOutcome = DialogOutcome::Done;
+        DialogOutcome appRequestOutcome = DialogOutcome::Done;
         // Whether a services script set this up; without one, the client does not initialise and
         // nothing is logged about it.
         bool scripted = false;
@@ -43,6 +49,9 @@ public:
     void LogInWithReadPermissions(const std::vector<std::string>& permissions, LoginHandler onDone) override;
     void GraphGet(const std::string& query, const std::map<std::string, std::string>& formData,
         GraphHandler onDone) override;
+    void CanvasPay(const std::string& productUrl, const std::string& action, int quantity, DialogHandler onDone) override;
+    void AppRequest(const std::string& message, const std::string& title, const std::string& data,
+        DialogHandler onDone) override;
 
 private:
     void Deliver(std::function<void()> work);

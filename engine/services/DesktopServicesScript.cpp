@@ -75,6 +75,80 @@ std::optional<IFacebookService::AccessToken> ReadToken(Reader& facebook, std::ve
     return token;
 }
 
+void ReadDialogOutcome(Reader& reader, const char* key, DesktopFacebookService::DialogOutcome& outcome)
+{
+    std::string text;
+    reader.Read(key, text);
+    if (text == "done")
+        outcome = DesktopFacebookService::DialogOutcome::Done;
+    else if (text == "cancelled")
+        outcome = DesktopFacebookService::DialogOutcome::Cancelled;
+    else if (text == "failed")
+        outcome = DesktopFacebookService::DialogOutcome::Failed;
+    else if (!text.empty())
+        reader.Warn(key);
+}
+
+std::optional<DesktopStoreService::Outcome> ReadPurchase(const Json& entry)
+{
+    using Kind = DesktopStoreService::Outcome::Kind;
+    if (entry.is_string()) {
+        const std::string text = entry.get<std::string>();
+        const std::pair<const char*, Kind> kinds[] = {{"complete", Kind::Complete}, {"cancelled", Kind::Cancelled},
+            {"declined", Kind::Declined}, {"noReceipt", Kind::NoReceipt}, {"nonJsonReceipt", Kind::NonJsonReceipt}};
+        for (auto [name, kind] : kinds)
+            if (text == name)
+                return DesktopStoreService::Outcome{kind, 0};
+        return std::nullopt;
+    }
+    if (entry.is_object() && entry.size() == 1 && entry.contains("deferred") && entry["deferred"].is_number()
+        && entry["deferred"].get<double>() >= 0)
+        return DesktopStoreService::Outcome{Kind::Deferred, entry["deferred"].get<double>()};
+    return std::nullopt;
+}
+
+void ReadStore(const Json& section, DesktopStoreService::Script& store, std::vector<std::string>& warnings)
+{
+    using Reason = IStoreService::InitializationFailureReason;
+    Reader reader(section, "store", warnings);
+    store.scripted = true;
+    std::string name;
+    reader.Read("name", name);
+    if (name == IStoreService::GOOGLE_PLAY || name == IStoreService::AMAZON_APPS || name == IStoreService::APPLE_APP_STORE
+        || name == IStoreService::MAC_APP_STORE)
+        store.store = name;
+    else if (!name.empty())
+        reader.Warn("name");
+    bool initializes = true;
+    reader.Read("initializes", initializes);
+    std::string failure;
+    reader.Read("failure", failure);
+    if (!initializes || !failure.empty()) {
+        store.failure = Reason::PurchasingUnavailable;
+        for (Reason reason : {Reason::PurchasingUnavailable, Reason::NoProductsAvailable, Reason::AppNotKnown})
+            if (failure == IStoreService::ReasonName(reason))
+                store.failure = reason;
+        if (!failure.empty() && IStoreService::ReasonName(*store.failure) != failure)
+            reader.Warn("failure");
+    }
+    std::map<std::string, std::string> prices;
+    reader.Read("prices", prices);
+    store.prices.insert(prices.begin(), prices.end());
+    reader.Read("signingKey", store.signingKey);
+    if (const auto it = section.find("purchases"); it != section.end() && !it->is_null()) {
+        if (!it->is_array()) {
+            reader.Warn("purchases");
+        } else {
+            for (const Json& entry : *it) {
+                if (auto outcome = ReadPurchase(entry))
+                    store.purchases.push_back(*outcome);
+                else
+                    reader.Warn("purchases");
+            }
+        }
+    }
+}
+
 } // namespace
 
 DesktopServicesScript DesktopServicesScript::Parse(const Json& json, std::vector<std::string>& warnings)
@@ -104,6 +178,8 @@ DesktopServicesScript DesktopServicesScript::Parse(const Json& json, std::vector
             if (!currency.empty())
                 script.facebook.currency = currency;
         }
+        ReadDialogOutcome(reader, "payOutcome", script.facebook.payOutcome);
+        ReadDialogOutcome(reader, "appRequestOutcome", script.facebook.appRequestOutcome);
     }
     if (const Json* section = Section(json, "ads", warnings)) {
         Reader reader(*section, "ads", warnings);
@@ -118,6 +194,17 @@ DesktopServicesScript DesktopServicesScript::Parse(const Json& json, std::vector
             script.ads.outcome = IAdsService::ShowResult::Failed;
         else if (!outcome.empty())
             reader.Warn("outcome");
+    }
+    if (const Json* section = Section(json, "store", warnings))
+        ReadStore(*section, script.store, warnings);
+    if (const Json* section = Section(json, "referrer", warnings)) {
+        Reader reader(*section, "referrer", warnings);
+        reader.Read("received", script.referrer.received);
+        std::string referrer;
+        if (section->contains("referrer")) {
+            reader.Read("referrer", referrer);
+            script.referrer.referrer = referrer;
+        }
     }
     return script;
 }

@@ -23,6 +23,7 @@ public:
 
     bool IsSupported() const override { return supported; }
     bool IsInitialized() const override { return initialized; }
+    void Initialize(const std::string& gameId, bool testMode) override { initializations.push_back({gameId, testMode}); }
     bool IsReady(const std::string&) const override { return ready; }
     void Show(const std::string& placementId, const std::string& gamerId, ShowHandler onFinished) override
     {
@@ -43,6 +44,7 @@ public:
     }
 
     std::vector<ShowCall> shows;
+    std::vector<std::pair<std::string, bool>> initializations;
 
 private:
     std::vector<ShowHandler> _pending;

@@ -26,6 +26,18 @@ public:
     int activations = 0;
     std::vector<std::vector<std::string>> logins;
     std::vector<GraphCall> graphCalls;
+    struct PayCall {
+        std::string productUrl;
+        std::string action;
+        int quantity = 0;
+    };
+    struct AppRequestCall {
+        std::string message;
+        std::string title;
+        std::string data;
+    };
+    std::vector<PayCall> payments;
+    std::vector<AppRequestCall> appRequests;
 
     void Init(InitHandler onInitialized) override
     {
@@ -45,6 +57,19 @@ public:
     {
         graphCalls.push_back({query, formData});
         _graphs.push_back(std::move(onDone));
+    }
+
+    void CanvasPay(const std::string& productUrl, const std::string& action, int quantity, DialogHandler onDone) override
+    {
+        payments.push_back({productUrl, action, quantity});
+        if (onDone)
+            onDone({});
+    }
+    void AppRequest(const std::string& message, const std::string& title, const std::string& data, DialogHandler onDone) override
+    {
+        appRequests.push_back({message, title, data});
+        if (onDone)
+            onDone({});
     }
 
     void CompleteInit(bool initialized)

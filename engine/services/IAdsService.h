@@ -18,6 +18,8 @@ public:
     // Whether the service works on this platform at all.
     virtual bool IsSupported() const = 0;
     virtual bool IsInitialized() const = 0;
+    // Starts the service for the game with that id; test mode shows the network's test ads.
+    virtual void Initialize(const std::string& gameId, bool testMode) = 0;
     // Whether an ad of the placement ("" is the default one) can be shown now.
     virtual bool IsReady(const std::string& placementId) const = 0;
     // Shows an ad of the placement for the given player id; `onFinished` gets the outcome.

@@ -34,7 +34,15 @@ public:
         // Why the request failed; "" when it did not.
         std::string error;
     };
+    struct DialogResult {
+        bool cancelled = false;
+        // Why the dialog failed; "" when it did not.
+        std::string error;
+        // The answer's text as it came.
+        std::string rawResult;
+    };
     using InitHandler = std::function<void()>;
+    using DialogHandler = std::function<void(const DialogResult&)>;
     using LoginHandler = std::function<void(const LoginResult&)>;
     using GraphHandler = std::function<void(const GraphResult&)>;
 
@@ -51,6 +59,11 @@ public:
     // A Graph API GET of `query` ("/me?fields=...") with form fields.
     virtual void GraphGet(const std::string& query, const std::map<std::string, std::string>& formData,
         GraphHandler onDone) = 0;
+    // The canvas payment dialog for the product page at `productUrl`.
+    virtual void CanvasPay(const std::string& productUrl, const std::string& action, int quantity, DialogHandler onDone) = 0;
+    // An app request to friends the player picks in Facebook's own dialog.
+    virtual void AppRequest(const std::string& message, const std::string& title, const std::string& data,
+        DialogHandler onDone) = 0;
 };
 
 // The process-wide Facebook client. Until the application installs one, a desktop client that

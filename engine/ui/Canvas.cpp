@@ -274,7 +274,7 @@ void Canvas::CollectObject(const GameObject& object, WalkState state, bool isSel
         CollectObject(child, state, false, items);
 }
 
-void Canvas::Emit(const Item& item, DrawList& list, int width, int height) const
+void Canvas::Emit(const Item& item, DrawList* list, std::vector<DrawnGraphic>* drawn, int width, int height) const
 {
     if (!item.visible || item.alpha <= 0)
         return;
@@ -316,16 +316,20 @@ void Canvas::Emit(const Item& item, DrawList& list, int width, int height) const
     const Rect frame(0, 0, static_cast<float>(width), static_cast<float>(height));
     if (!bounds.Overlaps(item.clip ? IntersectRects(*item.clip, frame) : frame))
         return;
+    if (drawn)
+        drawn->push_back({item.graphic, bounds, item.clip, tint.a, texture});
+    if (!list)
+        return;
     if (item.clip) {
         const int x0 = static_cast<int>(std::floor(item.clip->XMin()));
         const int y0 = static_cast<int>(std::floor(static_cast<float>(height) - item.clip->YMax()));
         const int x1 = static_cast<int>(std::ceil(item.clip->XMax()));
         const int y1 = static_cast<int>(std::ceil(static_cast<float>(height) - item.clip->YMin()));
-        list.SetClip(PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+        list->SetClip(PixelRect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
     } else {
-        list.SetClip(std::nullopt);
+        list->SetClip(std::nullopt);
     }
-    list.AddTriangles(texture, vertices, mesh.Indices());
+    list->AddTriangles(texture, vertices, mesh.Indices());
 }
 
 void Canvas::Draw(DrawList& list, int width, int height)
@@ -337,7 +341,23 @@ void Canvas::Draw(DrawList& list, int width, int height)
     std::vector<Item> items;
     Collect(items);
     for (const Item& item : items)
-        Emit(item, list, width, height);
+        Emit(item, &list, nullptr, width, height);
+}
+
+std::vector<DrawnGraphic> Canvas::Drawn(int width, int height)
+{
+    std::vector<DrawnGraphic> drawn;
+    std::vector<Canvas*> canvases = ActiveCanvasesTopFirst();
+    std::reverse(canvases.begin(), canvases.end());
+    for (Canvas* canvas : canvases) {
+        if (canvas->IsRootCanvas())
+            canvas->UpdateCanvas();
+        std::vector<Item> items;
+        canvas->Collect(items);
+        for (const Item& item : items)
+            canvas->Emit(item, nullptr, &drawn, width, height);
+    }
+    return drawn;
 }
 
 void Canvas::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const

@@ -7,13 +7,30 @@
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/UiMesh.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace engine {
 
+class Bitmap;
 class Graphic;
 class RectTransform;
+
+// A graphic as its canvas draws it in a frame: for tests and tools that look at what a frame shows
+// (whether texts are legible against what is under them, whether a page fits the screen).
+struct DrawnGraphic {
+    Graphic* graphic = nullptr;
+    // The bounds of its triangles in screen pixels from the bottom-left corner (y up), before the
+    // clip.
+    Rect bounds;
+    // The clip of the masks above it, in the same pixels; none: unclipped.
+    std::optional<Rect> clip;
+    // Its tint's alpha times the alpha of the canvas groups above it.
+    float alpha = 1;
+    // The picture its triangles are textured with (after its material), or none.
+    std::shared_ptr<const Bitmap> texture;
+};
 
 // A screen-space overlay: the UI elements below it, drawn over the 3D world. A root canvas covers
 // the screen: its rectangle is the screen's size divided by the scale factor (its CanvasScaler's,
@@ -53,6 +70,10 @@ public:
 
     // Enabled canvases that draw themselves, topmost (drawn last) first.
     static std::vector<Canvas*> ActiveCanvasesTopFirst();
+    // What the enabled canvases would draw in a frame of width x height pixels, in drawing order
+    // (the lowest canvas first), without drawing it: the graphics that Draw leaves out (hidden,
+    // transparent, wholly clipped or off the frame) are not listed.
+    static std::vector<DrawnGraphic> Drawn(int width, int height);
     // Places and lays out every enabled root canvas.
     static void UpdateAllCanvases();
 
@@ -86,7 +107,8 @@ private:
 
     void Collect(std::vector<Item>& items) const;
     void CollectObject(const GameObject& object, WalkState state, bool isSelf, std::vector<Item>& items) const;
-    void Emit(const Item& item, DrawList& list, int width, int height) const;
+    // Adds the item's triangles to list, and what it drew to drawn, where they are given.
+    void Emit(const Item& item, DrawList* list, std::vector<DrawnGraphic>* drawn, int width, int height) const;
     void PlaceRoot(int screenWidth, int screenHeight);
 
     static std::vector<Canvas*>& Registered();

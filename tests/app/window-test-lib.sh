@@ -70,6 +70,15 @@ step() {
   xdotool "$@"
 }
 
+# Inside the display: starts the client in its window against the stand-in, its output added to
+# $work/log, and sets `pid`. run_in_window starts it once; a test whose client ends itself on
+# purpose may start it again. $client_args, when set, goes to the client too (word by word).
+start_client() {
+  "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after "$quit_after" \
+    --screenshot "$work/$screenshot" ${client_args:-} >>"$work/log" 2>&1 &
+  pid=$!
+}
+
 if [ -z "${window_test_inside:-}" ]; then
   set -euo pipefail
   tree=$(cd "$(dirname "$window_test_lib")/../.." && pwd)
@@ -117,6 +126,7 @@ if [ -z "${window_test_inside:-}" ]; then
   # takes connections: tests that start side by side could otherwise pick the same number (as
   # xvfb-run -a may), and a client whose X connection is refused opens its window elsewhere.
   start_display() {
+    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
     Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/display.log" 2>&1 &
     display_pid=$!
     local number=
@@ -140,12 +150,10 @@ if [ -z "${window_test_inside:-}" ]; then
     start_display
     # Only X: a client that cannot reach the display fails at once rather than opening its window
     # through another video driver.
-    window_test_inside=1 vorl=$vorl work=$work port=$port screenshot=$1 quit_after=$2 stop_signal=$3 \
+    window_test_inside=1 vorl=$vorl work=$work port=$port screenshot=$1 quit_after=$2 stop_signal=$3 client_args=${client_args:-} \
       DISPLAY=$display SDL_VIDEODRIVER=x11 bash -c '
         source "$1"
-        "$vorl" --data-dir "$work/data" --server "http://127.0.0.1:$port/" --quit-after "$quit_after" \
-          --screenshot "$work/$screenshot" >"$work/log" 2>&1 &
-        pid=$!
+        start_client
         find_window() { window=$(xdotool search --onlyvisible --name "^vorl$" 2>>"$work/xdotool.err" | head -n 1) && [ -n "$window" ]; }
         # The start-up, the window and then the game scene'"'"'s UI, shares one bound.
         wait_until "the client'"'"'s window" "$((2 * step_bound))" find_window

@@ -28,7 +28,18 @@ TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
     LiveRoad road(server.BaseUrl(), 4);
     ASSERT_TRUE(road.RunUntil([] { return SocketConnection::IsConnected() && Models::con(); })) << "no initApp answer";
     ASSERT_TRUE(road.RunUntil([] { return App::ActiveSceneName() == App::GAME_SCENE; }));
-    server.Control({{"cmd", "checkRequests"}, {"enabled", true}});
+    // The listed results, not what the world would answer: each sample checks its entry's.
+    server.Control({{"cmd", "checkRequests"}, {"enabled", true}, {"answers", "table"}});
+
+    // The stand-in answers these by its own rules (signed receipts, coins that run out), which the
+    // samples do not meet: their answers are the table's results.
+    const std::set<std::string> ownRules{"payGooglePayment", "payAmazonPayment", "payApplePayment", "collectCollection",
+        "buyDurationItem", "buyPremiumItem", "buySkinItem", "activateSkinItem"};
+    for (const requesttable::DomainFile& file : requesttable::LoadDomainFiles())
+        for (const requesttable::Entry& entry : file.entries)
+            if (ownRules.contains(entry.action))
+                server.Control({{"cmd", "fault"}, {"action", entry.action}, {"kind", "status"}, {"status", 200},
+                                {"body", {{"result", entry.result}, {"events", engine::Json::array()}}}});
 
     std::set<std::string> waiting;
     std::size_t sent = 0;

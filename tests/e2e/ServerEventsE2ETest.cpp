@@ -96,6 +96,8 @@ TEST_F(ServerEventsE2E, EveryEventTypePushedOnceReachesItsSubscribersInBatchOrde
         QuestEvent, RankUpEvent, SoldDecorationWareEvent, TransportBlockEvent, TransportPatrolEvent, TransportRazziaEvent,
         UnlockChallengeEvent, UnlockUnitEvent, UserHofEvent, XmasRewardEvent, XmasStarEvent>(reached);
     auto payment = vorlApp::models::Payment::Changed.Add([&] { reached.emplace_back("modelsEvent"); });
+    // The payment model of the opening announced itself at once.
+    reached.clear();
 
     engine::Json pushed = server.Control({{"cmd", "pushEvents"}});
     std::vector<std::string> types = pushed["events"];

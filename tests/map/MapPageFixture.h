@@ -47,7 +47,11 @@ public:
 // locations, whose battles are recorded. The town is on screen until ShowMap.
 class MapPageTest : public worldtest::PageTest {
 protected:
-    MapPageTest() : PageTest({&InstallGameUi, &vorlApp::map::Register})
+    MapPageTest()
+        : PageTest([] {
+              InstallGameUi();
+              vorlApp::map::Register();
+          })
     {
         Models::Apply({.all = worldtest::Decode<vorlApp::models::All>(worldtest::ReadFixture("all"))}, Models::ApplyOrder::Answer);
         auto& object = GameObject::Create("GameController");

@@ -13,7 +13,9 @@
 #include "map/OutpostSectionTransport.h"
 #include "map/TransportEntry.h"
 #include "map/TransportScroller.h"
+#include "town/BuildingTexts.h"
 #include "ui/hud/HudActions.h"
+#include "ui/widgets/StringExtensions.h"
 #include "ui/widgets/UpgradeButton2.h"
 #include "ui/windows/PageCollection.h"
 
@@ -30,6 +32,9 @@ using vorlApp::map::OutpostSectionTransport;
 
 class OutpostPageTest : public MapPageTest {
 protected:
+    // How the pages colour amounts and names.
+    const std::string Blue = "<color=" + std::string(scene::ui::StringExtensions::BLUE) + ">";
+
     template<class T = OutpostSectionBuildings>
     OutpostPage& Open(const std::string& ware)
     {
@@ -68,9 +73,9 @@ TEST_F(OutpostPageTest, AWareWithoutOutpostShowsOnlyItsHintWhateverTheOpenerAske
     // Three of whisky's five risk stars; the outpost it would go to, 3, rates its speed 3.
     EXPECT_EQ(Stars(whisky.riskStats), (std::vector<float>{1, 1, 1, 0.2f, 0.2f}));
     EXPECT_EQ(Stars(whisky.transportStats), (std::vector<float>{1, 1, 1, 0.2f, 0.2f}));
-    EXPECT_EQ(Text(whisky.stateText.Get()), "Goes to <color=#01ADEF><noparse>Market Row</noparse></color>");
+    EXPECT_EQ(Text(whisky.stateText.Get()), "Goes to <color=#01ADEF><noparse>Market Row</noparse></color>") << "bright on the dark header";
     auto& hint = *whisky.FirstSection<OutpostSectionHint>();
-    EXPECT_EQ(Text(hint.hintText.Get()), "The outpost <color=#01ADEF><noparse>Market Row</noparse></color> is ready for your trade. Open it now!");
+    EXPECT_EQ(Text(hint.hintText.Get()), "The outpost " + Blue + "<noparse>Market Row</noparse></color> is ready for your trade. Open it now!");
     EXPECT_TRUE(hint.btnStart->IsInteractable());
     scene::ui::Window::Hide(false);
 
@@ -99,7 +104,7 @@ TEST_F(OutpostPageTest, TheHintAssignsTheNextFreeOutpostOnceItsRegionIsLiberated
     World([](engine::Json& user) { user["iteration"] = 3; });
     OutpostPage& whisky = Open("whisky");
     auto& hint = *whisky.FirstSection<OutpostSectionHint>();
-    EXPECT_EQ(Text(hint.hintText.Get()), "Liberate the region of <color=#01ADEF><noparse>Market Row</noparse></color> to open its outpost.");
+    EXPECT_EQ(Text(hint.hintText.Get()), "Liberate the region of " + Blue + "<noparse>Market Row</noparse></color> to open its outpost.");
     EXPECT_FALSE(hint.btnStart->IsInteractable()) << "outpost 3 is the region being liberated";
     scene::ui::Window::Hide(false);
 
@@ -208,7 +213,7 @@ TEST_F(OutpostPageTest, TheTransportAnnouncesItsLoadAndCountsDown)
     OutpostPage& beer = Open<OutpostSectionTransport>("beer");
     auto& section = *beer.FirstSection<OutpostSectionTransport>();
     EXPECT_EQ(Text(section.transportMessage.Get()),
-              "Your transport is ready to carry <color=#01ADEF>100 beer</color> to <color=#01ADEF><noparse>Old Town</noparse></color>.")
+              "Your transport is ready to carry " + Blue + "100 beer</color> to " + Blue + "<noparse>Old Town</noparse></color>.")
         << "the smaller of 120 in the depot and a capacity of 100";
     EXPECT_EQ(Text(section.progressText.Get()), "Travel time: 01h 30m");
     section.OnButtonClick();
@@ -307,7 +312,7 @@ TEST_F(OutpostPageTest, TheSaleShowsThePriceAgainstTheAverageAndTheTotalRoundedT
     EXPECT_EQ(sell.tendency->GetSprite(), sell.tendencyUp);
     EXPECT_EQ(Text(sell.price.Get()), "4.73");
     EXPECT_EQ(Text(sell.total.Get()), "47");
-    EXPECT_EQ(Text(sell.sellMessage.Get()), "You have <color=#01ADEF>10 beer</color> in stock to sell.");
+    EXPECT_EQ(Text(sell.sellMessage.Get()), "You have " + Blue + "10 beer</color> in stock to sell.");
     Models::Apply({.all = worldtest::Decode<vorlApp::models::All>(Edited("all", [](engine::Json& all) {
                        all["version"] = 6;
                        all["tradePrices"]["beer"] = 4.5;
@@ -364,7 +369,7 @@ TEST_F(OutpostPageTest, BuildingRowsShowTheirBarTheirFirstMissingRequirementAndT
     EXPECT_EQ(Text(production.additionalInfo.Get()), "20 per hour");
 
     OutpostBuilding& shop = *section.shop.Get();
-    EXPECT_EQ(Text(shop.levelText.Get()), "Level 1<color=#878787> | 10</color>");
+    EXPECT_EQ(Text(shop.levelText.Get()), "Level " + vorlApp::town::BuildingTexts::LevelAndMax(1, 10));
     EXPECT_EQ(Text(shop.additionalInfo.Get()), "100 | 100");
     EXPECT_EQ(shop.additional->FillColor(), OutpostBuilding::WARNING_COLOR) << "full";
 

@@ -134,3 +134,21 @@ TEST_F(AdsHelperTest, OneAdAtATimeAndNoneWithoutAService)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(AdsHelperTest, TheNetworkStartsOnlyWithAGameIdWhereAdsAreSupported)
+{
+    AdsHelper::Init();
+    EXPECT_TRUE(ads->initializations.empty()) << "no game id";
+    AdsHelper::GAME_ID = "1234567";
+    ads->supported = false;
+    AdsHelper::Init();
+    EXPECT_TRUE(ads->initializations.empty());
+    ads->supported = true;
+    AdsHelper::Init();
+    EXPECT_EQ(ads->initializations, (std::vector<std::pair<std::string, bool>>{{"1234567", false}}));
+    AdsHelper::GAME_ID.clear();
+}
+
+} // namespace

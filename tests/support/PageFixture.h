@@ -23,7 +23,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -65,17 +65,17 @@ struct Sent {
 // For pages that only send through town::TownRequests, TownPageTest (TownPageFixture.h) is lighter.
 class PageTest : public WorldTest {
 protected:
-    // `folders`: the Register() of the folders above the town whose pages and windows the UI root
-    // is to hold.
-    explicit PageTest(std::initializer_list<void (*)()> folders = {})
+    PageTest() : PageTest(std::function<void()>{}) {}
+    // `registerFolders` offers what the folders above town add to the UI, before it is built.
+    explicit PageTest(const std::function<void()>& registerFolders)
     {
         _previousDevice = engine::DeviceServices::SetInstance(std::make_shared<engine::FakeDeviceServices>(_deviceFolder.Path()));
         _previousPush = engine::PushServices::SetInstance(std::make_shared<engine::FakePushService>());
         vorlApp::models::PictureRegistry::Registry().Install("test", std::make_shared<LibraryPictures>());
         ApplyWorld();
         vorlApp::town::Register();
-        for (void (*registerFolder)() : folders)
-            registerFolder();
+        if (registerFolders)
+            registerFolders();
         scene::sound::BuildSoundController();
         _effects = scene::sound::SoundController::EffectStarted.Subscribe([this](const std::string& name) { ++heard[name]; });
         scene::ui::BuildUiRoot();

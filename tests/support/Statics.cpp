@@ -28,6 +28,8 @@
 #endif
 #if VORL_TEST_HAS_STORE
 #include "store/AdsHelper.h"
+#include "store/platform/Deeplink.h"
+#include "store/platform/DeeplinkReceiver.h"
 #endif
 
 namespace testing_support {
@@ -37,6 +39,8 @@ void ResetStatics()
     // From the top down: a layer's reset may still use what lies below it.
 #if VORL_TEST_HAS_STORE
     vorlApp::store::AdsHelper::ResetForTests();
+    vorlApp::store::Deeplinks::Deeplink::ResetForTests();
+    vorlApp::store::Deeplinks::Internal::DeeplinkReceiver::ResetForTests();
 #endif
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();

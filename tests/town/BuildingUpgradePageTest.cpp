@@ -57,7 +57,7 @@ TEST_F(BuildingUpgradePageTest, AnUpgradableBuildingWithAFreeSlotAndTheMoneyIsUp
     World({}, NoJobs);
     auto& page = Open("main");
     EXPECT_EQ(page.GetTitle(), "Headquarters");
-    EXPECT_EQ(TextOf(page.level.Get()), "Level: 3" + scene::ui::StringExtensions::Color(" | 20", "#878787"));
+    EXPECT_EQ(TextOf(page.level.Get()), "Level: 3" + scene::ui::StringExtensions::Color(" | 20", "#666666"));
     EXPECT_EQ(TextOf(page.costsTitle.Get()), "Costs for level 4");
     EXPECT_TRUE(Shown(page.costsContainer.Get()));
     EXPECT_FALSE(Shown(page.countdown.Get()));

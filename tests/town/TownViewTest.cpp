@@ -15,6 +15,7 @@
 #include "town/BuildingController.h"
 #include "town/BuildingMenu.h"
 #include "town/DecorationController.h"
+#include "town/DecorationWaresIcon.h"
 #include "town/GroupPatch.h"
 #include "town/TownCameraController.h"
 #include "town/TownController.h"
@@ -227,6 +228,65 @@ TEST_F(TownViewTest, AVisitShowsTheVisitedTownAndItsEndRestoresTheOwnOneFromTheM
     EXPECT_TRUE(engine::LayerMask::Contains(town.cameraController->camera->CullingMask(), layer));
     // The owner plate and the profile page read the visited owner after the visit too.
     EXPECT_EQ(town.Owner()->name(), "Neighbour");
+}
+
+// The own town's wares, transport and decoration icons the camera would draw, and those that are
+// active at all, by their building or decoration.
+struct OwnIcons {
+    std::vector<std::string> drawn;
+    std::vector<std::string> active;
+};
+
+OwnIcons IconsOf(TownController& town)
+{
+    OwnIcons icons;
+    const auto mask = town.cameraController->camera->CullingMask();
+    auto look = [&](const GameObject& icon, const std::string& owner) {
+        if (icon.ActiveSelf())
+            icons.active.push_back(owner);
+        if (icon.ActiveInHierarchy() && engine::LayerMask::Contains(mask, icon.Layer()))
+            icons.drawn.push_back(owner);
+    };
+    for (BuildingController* building : town.buildingList)
+        if (building->waresIcon)
+            look(building->waresIcon->GetGameObject(), building->GetGameObject().Tag());
+    for (vorlApp::town::DecorationController* decoration : town.townDecorations)
+        if (decoration->waresIcon)
+            look(decoration->waresIcon->GetGameObject(), "decoration " + std::to_string(decoration->decorationID));
+    std::sort(icons.drawn.begin(), icons.drawn.end());
+    std::sort(icons.active.begin(), icons.active.end());
+    return icons;
+}
+
+TEST_F(TownViewTest, TheOwnTownsIconsNeverShowOverAVisitedTownAndComeBackWithIt)
+{
+    TownController& town = Build();
+    // Money waits at the pizzeria, the butcher and the fountain (decoration 1), beer in its depot;
+    // the schnaps transport unloads.
+    ApplyWorld({}, {}, {}, [](engine::Json& map) { map["transports"]["schnaps"]["status"] = "unloading"; });
+    const std::vector<std::string> own{"beerDepot", "butcher", "decoration 1", "pizza", "schnaps"};
+    ASSERT_EQ(IconsOf(town).drawn, own);
+
+    // The visited player owns the fountain too: it stands in the visited town, without the own
+    // town's money over it.
+    auto neighbour = Visited("", {"main", "pizza", "butcher", "schnaps"});
+    neighbour->SetTownDecorations({1});
+    town.VisitTown(neighbour);
+    ASSERT_TRUE(town.townDecorations.front()->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(IconsOf(town).drawn.empty());
+    EXPECT_TRUE(IconsOf(town).active.empty());
+
+    // What the own town's models bring meanwhile waits for the visit's end: the beer transport
+    // unloads too.
+    Replace<vorlApp::models::Map>("map", [](engine::Json& map) {
+        map["transports"]["schnaps"]["status"] = "unloading";
+        map["transports"]["beer"]["status"] = "unloading";
+    });
+    Replace<vorlApp::models::Wares>("wares", [](engine::Json& wares) { wares["buildings"]["pizza"]["wares"] = 200; });
+    EXPECT_TRUE(IconsOf(town).active.empty());
+
+    town.ResetTownVisit();
+    EXPECT_EQ(IconsOf(town).drawn, (std::vector<std::string>{"beer", "beerDepot", "butcher", "decoration 1", "pizza", "schnaps"}));
 }
 
 TEST_F(TownViewTest, TheGroupPatchTakesItsPicturesOnceTheSpriteRegistryHasLoaded)

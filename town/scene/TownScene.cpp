@@ -138,6 +138,8 @@ WaresIcon& Builder::AddWaresIcon(GameObject& building, const std::string& type, 
     spinner.greenMesh = art::PropArt::Coin(art::PropArt::CoinColour::Green);
     spinner.redMesh = art::PropArt::Coin(art::PropArt::CoinColour::Red);
     spinner.rotator = rotator.GetComponent<engine::MeshFilter>();
+    // The own town's: never drawn over a visited town.
+    SetLayerDeep(icon, TownScene::IgnoreDuringVisitLayer());
     icon.SetActive(false);
     return spinner;
 }
@@ -214,6 +216,7 @@ DecorationController& Builder::Decoration(int id, int slot, std::vector<PointerR
     spinner.redMesh = art::PropArt::Coin(art::PropArt::CoinColour::Red);
     spinner.rotator = rotator.GetComponent<engine::MeshFilter>();
     spinner.decorationController = &decoration;
+    SetLayerDeep(icon, TownScene::IgnoreDuringVisitLayer());
     icon.SetActive(false);
     decoration.waresIcon = &spinner;
 

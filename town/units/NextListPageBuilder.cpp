@@ -8,6 +8,7 @@
 #include "town/units/NextListPage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/UpgradeButton2.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/Widgets.h"
 
@@ -42,6 +43,7 @@ void BuildRow(engine::GameObject& root)
     row.buttonComplete = &button;
     row.textComplete = button.GetGameObject().GetChild(0).GetComponent<engine::Text>();
     row.textComplete->SetFontSize(18);
+    row.textComplete->SetColor(scene::ui::UpgradeButton2::COIN_LABEL_COLOR);
 }
 
 } // namespace

@@ -37,9 +37,10 @@ public:
     static constexpr const char* BATTLE_TAG = "barracks";
     static constexpr const char* DEFENSE_TAG = "defense";
 
-    // The count bar's fill while nothing, respectively something, can be recruited.
+    // The count bar's fill while nothing, respectively something, can be recruited; light enough
+    // for the dark text over it.
     static constexpr engine::Color DEFAULT_COLOR{1 / 255.0f, 173 / 255.0f, 239 / 255.0f, 1};
-    static constexpr engine::Color WARNING_COLOR{195 / 255.0f, 95 / 255.0f, 95 / 255.0f, 1};
+    static constexpr engine::Color WARNING_COLOR{229 / 255.0f, 115 / 255.0f, 115 / 255.0f, 1};
 
     // Set in the layout (the builder wires them).
     engine::WeakRef<engine::InputField> inputNum;

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiMaterial.h"
 #include "models/Constants.h"
+#include "town/PageParts.h"
 #include "town/units/RecruitUnitsPage.h"
 #include "town/units/UnitWidgets.h"
 #include "ui/widgets/UpgradeButton2.h"
@@ -48,7 +49,7 @@ RecruitUnitsPage& BuildRecruitUnitsPage(engine::GameObject& content, const std::
 
     page.unitCount = &UnitWidgets::Bar("UnitCount", object, {{0.5f, 1}, {0.5f, 1}, {560, 30}, {0, -150}},
                                        RecruitUnitsPage::DEFAULT_COLOR, UnitWidgets::Handle::Without);
-    page.unitCountText = &widgets::Label(page.unitCount->GetGameObject(), "", 20);
+    page.unitCountText = &widgets::Label(page.unitCount->GetGameObject(), "", 20, engine::TextAnchor::MiddleCenter, PageParts::INK);
 
     page.sliderNum = &UnitWidgets::Bar("SliderNum", object, {{0.5f, 0.5f}, {0.5f, 0.5f}, {440, 30}, {-70, -10}},
                                        engine::Color{0, 170 / 255.0f, 61 / 255.0f, 1}, UnitWidgets::Handle::With);

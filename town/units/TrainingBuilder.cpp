@@ -73,7 +73,10 @@ TrainingUnit& BuildCard(engine::GameObject& parent, const Place& place, const st
     }
     auto& cover = widgets::Rect("Locked", root, Place::Stretch());
     Picture("Lock", cover, {{0.5f, 0.5f}, {0.5f, 0.5f}, {56, 56}, {0, 34}}, "icon_lock");
+    // On a plate of paper: the hint's coloured words read on it, as they do on the pages.
+    widgets::AddImage(widgets::Rect("HintPlate", cover, {{0, 0.5f}, {1, 0.5f}, {-10, 74}, {0, -34}}), "panel");
     card.unlockHint = &TextAt("UnlockHint", cover, {{0, 0.5f}, {1, 0.5f}, {-16, 70}, {0, -34}}, 18);
+    card.unlockHint->SetColor(TEXT_COLOR);
     cover.SetActive(false);
     card.locked = &cover;
     if (window)

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "town/PageParts.h"
 #include "town/units/VisitorEntry.h"
 #include "town/units/VisitorsPage.h"
 #include "town/units/VisitorsScroller.h"
@@ -62,10 +63,10 @@ VisitorsPage& BuildVisitorsPage(engine::GameObject& content)
     page.scroller = &view.GetChild(0).AddComponent<VisitorsScroller>();
 
     auto& loading = widgets::Rect("LoadingHint", object, Place::Center({400, 60}));
-    widgets::Label(loading, "", 26).GetGameObject().AddComponent<scene::ui::Translator>("loading");
+    widgets::Label(loading, "", 26, engine::TextAnchor::MiddleCenter, PageParts::INK).GetGameObject().AddComponent<scene::ui::Translator>("loading");
     page.loadingHint = &loading;
     auto& none = widgets::Rect("NoDataHint", object, Place::Center({500, 60}));
-    widgets::Label(none, "", 26).GetGameObject().AddComponent<scene::ui::Translator>("visitors.none");
+    widgets::Label(none, "", 26, engine::TextAnchor::MiddleCenter, PageParts::INK).GetGameObject().AddComponent<scene::ui::Translator>("visitors.none");
     none.SetActive(false);
     page.noDataHint = &none;
     return page;

@@ -12,7 +12,8 @@ namespace scene::ui {
 
 namespace {
 
-constexpr std::string_view ORANGE = "#DE8800";
+// The coins' orange, deep enough to read on the popup's paper.
+constexpr std::string_view ORANGE = "#935A00";
 constexpr std::string_view PLACE_RED = "#CC2123";
 
 } // namespace

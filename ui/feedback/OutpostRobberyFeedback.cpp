@@ -11,7 +11,8 @@ using vorlApp::models::Localization;
 
 namespace {
 
-constexpr std::string_view YELLOW = "#FFED02";
+// The gang's yellow, deep enough to read on the popup's paper.
+constexpr std::string_view YELLOW = "#7A6500";
 
 } // namespace
 

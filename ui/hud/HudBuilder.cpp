@@ -15,6 +15,7 @@
 #include "ui/hud/IntroOverlay.h"
 #include "ui/hud/badges/BadgeBuilder.h"
 #include "ui/hud/badges/DefenseBubble.h"
+#include "ui/hud/badges/GroupBubble.h"
 #include "ui/hud/badges/MenuBubble.h"
 #include "ui/hud/badges/QuestBubble.h"
 #include "ui/hud/badges/TrainingBubble.h"
@@ -128,6 +129,8 @@ void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent)
     }
     BadgeBuilder::Build<UnitBubble>(*objects[0]);
     BadgeBuilder::Build<DefenseBubble>(*objects[1]);
+    if (engine::Text* mark = BadgeBuilder::Build<GroupBubble>(*objects[2]).caption.Get())
+        mark->SetText("!");
     BadgeBuilder::Build<QuestBubble>(*objects[3]);
     BadgeBuilder::Build<TrainingBubble>(*objects[4]);
     hud.middleLeft = &controller;
@@ -208,6 +211,8 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     auto& object = widgets::Rect("MainHUD", parent, Place::Stretch());
     auto& hud = object.AddComponent<MainHUD>();
     BuildTopLeft(hud, object);
+    // The payment offer's button, under the coins of its corner.
+    Part("PaymentOffer", hud.topLeft->GetGameObject(), root);
     BuildTopRight(hud, object);
     BuildMiddleLeft(hud, object);
     BuildBottomLeft(hud, object);
@@ -227,7 +232,7 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     hud.introOverlayMap = &IntroOverlay::Build("IntroOverlayMap", object, {0, 0}, RING, {64, 64});
     hud.introOverlayLeft = &IntroOverlay::Build("IntroOverlayLeft", object, {0, 0.5f}, {RING.x, 5 * (BUTTON_SIZE.y + 8) + 12}, {56, 0});
     hud.introOverlayRecruit = &IntroOverlay::Build("IntroOverlayRecruit", object, {0, 0.5f}, RING, {56, 2 * (BUTTON_SIZE.y + 8)});
-    hud.Show(MainHUD::STANDARD_VIEW);
+    hud.Show(MainHUD::DEFAULT_VIEW);
     root.main = &hud;
     return hud;
 }

@@ -6,7 +6,7 @@
 namespace scene::ui {
 
 // Rich-text tags around a text, for the texts pages and popups put together. Tags nest as the
-// calls do: Color(Bold("x"), RED) is "<color=#C35F5F><b>x</b></color>".
+// calls do: Color(Bold("x"), RED) is "<color=#A33F3F><b>x</b></color>".
 //
 // Whatever a player or the server wrote (names, group texts, messages) goes in through Literal
 // first, so that nothing in it is read as a tag and it cannot restyle the page around it:
@@ -14,10 +14,11 @@ namespace scene::ui {
 class StringExtensions {
 public:
     // The colours the texts of events use most: gains, promotions and winners; losses and
-    // demotions; amounts and names.
-    static constexpr std::string_view GREEN = "#00AA3D";
-    static constexpr std::string_view RED = "#C35F5F";
-    static constexpr std::string_view BLUE = "#01ADEF";
+    // demotions; amounts and names. Deep shades of the game's green, red and blue, so that they
+    // read on the light paper of the pages and popups (at least 4.5:1).
+    static constexpr std::string_view GREEN = "#00752A";
+    static constexpr std::string_view RED = "#A33F3F";
+    static constexpr std::string_view BLUE = "#0069A0";
 
     static std::string Bold(std::string_view str);
     static std::string Italic(std::string_view str);

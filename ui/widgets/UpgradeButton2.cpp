@@ -26,6 +26,11 @@ void UpgradeButton2::SetStyle(Style style)
     engine::Image* target = image.Get();
     if (target && target->GetColor() != color)
         target->SetColor(color);
+    // White does not read on the orange.
+    const engine::Color caption = style == Style::COINS ? COIN_LABEL_COLOR : engine::Color::WHITE;
+    engine::Text* text = label.Get();
+    if (text && text->GetColor() != caption)
+        text->SetColor(caption);
 }
 
 void UpgradeButton2::SetLabel(std::string_view labelText)

@@ -25,6 +25,8 @@ public:
 
     static constexpr engine::Color DEFAULT_COLOR{0, 170 / 255.0f, 61 / 255.0f, 1};
     static constexpr engine::Color COIN_COLOR{222 / 255.0f, 136 / 255.0f, 0, 1};
+    // The caption on the coins' orange; white on the green.
+    static constexpr engine::Color COIN_LABEL_COLOR{46 / 255.0f, 42 / 255.0f, 36 / 255.0f, 1};
 
     // Set in the layout (the builder wires them).
     engine::WeakRef<engine::Button> button;

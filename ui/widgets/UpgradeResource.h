@@ -14,11 +14,11 @@ class Text;
 namespace scene::ui {
 
 // One cost cell of an upgrade offer (an amount or a duration), grey while the player can pay it
-// and red when not.
+// and red when not: shades that read on the pages' light paper.
 class UpgradeResource : public engine::Component {
 public:
-    static constexpr engine::Color DEFAULT_COLOR{157 / 255.0f, 157 / 255.0f, 157 / 255.0f, 1};
-    static constexpr engine::Color WARNING_COLOR{195 / 255.0f, 95 / 255.0f, 95 / 255.0f, 1};
+    static constexpr engine::Color DEFAULT_COLOR{102 / 255.0f, 102 / 255.0f, 102 / 255.0f, 1};
+    static constexpr engine::Color WARNING_COLOR{163 / 255.0f, 63 / 255.0f, 63 / 255.0f, 1};
 
     // Set in the layout (the builder wires it).
     engine::WeakRef<engine::Text> textCosts;

@@ -5,6 +5,8 @@
 
 #include "models/profiles/GroupHelpers.h"
 #include "models/profiles/UserHelpers.h"
+#include "ui/OverlayController.h"
+#include "ui/UiController.h"
 
 namespace roadtest {
 namespace {
@@ -22,6 +24,8 @@ protected:
                 {"town", Model(1)}, {"group", Model(1, {{"groupID", 77}})}}));
         TakeRequests();
     }
+
+    static scene::ui::OverlayController& Overlay() { return *scene::ui::UiController::overlay(); }
 
     std::size_t NotFound(const char* tag) const
     {
@@ -53,18 +57,26 @@ TEST_F(ProfileOpenersTest, PlayersOpenByIdWithARequestOnlyForOthers)
     EXPECT_EQ(NotFound("profile"), 2u) << "the answer's player opens the profile window";
 }
 
-TEST_F(ProfileOpenersTest, GroupsOpenTheOwnGroupWithoutARequest)
+TEST_F(ProfileOpenersTest, GroupsOpenTheOwnGroupWithoutARequestAndAnotherOnItsAnswer)
 {
     GroupHelpers::DisplayProfile(0);
+    EXPECT_FALSE(Overlay().fullscreenWindow->IsVisible()) << "no group has the id 0";
     GroupHelpers::DisplayProfile(77);
     EXPECT_TRUE(TakeRequests().empty());
-    EXPECT_EQ(NotFound("group"), 1u);
+    EXPECT_EQ(Overlay().fullscreenWindow->activeTag(), "group");
+    EXPECT_TRUE(log.Contains("group: the own group page shows"));
+    Overlay().HideFullscreen();
 
     GroupHelpers::DisplayProfile(12);
     auto sent = TakeRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].Field("action"), "getGroup");
     EXPECT_EQ(sent[0].Field("groupID"), "12");
+    EXPECT_FALSE(Overlay().fullscreenWindow->IsVisible()) << "the window waits for the group";
+    Answer(sent[0].requestID, 200, Body({{"status", "ok"}, {"group", {{"groupID", 12}, {"name", "Far Away"}, {"tag", "FA"}}}}));
+    EXPECT_EQ(Overlay().fullscreenWindow->activeTag(), "group");
+    EXPECT_TRUE(log.Contains("group: shows the group 12")) << "the answer's group is on the window";
+    EXPECT_TRUE(log.Contains("group: the search page shows"));
 }
 
 } // namespace

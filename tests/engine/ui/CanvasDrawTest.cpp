@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -153,6 +155,54 @@ TEST(CanvasDraw, TextIsDrawnInItsRectangleAndLiterallyWithoutRichText)
     backend.RenderFrame();
     EXPECT_EQ(inked(0, 48), 0);
     EXPECT_GT(inked(48, 96), 20);
+}
+
+TEST(CanvasDraw, TheDrawnListNamesWhatAFrameShowsAndAFrameCanLeaveSomeOfItOut)
+{
+    UiScene scene(64, 32);
+    engine::OffscreenRenderBackend backend(64, 32);
+    scene.Box("background", 0, 0, 64, 32, Color(0, 0, 1));
+    auto& text = scene.Element("text", 4, 4, 40, 24).GetGameObject().AddComponent<engine::Text>();
+    text.SetText("Hi");
+    text.SetColor(Color(1, 1, 1));
+    text.SetFontSize(20);
+    auto& faded = scene.Box("faded", 48, 0, 16, 16);
+    faded.GetGameObject().AddComponent<engine::CanvasGroup>().SetAlpha(0.5f);
+    auto& mask = scene.Element("mask", 48, 16, 8, 16);
+    mask.GetGameObject().AddComponent<engine::RectMask2D>();
+    UiScene::Box("masked", mask.GetGameObject(), 0, 0, 16, 16, Color(1, 0, 0));
+    scene.Box("hidden", 0, 0, 8, 8).GetGameObject().SetActive(false);
+    scene.Box("off the frame", 100, 0, 8, 8);
+    scene.Step();
+
+    const std::vector<engine::DrawnGraphic> drawn = engine::Canvas::Drawn(64, 32);
+    std::vector<std::string> names;
+    for (const engine::DrawnGraphic& graphic : drawn)
+        names.push_back(graphic.graphic->GetGameObject().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"background", "text", "faded", "masked"}));
+    ASSERT_EQ(drawn.size(), 4u);
+    EXPECT_EQ(drawn[1].texture, text.LastImage().bitmap);
+    EXPECT_GE(drawn[1].bounds.XMin(), 4);
+    EXPECT_LE(drawn[1].bounds.XMax(), 44);
+    EXPECT_FLOAT_EQ(drawn[2].alpha, 0.5f);
+    EXPECT_FALSE(drawn[2].clip.has_value());
+    ASSERT_TRUE(drawn[3].clip.has_value());
+    EXPECT_EQ(*drawn[3].clip, engine::Rect(48, 16, 8, 16));
+    EXPECT_EQ(drawn[3].bounds, engine::Rect(48, 16, 16, 16));
+
+    // The frame without the text's picture shows the background where the text was.
+    auto inked = [&] {
+        int count = 0;
+        for (int y = 4; y < 28; ++y)
+            for (int x = 4; x < 44; ++x)
+                count += At(backend, x, y) != BLUE ? 1 : 0;
+        return count;
+    };
+    backend.RenderFrame();
+    EXPECT_GT(inked(), 20);
+    backend.RenderFrameWithout([&](const engine::DrawBatch& batch) { return batch.texture == drawn[1].texture; });
+    EXPECT_EQ(inked(), 0);
+    ExpectNear(At(backend, 56, 8), Color32{128, 128, 255, 255});
 }
 
 } // namespace

@@ -60,8 +60,8 @@ TEST_F(TrainingTest, TheWindowOpensDeselectedAndOnlyUnlockedCardsSelect)
 {
     SkillManager& manager = Open();
     EXPECT_EQ(manager.FreePoints(), 2);
-    EXPECT_EQ(manager.freePoints->GetText(), "Free points: <color=#00AA3D>2</color>");
-    EXPECT_EQ(manager.pointsHintCaption->GetText(), "Upgrade the <color=#01ADEF>Gym</color> for more training points.");
+    EXPECT_EQ(manager.freePoints->GetText(), "Free points: <color=#00752A>2</color>");
+    EXPECT_EQ(manager.pointsHintCaption->GetText(), "Upgrade the <color=#0069A0>Gym</color> for more training points.");
     EXPECT_EQ(Shown(manager), "-- -- --");
     EXPECT_FLOAT_EQ(manager.skills->Alpha(), 0.4f);
     EXPECT_FALSE(manager.powerUp->Interactable());
@@ -77,7 +77,7 @@ TEST_F(TrainingTest, TheWindowOpensDeselectedAndOnlyUnlockedCardsSelect)
     TrainingUnit& assault = Card(manager, "assault");
     EXPECT_TRUE(assault.locked->ActiveSelf());
     EXPECT_FLOAT_EQ(assault.unit->Alpha(), 0.2f);
-    EXPECT_EQ(assault.unlockHint->GetText(), "Unlocked at <color=#01ADEF>Headquarters</color> level <color=#00AA3D>5</color>");
+    EXPECT_EQ(assault.unlockHint->GetText(), "Unlocked at <color=#0069A0>Headquarters</color> level <color=#00752A>5</color>");
     EXPECT_FALSE(Card(manager, "support").locked->ActiveSelf());
 
     assault.OnClick();

@@ -139,9 +139,9 @@ TEST_F(FeedbackControllerTest, TwoNextCallsInOneFrameCloseTwoPopups)
     engine::GameObject* second = Queue().OnScreen();
     ASSERT_NE(second, first);
     Queue().Next();
-    EXPECT_EQ(TextOnScreen("Box/Text"), "A razzia took " + StringExtensions::Color(StringExtensions::Bold("2 beer"), "#C35F5F") + ".");
+    EXPECT_EQ(TextOnScreen("Box/Text"), "A razzia took " + StringExtensions::Color(StringExtensions::Bold("2 beer"), "#A33F3F") + ".");
     Queue().Show();
-    EXPECT_EQ(TextOnScreen("Box/Text"), "A razzia took " + StringExtensions::Color(StringExtensions::Bold("2 beer"), "#C35F5F") + ".");
+    EXPECT_EQ(TextOnScreen("Box/Text"), "A razzia took " + StringExtensions::Color(StringExtensions::Bold("2 beer"), "#A33F3F") + ".");
     Frames(1);
     EXPECT_EQ(Queue().showContainer->ChildCount(), 1u);
     EXPECT_EQ(Queue().QueuedCount(), 0u);
@@ -271,8 +271,8 @@ TEST_F(FeedbackControllerTest, TextEventsBuildTheirMessageAndSound)
     const Case cases[] = {
         {[] { events::HasBeenAttackedEvent().Fire(); }, "Attacked, Corporal!", {"feedback"}},
         {[&] { joined.Fire(); }, "Joined " + StringExtensions::Literal("[<b>] <color=#FF0000>Reds</color>") + ".", {"newMessage"}},
-        {[&] { promoted.Fire(); }, "Up to " + StringExtensions::Color("Member", "#00AA3D") + ".", {"victory"}},
-        {[&] { demoted.Fire(); }, "Down to " + StringExtensions::Color("Member", "#C35F5F") + ".", {"defeat"}},
+        {[&] { promoted.Fire(); }, "Up to " + StringExtensions::Color("Member", "#00752A") + ".", {"victory"}},
+        {[&] { demoted.Fire(); }, "Down to " + StringExtensions::Color("Member", "#A33F3F") + ".", {"defeat"}},
     };
     for (const Case& c : cases) {
         c.fire();

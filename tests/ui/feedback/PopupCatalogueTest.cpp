@@ -117,8 +117,8 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
         Effects sound;
     };
     const std::string protection = StringExtensions::Bold("Protection");
-    const std::string mafia = "<color=#FFED02><b>The mafia</b></color>";
-    const std::string blueBeer = "<color=#01ADEF><b>beer outpost</b></color>";
+    const std::string mafia = "<color=#7A6500><b>The mafia</b></color>";
+    const std::string blueBeer = "<color=#0069A0><b>beer outpost</b></color>";
     const std::string december20 = "12/20/2026 8:00 PM";
     auto at = [](int day, int hour) {
         return engine::DateTime(std::chrono::sys_days{std::chrono::year{2026} / 12 / day} + std::chrono::hours(hour));
@@ -128,7 +128,7 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
             {{"Box/Header", "You are now Major!"}, {"Box/Text", "Well done, " + StringExtensions::Literal("Vera") + "."}},
             {"feedback"}},
         {"RazziaFeedback", [] { events::TransportRazziaEvent e; e.wareType = "beer"; e.amount = 40; e.Fire(); },
-            {{"Box/Text", "A razzia took <color=#C35F5F><b>40 beer</b></color>."}}, {"feedback"}},
+            {{"Box/Text", "A razzia took <color=#A33F3F><b>40 beer</b></color>."}}, {"feedback"}},
         {"UserHofFeedback", [] { events::UserHofEvent e; e.place = 7; e.coins = 1500; e.messageID = "hof.user.top"; e.Fire(); },
             {{"Box/Message", "Top ten! 1500 coins."}, {"Box/Amount/Text", "1,500"}}, {"victory"}},
         {"GroupHofFeedback", [] { events::GroupHofEvent e; e.place = 2; e.coins = 25000; e.messageID = "hof.user.top"; e.Fire(); },
@@ -163,13 +163,13 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
             },
             {{"Box/Text", StringExtensions::Literal("Vera") + ", attack!"}}, {}},
         {"PatrolFeedback", [] { events::TransportPatrolEvent e; e.wareType = "beer"; e.amount = 1250; e.Fire(); },
-            {{"Box/Text", "A patrol took <color=#C35F5F><b>1250 beer</b></color>."}}, {"feedback"}},
+            {{"Box/Text", "A patrol took <color=#A33F3F><b>1250 beer</b></color>."}}, {"feedback"}},
         {"OutpostRobberyFeedback", [] { events::OutpostRobberyEvent e; e.wareType = "beer"; e.Fire(); },
             {{"Box/Message", mafia + " robs the " + blueBeer + "."}}, {}},
         {"TransportBlockFeedback", [] { events::TransportBlockEvent e; e.wareType = "beer"; e.Fire(); },
             {{"Box/Message", mafia + " robs the " + blueBeer + "."}}, {}},
         {"OutpostRobbedFeedback", [] { events::OutpostRobbedEvent e; e.wareType = "beer"; e.amount = 1250; e.Fire(); },
-            {{"Box/Message", mafia + " robbed <color=#01ADEF><b><color=#00AA3D><b>1250</b></color> beer</b></color>."}}, {}},
+            {{"Box/Message", mafia + " robbed <color=#0069A0><b><color=#00752A><b>1250</b></color> beer</b></color>."}}, {}},
         {"ChallengeRankUpFeedback", [] { events::ChallengeRankUpEvent e; e.newRank = 27; e.Fire(); },
             {{"Box/Title", "New challenge rank!"}, {"Box/Bonus", "Bonus 27%"}, {"Box/Rank/Text", "27"}}, {"feedback"}},
         {"QuestFeedback", [] { events::QuestEvent e; e.quest.questID = 10; e.Fire(); }, {{"Box/Header", "Open the map"}},
@@ -192,7 +192,7 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
                 e.num = 3;
                 e.Fire();
             },
-            {{"Box/Text", "You won <color=#01ADEF><b>3</b></color> <color=#01ADEF><b>Medkit</b></color>."}}, {"feedback"}},
+            {{"Box/Text", "You won <color=#0069A0><b>3</b></color> <color=#0069A0><b>Medkit</b></color>."}}, {"feedback"}},
         {"HalloweenTokenFeedback",
             [] {
                 events::HalloweenTokenEvent e;
@@ -201,8 +201,8 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
                 e.pumpkin = 5;
                 e.Fire();
             },
-            {{"Box/Spiders/Text", "<color=#01ADEF>1</color>"}, {"Box/Bats/Text", "<color=#01ADEF>3</color>"},
-                {"Box/Pumpkins/Text", "<color=#01ADEF>5</color>"}},
+            {{"Box/Spiders/Text", "<color=#0069A0>1</color>"}, {"Box/Bats/Text", "<color=#0069A0>3</color>"},
+                {"Box/Pumpkins/Text", "<color=#0069A0>5</color>"}},
             {"feedback"}},
         {"HalloweenRewardFeedback",
             [] {
@@ -211,7 +211,7 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
                 e.type = "grave";
                 e.Fire();
             },
-            {{"Box/Text", "You won <color=#01ADEF><b>a grave</b></color>. <size=24><i>Place it in town.</i></size>"}},
+            {{"Box/Text", "You won <color=#0069A0><b>a grave</b></color>. <size=24><i>Place it in town.</i></size>"}},
             {"feedback"}},
         {"HappeningStartFeedback",
             [at] {
@@ -232,9 +232,9 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
                 e.winnerScore = 9000;
                 e.Fire();
             },
-            {{"Box/Message", "<b>Ends Fight week</b>\n<color=#00AA3D><b>" + StringExtensions::Literal("<b>Lone</b> Wolf") +
-                                 "</b></color> won with <color=#01ADEF>9,000</color>.\nRanking until "
-                                 "<color=#01ADEF><b>1/2/2030 12:00 AM</b></color>\n"}},
+            {{"Box/Message", "<b>Ends Fight week</b>\n<color=#00752A><b>" + StringExtensions::Literal("<b>Lone</b> Wolf") +
+                                 "</b></color> won with <color=#0069A0>9,000</color>.\nRanking until "
+                                 "<color=#0069A0><b>1/2/2030 12:00 AM</b></color>\n"}},
             {"feedback"}},
         {"HappeningWinFeedback",
             [] {
@@ -245,8 +245,8 @@ TEST_F(PopupCatalogueTest, EachPopupFillsItsTextsFromItsEventAndSoundsOnScreen)
                 e.score = 7000;
                 e.Fire();
             },
-            {{"Box/Message", "<b>Ends Fight week</b>\nPlace <color=#CC2123><b>7</b></color>: <color=#DE8800><b>1,500</b></color> "
-                             "coins, <color=#01ADEF>7,000</color> points.\n"},
+            {{"Box/Message", "<b>Ends Fight week</b>\nPlace <color=#CC2123><b>7</b></color>: <color=#935A00><b>1,500</b></color> "
+                             "coins, <color=#0069A0>7,000</color> points.\n"},
                 {"Box/Amount/Text", "1,500"}},
             {"feedback"}},
     };

@@ -9,6 +9,7 @@
 #include "ui/hud/badges/BattleBubble.h"
 #include "ui/hud/badges/DefenseBubble.h"
 #include "ui/hud/badges/FriendBubble.h"
+#include "ui/hud/badges/GroupBubble.h"
 #include "ui/hud/badges/MenuBubble.h"
 #include "ui/hud/badges/MenuQuestBubble.h"
 #include "ui/hud/badges/QuestBubble.h"
@@ -42,12 +43,13 @@ protected:
         Apply({.user = std::move(user)});
     }
 
-    void ApplyGroup(int groupID, int applications)
+    void ApplyGroup(int groupID, int applications, Group::Rights rights = Group::Rights::NONE)
     {
         auto group = std::make_shared<Group>();
         group->version = ++_groupVersion;
         group->SetGroupID(groupID);
         group->numUnreadApplications = applications;
+        group->userRights = rights;
         Apply({.group = std::move(group)});
     }
 
@@ -120,6 +122,27 @@ TEST_F(BadgeTest, TheMenuSumsTheUnreadItemsOfThePlayerAndOnlyTheirOwnGroup)
     }
     ApplyUserWith([](User& user) { user.friendList.emplace_back().status = "confirmed"; });
     EXPECT_FALSE(Shown(menu));
+}
+
+TEST_F(BadgeTest, TheGroupMarkShowsUnseenApplicationsToThoseWhoMayHandleThem)
+{
+    ApplyUserWith([](User&) {});
+    auto& mark = Badge<scene::ui::GroupBubble>();
+    const struct {
+        int groupID;
+        int applications;
+        Group::Rights rights;
+        bool shown;
+    } cases[] = {
+        {77, 2, Group::Rights::EDIT_MEMBER, true},
+        {77, 0, Group::Rights::EDIT_MEMBER, false},
+        {77, 2, Group::Rights::WRITE_MAIL | Group::Rights::QUEUE_WAR, false},
+        {0, 2, Group::Rights::EDIT_MEMBER, false},
+    };
+    for (const auto& c : cases) {
+        ApplyGroup(c.groupID, c.applications, c.rights);
+        EXPECT_EQ(Shown(mark), c.shown) << c.groupID << " " << c.applications << " " << int(c.rights);
+    }
 }
 
 TEST_F(BadgeTest, CountBadgesHideAtZeroAndKeepTheirLastCount)

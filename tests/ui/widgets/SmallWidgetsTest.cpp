@@ -88,8 +88,8 @@ TEST_F(SmallWidgetsTest, CostCellTurnsRedWhenTheStockIsBelowThePrice)
 {
     engine::GameObject& root = Place(UpgradeResource::Template("money"), 10, 10);
     auto& cell = *root.GetComponent<UpgradeResource>();
-    const engine::Color red = engine::Color32(195, 95, 95, 255).ToColor();
-    const engine::Color grey = engine::Color32(157, 157, 157, 255).ToColor();
+    const engine::Color red = engine::Color32(163, 63, 63, 255).ToColor();
+    const engine::Color grey = engine::Color32(102, 102, 102, 255).ToColor();
     struct Case {
         int price;
         int stock;
@@ -132,7 +132,7 @@ TEST_F(SmallWidgetsTest, RichTextTagsNestAsTheCallsDoAndLiteralTextCannotRestyle
     EXPECT_EQ(StringExtensions::Bold("x"), "<b>x</b>");
     EXPECT_EQ(StringExtensions::Italic("x"), "<i>x</i>");
     EXPECT_EQ(StringExtensions::Size("x", 24), "<size=24>x</size>");
-    EXPECT_EQ(StringExtensions::Color(StringExtensions::Bold("x"), StringExtensions::RED), "<color=#C35F5F><b>x</b></color>");
+    EXPECT_EQ(StringExtensions::Color(StringExtensions::Bold("x"), StringExtensions::RED), "<color=#A33F3F><b>x</b></color>");
 
     // A name that tries to close the colour and start its own styles reads back as typed, in the
     // colour around it.
@@ -143,7 +143,7 @@ TEST_F(SmallWidgetsTest, RichTextTagsNestAsTheCallsDoAndLiteralTextCannotRestyle
         read += run.text;
         EXPECT_FALSE(run.bold);
         EXPECT_FALSE(run.size.has_value());
-        EXPECT_EQ(run.color, engine::Color32(0x01, 0xAD, 0xEF, 255).ToColor());
+        EXPECT_EQ(run.color, engine::Color32(0x00, 0x69, 0xA0, 255).ToColor());
     }
     EXPECT_EQ(read, U"</noparse></color><size=90><b>Boss</b>");
 }

@@ -6,11 +6,17 @@
 // context: {fields, method, headers, world, link, log}; link is the connection's own state
 // ({socketID, eio, lang}) and may be changed by a handler.
 
+const store = require('./store');
+
 const HANDLERS = new Map(Object.entries({
   ...require('./account'),
   ...require('./town'),
   ...require('./map'),
+  ...store,
+  ...require('./group').handlers,
 }));
+// The payment model follows the opening in a models event of its answer.
+HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
 
 function acknowledge() {
   return { result: { status: 'ok' } };

@@ -115,7 +115,13 @@ function attachLink(socket, env) {
   function runHandler(envelope, answer, tableEntry) {
     const { fields, method, headers } = envelope;
     try {
-      return responseBody(handlerFor(fields.action, tableEntry)({ fields, method, headers, world: env.world, link, log }));
+      // The opening stays the world's: it signs the client in.
+      const fromTable = env.requestChecks.tableAnswers && tableEntry && fields.action !== 'initApp';
+      const handler = fromTable ? () => ({ result: structuredClone(tableEntry.result) }) : handlerFor(fields.action, tableEntry);
+      const handled = handler({ fields, method, headers, world: env.world, link, log });
+      // A handler may let its GET answer expire sooner: a list that changes while the client looks.
+      if (Number.isInteger(handled?.maxAgeMs)) answer.maxAgeMs = handled.maxAgeMs;
+      return responseBody(handled);
     } catch (e) {
       log.error(`handler of ${fields.action} failed: ${e.stack ?? e}`);
       answer.statusCode = 500;
@@ -133,7 +139,7 @@ function attachLink(socket, env) {
       return;
     }
     answer.headers.etag = tag;
-    answer.headers.expires = httpDate(receivedAt + env.maxAgeMs);
+    answer.headers.expires = httpDate(receivedAt + (answer.maxAgeMs ?? env.maxAgeMs));
   }
 
   return link;

@@ -58,6 +58,19 @@ class World {
     this._texts = texts;
     this._tokenByUdid = new Map();
     this._tokens = new Set();
+    this._domains = new Map();
+  }
+
+  // The fixture folder, for the handlers that read fixtures of their own.
+  fixturesDir() {
+    return this._dir;
+  }
+
+  // State a handler domain keeps beside the models (the payment model, credited purchases):
+  // made by `init` on first use, dropped by reset().
+  domain(name, init) {
+    if (!this._domains.has(name)) this._domains.set(name, init());
+    return this._domains.get(name);
   }
 
   languages() {

@@ -20,7 +20,7 @@ BadgeBuilder::Parts BadgeBuilder::BuildParts(engine::GameObject& button)
 void BadgeBuilder::SetUnitPictures(std::shared_ptr<const engine::Sprite>& normal, std::shared_ptr<const engine::Sprite>& warning)
 {
     normal = engine::SpriteLibrary::Get("badge");
-    warning = engine::SpriteLibrary::Get("button_red");
+    warning = engine::SpriteLibrary::Get("badge_warning");
 }
 
 } // namespace scene::ui

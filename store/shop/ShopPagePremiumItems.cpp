@@ -1,0 +1,35 @@
+#include "store/shop/ShopPagePremiumItems.h"
+
+#include <algorithm>
+
+#include "models/Constants.h"
+#include "models/Models.h"
+
+namespace vorlApp::store {
+
+void ShopPagePremiumItems::Build()
+{
+    auto rules = models::Models::con();
+    engine::GameObject* container = itemContainer.Get();
+    if (!rules || !container || !tileTemplate)
+        return;
+    std::vector<models::constants::PremiumItem> items;
+    for (const auto& [type, item] : rules->premiumItems)
+        items.push_back(item);
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) { return a.sort < b.sort; });
+    for (auto& item : items) {
+        ShopItemPremium& tile = tileTemplate(*container);
+        Add(tile);
+        tile.Init(PremiumItemModel(std::move(item)));
+    }
+}
+
+AShopItem* ShopPagePremiumItems::Preferred() const
+{
+    for (const auto& each : _shopItems)
+        if (AShopItem* tile = each.Get(); tile && tile->IsBuyable())
+            return tile;
+    return AShopItemsPage::Preferred();
+}
+
+} // namespace vorlApp::store
