@@ -152,6 +152,24 @@ for (const value of Object.values(i18n.texts || {}).slice(0, 40)) {
   if (typeof value === 'string') seed('RichTextFuzz', value);
 }
 
+// Battle records for the playback, in its byte layout (fuzz/BattlePlaybackFuzz.cpp): the winner,
+// the end, 6 + 6 stacks (count, slot), then rows (side, shooter, target, kills), 0xFF between turns.
+function battleRecord(winner, end, stacks, turns) {
+  const bytes = [winner, end & 0xff];
+  for (const [count, slot] of stacks) bytes.push(count & 0xff, (count >> 8) & 0xff, slot & 0xff);
+  turns.forEach((rows, i) => {
+    if (i > 0) bytes.push(0xff);
+    for (const row of rows) bytes.push(...row.map((v) => v & 0xff));
+  });
+  return Buffer.from(bytes);
+}
+const sixEach = Array.from({ length: 12 }, (_, i) => [20, i % 6]);
+const allShoot = Array.from({ length: 6 }, (_, i) => [[0, i, i, 3], [1, i, i, 3]]).flat();
+seed('BattlePlaybackFuzz', battleRecord(0, -60, sixEach, [allShoot, allShoot, allShoot]));
+seed('BattlePlaybackFuzz', battleRecord(2, 30, sixEach, [[[0, 0, 4, 12], [0, 0, 1, 3], [1, 5, 2, 7]]]));
+seed('BattlePlaybackFuzz', battleRecord(1, -5, [[5, 0], [-3, 9], [0, 1], [40, -1], [1, 127], [2, 2], [8, 0], [0, 1], [4, 5], [-1, -2], [3, 3], [9, 4]],
+  [[[0, 0, 0, 100], [1, 6, 0, -4]], [[0, 3, 7, 2]]]));
+
 for (const [target, list] of Object.entries(seeds)) {
   const dir = path.join(out, target);
   fs.mkdirSync(dir, { recursive: true });

@@ -19,7 +19,6 @@ name="tap-everywhere window test"
 not_built=(
   "fullscreen profile"
   "fullscreen quests"
-  "fullscreen shop"
   "outpost"
   "pvpDetails"
   "ranking"

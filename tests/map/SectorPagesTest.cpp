@@ -82,9 +82,9 @@ TEST_F(SectorPagesTest, FifteenUnitsMayBeSwappedForANewOpponentForCoins)
     EXPECT_EQ(sent[0].Field("sectorID"), "1") << "the sector's index";
     scene::ui::Window::Hide(false);
 
-    SectorDetailsPage& fourteen = OpenSector(2);
-    EXPECT_FALSE(Shows(fourteen.btnChangeOpponent.Get()));
-    EXPECT_TRUE(Shows(fourteen.btnChangeOpponentDisabled.Get()));
+    SectorDetailsPage& eight = OpenSector(6);
+    EXPECT_FALSE(Shows(eight.btnChangeOpponent.Get()));
+    EXPECT_TRUE(Shows(eight.btnChangeOpponentDisabled.Get()));
 }
 
 TEST_F(SectorPagesTest, ASectorLiberatedOrGoneClosesItsPageAndABattleIsWatchedOnce)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/WorldFixture.h"
 
 #include "core/App.h"

@@ -8,6 +8,7 @@
 #include "ui/Translator.h"
 #include "ui/hud/badges/AchievementBubble.h"
 #include "ui/hud/badges/BadgeBuilder.h"
+#include "ui/hud/badges/BattleBubble.h"
 #include "ui/hud/badges/MenuQuestBubble.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/MenuPage.h"
@@ -37,6 +38,7 @@ MenuPage& BuildMenuPage(engine::GameObject& content)
         {"AchievementsButton", "game.menu.achievements", [&page] { page.OnShowAchievementsClick(); }},
         {"QuestsButton", "game.menu.quests", [&page] { page.OnShowQuestsClick(); }},
         {"RanksButton", "game.menu.ranks", [&page] { page.OnContentButtonClick("ranks"); }},
+        {"BattleReportsButton", "game.menu.battleReports", [&page] { page.OnContentButtonClick("battleReports"); }},
         {"ImprintButton", "game.menu.imprint", [&page] { page.OnShowImprintClick(); }},
         {"LegalButton", "game.menu.legal", [&page] { page.OnShowLegalClick(); }},
         {"LogoutButton", "game.menu.logout", [&page] { page.OnLogoutButtonClick(); }},
@@ -51,6 +53,8 @@ MenuPage& BuildMenuPage(engine::GameObject& content)
             BadgeBuilder::Build<AchievementBubble>(button.GetGameObject());
         if (std::string_view(entry.name) == "QuestsButton")
             BadgeBuilder::Build<MenuQuestBubble>(button.GetGameObject());
+        if (std::string_view(entry.name) == "BattleReportsButton")
+            BadgeBuilder::Build<BattleBubble>(button.GetGameObject());
     }
     return page;
 }

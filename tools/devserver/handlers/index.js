@@ -3,8 +3,9 @@
 // carries: {result, models?, events?}. An action without a handler of its own is answered with
 // the result of its request-table entry, and one the table does not know is acknowledged.
 //
-// context: {fields, method, headers, world, link, log}; link is the connection's own state
-// ({socketID, eio, lang}) and may be changed by a handler.
+// context: {fields, method, headers, world, link, log, tableEntry}; link is the connection's own
+// state ({socketID, eio, lang}) and may be changed by a handler; tableEntry is the request-table
+// entry the request matched, or none.
 
 const store = require('./store');
 
@@ -12,6 +13,7 @@ const HANDLERS = new Map(Object.entries({
   ...require('./account'),
   ...require('./town'),
   ...require('./map'),
+  ...require('./battle'),
   ...store,
   ...require('./group').handlers,
 }));

@@ -118,7 +118,7 @@ function attachLink(socket, env) {
       // The opening stays the world's: it signs the client in.
       const fromTable = env.requestChecks.tableAnswers && tableEntry && fields.action !== 'initApp';
       const handler = fromTable ? () => ({ result: structuredClone(tableEntry.result) }) : handlerFor(fields.action, tableEntry);
-      const handled = handler({ fields, method, headers, world: env.world, link, log });
+      const handled = handler({ fields, method, headers, world: env.world, link, log, tableEntry });
       // A handler may let its GET answer expire sooner: a list that changes while the client looks.
       if (Number.isInteger(handled?.maxAgeMs)) answer.maxAgeMs = handled.maxAgeMs;
       return responseBody(handled);
