@@ -51,6 +51,17 @@ bodies.forEach((body, i) => {
 });
 seed('AnswerEnvelopeFuzz', envelope(9, undefined));
 
+// News entries: the elements the conversion reads, the faults that end it, and text that looks
+// like the rich text's own tags.
+for (const html of [
+  '<p>Snow has reached the map. <strong>Every town</strong> gets a <em>winter</em> look.</p>',
+  '<ul><li>a</li><li><span style="color: #C35F5F;">b</span></li></ul><ol><li>c</li></ol>',
+  '<a href="https://example.org/w"><img src="http://127.0.0.1/news/winter.png" width="2000" height="750"></a>',
+  '<p><span style="font-size: large;">See you</span><br>&lt;b&gt;The team&lt;/b&gt;</p><!-- note --><script>x</script>',
+  '<span style="color:#FF0000;">x</span>', '<span style="color: red; font-size: huge;">x</span>', '<img src="">',
+  '<b>not ours</b><color=#fff>x</color><noparse></noparse></noparse><size=99>',
+]) seed('NewsConversionFuzz', html);
+
 // Pushes: the whole sample batch, each event alone, and a models event.
 seed('PushBatchFuzz', JSON.stringify(events));
 for (const event of events) seed('PushBatchFuzz', JSON.stringify([event]));

@@ -60,7 +60,7 @@ TEST_F(MapViewTest, RegionsAreColouredForTheIterationAndRecolouredOnlyWhenItChan
     EXPECT_EQ(ColorOf(6), MapColors::outpostRegion);
     EXPECT_EQ(ColorOf(7), MapColors::defaultRegion);
     EXPECT_EQ(map->IterationRegion(), &Region(5));
-    EXPECT_EQ(Marker(), "Target: Docklands");
+    EXPECT_EQ(Marker(), "Target: Riverside");
     EXPECT_FALSE(ChallengeShown());
 
     // The same iteration again changes nothing.
@@ -73,7 +73,7 @@ TEST_F(MapViewTest, RegionsAreColouredForTheIterationAndRecolouredOnlyWhenItChan
     EXPECT_EQ(ColorOf(6), MapColors::currentRegion) << "an outpost is current while its region is liberated";
     EXPECT_EQ(ColorOf(7), MapColors::defaultRegion);
     EXPECT_EQ(map->IterationRegion(), &Region(6));
-    EXPECT_EQ(Marker(), "Target: Canal Quarter");
+    EXPECT_EQ(Marker(), "Target: Stockyards");
 
     Iteration(31);
     EXPECT_EQ(ColorOf(6), MapColors::conqueredOutpostRegion);

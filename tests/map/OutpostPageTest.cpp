@@ -73,9 +73,9 @@ TEST_F(OutpostPageTest, AWareWithoutOutpostShowsOnlyItsHintWhateverTheOpenerAske
     // Three of whisky's five risk stars; the outpost it would go to, 3, rates its speed 3.
     EXPECT_EQ(Stars(whisky.riskStats), (std::vector<float>{1, 1, 1, 0.2f, 0.2f}));
     EXPECT_EQ(Stars(whisky.transportStats), (std::vector<float>{1, 1, 1, 0.2f, 0.2f}));
-    EXPECT_EQ(Text(whisky.stateText.Get()), "Goes to <color=#01ADEF><noparse>Market Row</noparse></color>") << "bright on the dark header";
+    EXPECT_EQ(Text(whisky.stateText.Get()), "Goes to <color=#01ADEF><noparse>Market</noparse></color>") << "bright on the dark header";
     auto& hint = *whisky.FirstSection<OutpostSectionHint>();
-    EXPECT_EQ(Text(hint.hintText.Get()), "The outpost " + Blue + "<noparse>Market Row</noparse></color> is ready for your trade. Open it now!");
+    EXPECT_EQ(Text(hint.hintText.Get()), "The outpost " + Blue + "<noparse>Market</noparse></color> is ready for your trade. Open it now!");
     EXPECT_TRUE(hint.btnStart->IsInteractable());
     scene::ui::Window::Hide(false);
 
@@ -104,7 +104,7 @@ TEST_F(OutpostPageTest, TheHintAssignsTheNextFreeOutpostOnceItsRegionIsLiberated
     World([](engine::Json& user) { user["iteration"] = 3; });
     OutpostPage& whisky = Open("whisky");
     auto& hint = *whisky.FirstSection<OutpostSectionHint>();
-    EXPECT_EQ(Text(hint.hintText.Get()), "Liberate the region of " + Blue + "<noparse>Market Row</noparse></color> to open its outpost.");
+    EXPECT_EQ(Text(hint.hintText.Get()), "Liberate the region of " + Blue + "<noparse>Market</noparse></color> to open its outpost.");
     EXPECT_FALSE(hint.btnStart->IsInteractable()) << "outpost 3 is the region being liberated";
     scene::ui::Window::Hide(false);
 
@@ -125,7 +125,7 @@ TEST_F(OutpostPageTest, TheHintAssignsTheNextFreeOutpostOnceItsRegionIsLiberated
     })}});
     Frames(2);
     EXPECT_EQ(SectionOf(bubbly), "buildings");
-    EXPECT_EQ(Text(bubbly.stateText.Get()), "Goes to <color=#01ADEF><noparse>Canal Quarter</noparse></color>");
+    EXPECT_EQ(Text(bubbly.stateText.Get()), "Goes to <color=#01ADEF><noparse>Stockyards</noparse></color>");
     EXPECT_EQ(Stars(bubbly.transportStats), (std::vector<float>{1, 1, 1, 0.2f, 0.2f}));
 }
 

@@ -165,7 +165,7 @@ TEST_F(SectorPagesTest, TheLiberationOfARegionPastTheLastShowsTheLastWithItsRewa
     auto* window = Fullscreen().GetGameObject().GetComponentInChildren<vorlApp::map::SectorLiberation>(true);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(log.Contains("iteration = 40"));
-    EXPECT_EQ(Text(window->_txtRegionName.Get()), "Grand Boulevard");
+    EXPECT_EQ(Text(window->_txtRegionName.Get()), "Borderlands");
     EXPECT_EQ(window->_imgMedal->GetSprite(), scene::ui::ResourceHolder::Instance()->mapImagesNamed.Item(31));
     EXPECT_EQ(Text(window->_txtTime.Get()), "Time: 01h 01m");
     EXPECT_EQ(Text(window->_txtKilled.Get()), "Enemies defeated: 1,234");
@@ -183,7 +183,7 @@ TEST_F(SectorPagesTest, TheLiberationOfARegionPastTheLastShowsTheLastWithItsRewa
     window->OnCloseClick();
     Frames(2);
     ASSERT_TRUE(Fullscreen().IsVisible());
-    EXPECT_EQ(Text(window->_txtRegionName.Get()), "Rail Yard");
+    EXPECT_EQ(Text(window->_txtRegionName.Get()), "Foundry");
     window->OnCloseClick();
     Frames(2);
     EXPECT_FALSE(Fullscreen().IsVisible());

@@ -192,7 +192,7 @@ TEST_F(MapTest, RegionNames)
 {
     LoadRulesAndPlayer();
     EXPECT_EQ(Map().GetRegionName(1), "Harbour");
-    EXPECT_EQ(Map().GetRegionName(31), "Grand Boulevard");
+    EXPECT_EQ(Map().GetRegionName(31), "Borderlands");
     EXPECT_EQ(Map().GetRegionName(32), "#map.region.32");
 }
 

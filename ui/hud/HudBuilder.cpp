@@ -12,6 +12,7 @@
 #include "ui/hud/HudParts.h"
 #include "ui/hud/DisableDuringIntro.h"
 #include "ui/hud/InfoOverlay.h"
+#include "ui/hud/InfoOverlayBuilder.h"
 #include "ui/hud/IntroOverlay.h"
 #include "ui/hud/badges/BadgeBuilder.h"
 #include "ui/hud/badges/DefenseBubble.h"
@@ -252,7 +253,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     TownOwner::Build(*root.exitTown.Get());
     root.introUi = &Part("IntroHUD", object, root);
     BuildMapToggle(object);
-    root.infoOverlay = &InfoOverlay::Build(object).GetGameObject();
+    root.infoOverlay = &BuildInfoOverlay(object).GetGameObject();
     root.reviewPopupTemplate = &ReviewPopup::Create;
     BuildTransferWares(object);
     return root;

@@ -9,7 +9,10 @@
 #include "ui/hud/badges/AchievementBubble.h"
 #include "ui/hud/badges/BadgeBuilder.h"
 #include "ui/hud/badges/BattleBubble.h"
+#include "ui/hud/badges/FriendBubble.h"
 #include "ui/hud/badges/MenuQuestBubble.h"
+#include "ui/hud/badges/MessageBubble.h"
+#include "ui/hud/badges/NewsBubble.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/MenuPage.h"
 
@@ -24,8 +27,8 @@ MenuPage& BuildMenuPage(engine::GameObject& content)
 
     auto& grid = widgets::Rect("Buttons", object, widgets::Place::Stretch(20));
     auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
-    layout.SetCellSize({280, 64});
-    layout.SetSpacing({24, 16});
+    layout.SetCellSize({190, 64});
+    layout.SetSpacing({15, 16});
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
 
     struct Entry {
@@ -39,6 +42,10 @@ MenuPage& BuildMenuPage(engine::GameObject& content)
         {"QuestsButton", "game.menu.quests", [&page] { page.OnShowQuestsClick(); }},
         {"RanksButton", "game.menu.ranks", [&page] { page.OnContentButtonClick("ranks"); }},
         {"BattleReportsButton", "game.menu.battleReports", [&page] { page.OnContentButtonClick("battleReports"); }},
+        {"ChatButton", "game.menu.chat", [&page] { page.OnContentButtonClick("chat"); }},
+        {"MessagesButton", "game.menu.messages", [&page] { page.OnContentButtonClick("messages"); }},
+        {"FriendsButton", "game.menu.friends", [&page] { page.OnContentButtonClick("friends"); }},
+        {"NewsButton", "game.menu.news", [&page] { page.OnContentButtonClick("news"); }},
         {"ImprintButton", "game.menu.imprint", [&page] { page.OnShowImprintClick(); }},
         {"LegalButton", "game.menu.legal", [&page] { page.OnShowLegalClick(); }},
         {"LogoutButton", "game.menu.logout", [&page] { page.OnLogoutButtonClick(); }},
@@ -55,6 +62,12 @@ MenuPage& BuildMenuPage(engine::GameObject& content)
             BadgeBuilder::Build<MenuQuestBubble>(button.GetGameObject());
         if (std::string_view(entry.name) == "BattleReportsButton")
             BadgeBuilder::Build<BattleBubble>(button.GetGameObject());
+        if (std::string_view(entry.name) == "MessagesButton")
+            BadgeBuilder::Build<MessageBubble>(button.GetGameObject(), "all");
+        if (std::string_view(entry.name) == "FriendsButton")
+            BadgeBuilder::Build<FriendBubble>(button.GetGameObject());
+        if (std::string_view(entry.name) == "NewsButton")
+            BadgeBuilder::Build<NewsBubble>(button.GetGameObject());
     }
     return page;
 }

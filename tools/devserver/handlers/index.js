@@ -14,8 +14,10 @@ const HANDLERS = new Map(Object.entries({
   ...require('./town'),
   ...require('./map'),
   ...require('./battle'),
+  ...require('./social'),
   ...store,
   ...require('./group').handlers,
+  ...require('./progression'),
 }));
 // The payment model follows the opening in a models event of its answer.
 HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
