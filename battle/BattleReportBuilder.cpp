@@ -20,6 +20,7 @@
 #include "town/PageParts.h"
 #include "ui/widgets/InfiniteScroll.h"
 #include "ui/widgets/Logo.h"
+#include "ui/widgets/ShrinkToFit.h"
 #include "ui/widgets/ResourceEntity.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/PageCollection.h"
@@ -127,6 +128,8 @@ scene::ui::FullscreenWindow& BattleReportBuilder::Report(engine::GameObject& lay
     auto& report = object.AddComponent<BattleReport>();
     widgets::AddImage(object, "white", {0.05f, 0.06f, 0.1f, 0.8f});
     auto& frame = widgets::Rect("Frame", object, Place::Center({1240, 700}));
+    // A smaller window shows the whole report, smaller.
+    frame.AddComponent<scene::ui::ShrinkToFit>();
     frame.AddComponent<engine::CanvasGroup>();
 
     auto& banner = widgets::Rect("Banner", frame, {{0.5f, 1}, {0.5f, 1}, {560, 110}, {0, -8}, {0.5f, 1}});

@@ -42,7 +42,7 @@ private:
 };
 
 // The fixture town has a gym at level 1 and a lawyer at level 0, its energy suffices, and the
-// player has 150 rank points in region 1.
+// player has 150 rank points in region 5.
 TEST_F(TutorialTest, TheStepsDecideAsTheirRulesSay)
 {
     struct Case {
@@ -56,7 +56,7 @@ TEST_F(TutorialTest, TheStepsDecideAsTheirRulesSay)
         {"training", true, true},
         {"lawyerReady", false, false},
         {"outpostMenu", true, true},
-        {"outpostAvailable", false, false}, // region 1 is not past outpost 1
+        {"outpostAvailable", true, true}, // region 5 is past outpost 1
         {"pvp", true, true},
         {"avatar", true, true},
         {"profile", true, true},
@@ -67,7 +67,7 @@ TEST_F(TutorialTest, TheStepsDecideAsTheirRulesSay)
         EXPECT_EQ(step.Init(), c.shows) << c.step;
         EXPECT_EQ(step.IsCompleted(), c.completedAfter) << c.step;
     }
-    EXPECT_EQ(requests.sent.size(), 7u) << "one tutorialComplete for each completed step";
+    EXPECT_EQ(requests.sent.size(), 8u) << "one tutorialComplete for each completed step";
 }
 
 TEST_F(TutorialTest, NoGymAndGroupNoLawyerCompleteAtTheirFirstOfferEvenUnseen)

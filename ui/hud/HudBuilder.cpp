@@ -20,6 +20,7 @@
 #include "ui/hud/badges/MenuBubble.h"
 #include "ui/hud/badges/QuestBubble.h"
 #include "ui/hud/badges/TrainingBubble.h"
+#include "ui/hud/MapToggle.h"
 #include "ui/hud/NextlistToggler.h"
 #include "ui/hud/badges/UnitBubble.h"
 #include "ui/hud/MainHUD.h"
@@ -37,7 +38,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/Widgets.h"
-#include "ui/windows/ToggleMapButton.h"
 
 namespace scene::ui {
 namespace {
@@ -177,22 +177,6 @@ engine::GameObject& Part(const char* name, engine::GameObject& parent, HeadUpDis
     return part;
 }
 
-void BuildMapToggle(engine::GameObject& hud)
-{
-    // The town shows the way to the map, the map the way back.
-    auto& toMap = widgets::Rect("ToggleMapButton", hud, {{0, 0}, {0, 0}, BUTTON_SIZE, {64, 64}});
-    widgets::AddImage(toMap, "icon_map").SetType(engine::Image::Type::Simple);
-    auto& toTown = widgets::Rect("ToggleTownButton", hud, {{0, 0}, {0, 0}, BUTTON_SIZE, {64, 64}});
-    widgets::AddImage(toTown, "icon_town").SetType(engine::Image::Type::Simple);
-    toTown.SetActive(false);
-    auto& mapButton = toMap.AddComponent<ToggleMapButton>();
-    auto& townButton = toTown.AddComponent<ToggleMapButton>();
-    mapButton.buttonAfterToggle = &townButton;
-    townButton.buttonAfterToggle = &mapButton;
-    OnTap(toMap, [&mapButton] { mapButton.OnClick(); });
-    OnTap(toTown, [&townButton] { townButton.OnClick(); });
-}
-
 // Collected wares fly to the counters of the main HUD.
 void BuildTransferWares(engine::GameObject& hud)
 {
@@ -225,6 +209,8 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     auto& standings = widgets::Rect("GwStandings", object, Place::Stretch());
     hud.gwCountdown = &countdown;
     hud.gwStandings = &standings;
+    // The town/map toggle shows with the main HUD.
+    MapToggle::Build(object);
     root.groupWarCountdown = &Part("GroupWarCountdown", countdown, root);
     root.groupWarStandings = &Part("GroupWarStandings", standings, root);
     // The highlights ring the build button, the map toggle, the buttons at the left and the units'.
@@ -252,7 +238,6 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     root.exitTown = &Part("ExitTownHUD", object, root);
     TownOwner::Build(*root.exitTown.Get());
     root.introUi = &Part("IntroHUD", object, root);
-    BuildMapToggle(object);
     root.infoOverlay = &BuildInfoOverlay(object).GetGameObject();
     root.reviewPopupTemplate = &ReviewPopup::Create;
     BuildTransferWares(object);

@@ -12,6 +12,7 @@ const store = require('./store');
 const HANDLERS = new Map(Object.entries({
   ...require('./account'),
   ...require('./town'),
+  ...require('./map'),
   ...require('./battle').handlers,
   ...require('./social'),
   ...store,
