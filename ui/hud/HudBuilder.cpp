@@ -108,7 +108,7 @@ void BuildTopRight(MainHUD& hud, engine::GameObject& parent)
     hud.topRight = &controller;
 }
 
-void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent)
+void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent, HeadUpDisplayController& root)
 {
     auto& corner = widgets::Rect("MiddleLeft", parent, Place::Stretch());
     auto& controller = corner.AddComponent<MainHudMiddleLeftController>();
@@ -129,6 +129,7 @@ void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent)
     BadgeBuilder::Build<UnitBubble>(*objects[0]);
     BadgeBuilder::Build<DefenseBubble>(*objects[1]);
     BadgeBuilder::Build<QuestBubble>(*objects[3]);
+    root.questButton = objects[3];
     BadgeBuilder::Build<TrainingBubble>(*objects[4]);
     hud.middleLeft = &controller;
 }
@@ -173,7 +174,7 @@ engine::GameObject& Part(const char* name, engine::GameObject& parent, HeadUpDis
     return part;
 }
 
-void BuildMapToggle(engine::GameObject& hud)
+void BuildMapToggle(engine::GameObject& hud, HeadUpDisplayController& root)
 {
     // The town shows the way to the map, the map the way back.
     auto& toMap = widgets::Rect("ToggleMapButton", hud, {{0, 0}, {0, 0}, BUTTON_SIZE, {64, 64}});
@@ -185,6 +186,8 @@ void BuildMapToggle(engine::GameObject& hud)
     auto& townButton = toTown.AddComponent<ToggleMapButton>();
     mapButton.buttonAfterToggle = &townButton;
     townButton.buttonAfterToggle = &mapButton;
+    root.mapButton = &mapButton;
+    root.districtButton = &townButton;
     OnTap(toMap, [&mapButton] { mapButton.OnClick(); });
     OnTap(toTown, [&townButton] { townButton.OnClick(); });
 }
@@ -211,7 +214,7 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     // The payment offer's button, under the coins of its corner.
     Part("PaymentOffer", hud.topLeft->GetGameObject(), root);
     BuildTopRight(hud, object);
-    BuildMiddleLeft(hud, object);
+    BuildMiddleLeft(hud, object, root);
     BuildBottomLeft(hud, object);
     BuildBottomRight(hud, object, root);
     hud.buildingMenu = &Part("BuildingMenu", object, root);
@@ -248,7 +251,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     root.exitTown = &Part("ExitTownHUD", object, root);
     TownOwner::Build(*root.exitTown.Get());
     root.introUi = &Part("IntroHUD", object, root);
-    BuildMapToggle(object);
+    BuildMapToggle(object, root);
     root.infoOverlay = &InfoOverlay::Build(object).GetGameObject();
     root.reviewPopupTemplate = &ReviewPopup::Create;
     BuildTransferWares(object);

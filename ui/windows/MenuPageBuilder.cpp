@@ -16,7 +16,7 @@ namespace scene::ui {
 
 MenuPage& BuildMenuPage(engine::GameObject& content)
 {
-    auto& object = widgets::Rect("MenuPage", content, widgets::Place::Center({640, 400}));
+    auto& object = widgets::Rect("MenuPage", content, widgets::Place::Center({640, 480}));
     object.SetTag(MenuPage::TAG);
     object.SetActive(false);
     auto& page = object.AddComponent<MenuPage>();
@@ -37,6 +37,8 @@ MenuPage& BuildMenuPage(engine::GameObject& content)
         {"AchievementsButton", "game.menu.achievements", [&page] { page.OnShowAchievementsClick(); }},
         {"QuestsButton", "game.menu.quests", [&page] { page.OnShowQuestsClick(); }},
         {"RanksButton", "game.menu.ranks", [&page] { page.OnContentButtonClick("ranks"); }},
+        {"SettingsButton", "game.menu.settings", [&page] { page.OnContentButtonClick("settings"); }},
+        {"SupportButton", "game.menu.support", [&page] { page.OnContentButtonClick("support"); }},
         {"ImprintButton", "game.menu.imprint", [&page] { page.OnShowImprintClick(); }},
         {"LegalButton", "game.menu.legal", [&page] { page.OnShowLegalClick(); }},
         {"LogoutButton", "game.menu.logout", [&page] { page.OnLogoutButtonClick(); }},

@@ -6,15 +6,18 @@
 // context: {fields, method, headers, world, link, log}; link is the connection's own state
 // ({socketID, eio, lang}) and may be changed by a handler.
 
+const account = require('./account');
 const store = require('./store');
 
 const HANDLERS = new Map(Object.entries({
-  ...require('./account'),
+  ...account.handlers,
   ...require('./town'),
   ...store,
 }));
 // The payment model follows the opening in a models event of its answer.
 HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
+// Every user model answered is the one of the link's account.
+for (const [action, handler] of HANDLERS) HANDLERS.set(action, account.withAccountUser(handler));
 
 function acknowledge() {
   return { result: { status: 'ok' } };

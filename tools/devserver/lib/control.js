@@ -1,5 +1,6 @@
 'use strict';
 const { clientSocketID } = require('./link');
+const { mailbox } = require('../handlers/account');
 
 // Commands of the control channel. Each takes the command object and yields the answer body;
 // a ControlError becomes an error answer with its status. Commands may be asynchronous.
@@ -159,6 +160,9 @@ function createControl(env) {
       await recorder.flush();
       return { flushed: true };
     },
+
+    // The PINs the stand-in mailed, oldest first.
+    mail: () => ({ mails: mailbox(world) }),
 
     getModel: (cmd) => ({ model: modelChange(() => world.model(modelName(cmd), cmd.lang)) ?? null }),
 
