@@ -1,5 +1,7 @@
 #include "store/settings/LanguageSettingsEntity.h"
 
+#include <utility>
+
 #include "core/App.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Log.h"
@@ -29,8 +31,10 @@ int LanguageSettingsEntity::StoredIndex()
     return engine::Preferences::Instance().GetInt(App::LANGUAGE_INDEX_KEY, 0);
 }
 
-void LanguageSettingsEntity::Start()
+void LanguageSettingsEntity::Update()
 {
+    if (std::exchange(_started, true))
+        return;
     if (auto* text = label.Get())
         text->SetText(models::Localization::Get("settings.language.label"));
     ShowStored();

@@ -30,7 +30,9 @@ public:
     static int StoredIndex();
 
 protected:
-    void Start() override;
+    // The list box takes its options over in its own Start, choosing nothing: the stored choice
+    // is shown in the first frame after.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -38,6 +40,7 @@ private:
     void ShowStored();
 
     engine::Subscription _dialogSlidOut;
+    bool _started = false;
 };
 
 } // namespace vorlApp::store

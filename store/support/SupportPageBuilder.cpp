@@ -40,8 +40,8 @@ SupportPageLB& BuildSupportPage(engine::GameObject& content)
     mail.OnValueChanged().AddListener([&page](const std::string&) { page.OnMailChanged(); });
     page.inputMail = &mail;
 
-    FormParts::Caption("MessageLabel", object, at(-290), 22, "support.page.message", engine::TextAnchor::MiddleLeft);
-    engine::InputField& message = FormParts::Input("Message", object, field(-290, 150), "support.page.messagePlaceholder", 22);
+    FormParts::Caption("MessageLabel", object, at(-270), 22, "support.page.message", engine::TextAnchor::MiddleLeft);
+    engine::InputField& message = FormParts::Input("Message", object, {{0, 1}, {1, 1}, {-300, 120}, {120, -306}}, "support.page.messagePlaceholder", 22);
     message.SetCharacterLimit(2000);
     page.inputMessage = &message;
 
@@ -51,8 +51,8 @@ SupportPageLB& BuildSupportPage(engine::GameObject& content)
 
     // The subjects' list opens downwards over the message, so it is made last.
     FormParts::Caption("CategoryLabel", object, at(-210), 22, "support.page.category", engine::TextAnchor::MiddleLeft);
-    auto& list = widgets::Rect("Categories", object, {{0, 1}, {0, 1}, {480, 48}, {500, -210}});
-    scene::ui::ListBox::Build(list, {480, 48}, 280);
+    auto& list = widgets::Rect("Categories", object, {{0, 1}, {0, 1}, {560, 48}, {550, -210}});
+    scene::ui::ListBox::Build(list, {560, 48}, 280);
     page.ddlCategories = list.GetComponent<scene::ui::ListBox>();
     page.textCategorySelected = list.GetTransform().Find("Closed/Text")->GetGameObject().GetComponent<engine::Text>();
     return page;

@@ -59,8 +59,10 @@ std::string SupportPageLB::CategoryText(const Category& category)
     return text;
 }
 
-void SupportPageLB::Start()
+void SupportPageLB::Update()
 {
+    if (_filled)
+        return;
     FillCategories();
     OnMailChanged();
 }

@@ -51,7 +51,9 @@ public:
     static std::string CategoryText(const Category& category);
 
 protected:
-    void Start() override;
+    // The list box takes its options over in its own Start: the categories go in in the first
+    // frame after.
+    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
