@@ -116,6 +116,10 @@ void GameController::Awake()
             });
             OnInfoOverlayChanged(Settings::INFO_OVERLAY.IsEnabled());
         });
+        // A first run's player model came before the UI: the opening flight, which ends in the
+        // name window, waits for it.
+        if (auto user = vorlApp::models::Models::user(); user && user->name().empty())
+            Guarded("OnUserChanged", [this] { OnUserChanged(); });
     });
 }
 

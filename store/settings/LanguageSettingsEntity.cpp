@@ -26,9 +26,17 @@ std::string LanguageOf(const scene::ui::ListBox::SpritePtr& sprite)
 
 } // namespace
 
-int LanguageSettingsEntity::StoredIndex()
+int LanguageSettingsEntity::StoredIndex() const
 {
-    return engine::Preferences::Instance().GetInt(App::LANGUAGE_INDEX_KEY, 0);
+    engine::Preferences& preferences = engine::Preferences::Instance();
+    if (preferences.HasKey(App::LANGUAGE_INDEX_KEY))
+        return preferences.GetInt(App::LANGUAGE_INDEX_KEY, 0);
+    // Nothing chosen here yet: the list shows the language the game runs in.
+    if (const scene::ui::ListBox* list = languageOptions.Get())
+        for (std::size_t i = 0; i < list->optionSprites.size() && i < list->optionInts.size(); ++i)
+            if (LanguageOf(list->optionSprites[i]) == App::Culture().TwoLetterLanguage())
+                return list->optionInts[i];
+    return 0;
 }
 
 void LanguageSettingsEntity::Update()

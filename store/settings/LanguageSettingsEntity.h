@@ -26,8 +26,9 @@ public:
     engine::WeakRef<engine::Text> label;
 
     void OnChoice();
-    // The stored choice ("languageIndex", 0 when none).
-    static int StoredIndex();
+    // The stored choice ("languageIndex"); without one, the option of the language the game runs
+    // in, else 0.
+    int StoredIndex() const;
 
 protected:
     // The list box takes its options over in its own Start, choosing nothing: the stored choice

@@ -20,6 +20,14 @@ function secret() {
   return crypto.randomBytes(16).toString('hex');
 }
 
+// Every account has two devices elsewhere besides those that sign in: a phone and a browser.
+function devicesElsewhere() {
+  return [
+    { name: 'Kitchen tablet', model: 'Galaxy Tab S9', platformID: 11, token: secret() },
+    { name: 'Browser', model: 'WebGL', platformID: WEB_PLATFORM, token: secret() },
+  ];
+}
+
 function accounts(world) {
   return world.domain('accounts', () => {
     // The fixture account's identity is the fixture user's, less what the handlers changed.
@@ -27,11 +35,7 @@ function accounts(world) {
       fixture: true,
       changed: {},
       facebookToken: null,
-      // Two devices elsewhere besides those that sign in: a phone and a browser.
-      devices: [
-        { name: 'Kitchen tablet', model: 'Galaxy Tab S9', platformID: 11, token: secret() },
-        { name: 'Browser', model: 'WebGL', platformID: WEB_PLATFORM, token: secret() },
-      ],
+      devices: devicesElsewhere(),
     };
     return { list: [fixture], byToken: new Map(), mails: [], nextUserID: FIRST_FRESH_USER_ID };
   });
@@ -52,7 +56,7 @@ function accountOfToken(world, token, fields) {
         fixture: false,
         changed: { userID: state.nextUserID++, name: '', email: '', hasEmail: false, hasFacebook: false },
         facebookToken: null,
-        devices: [],
+        devices: devicesElsewhere(),
       };
       state.list.push(account);
     } else {
