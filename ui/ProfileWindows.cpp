@@ -8,17 +8,24 @@
 #include "core/actions/GetUser.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
+#include "ui/windows/AProfileWindow.h"
+#include "ui/windows/IGroupWindow.h"
 
 namespace scene::ui {
 namespace {
 
+OverlayController& Overlay()
+{
+    OverlayController* overlay = UiController::overlay();
+    if (!overlay)
+        throw vorlApp::UnassignedReferenceException("no instance set for UiController");
+    return *overlay;
+}
+
 void OpenFullscreen(const char* tag)
 {
     try {
-        OverlayController* overlay = UiController::overlay();
-        if (!overlay)
-            throw vorlApp::UnassignedReferenceException("no instance set for UiController");
-        overlay->ShowFullscreen(tag);
+        Overlay().ShowFullscreen(tag);
     } catch (const std::exception& e) {
         vorlApp::core::Debug::LogException(e);
     }
@@ -26,9 +33,13 @@ void OpenFullscreen(const char* tag)
 
 } // namespace
 
-void ProfileWindows::ShowProfileWindow(const vorlApp::models::profiles::IUserProfileable&)
+void ProfileWindows::ShowProfileWindow(const vorlApp::models::profiles::IUserProfileable& user)
 {
-    OpenFullscreen("profile");
+    try {
+        Overlay().ShowFullscreen<AProfileWindow>(AProfileWindow::TAG, [&user](AProfileWindow& window) { window.ShowProfile(user); });
+    } catch (const std::exception& e) {
+        vorlApp::core::Debug::LogException(e);
+    }
 }
 
 void ProfileWindows::RequestUser(int userID)
@@ -47,8 +58,13 @@ void ProfileWindows::ShowOwnGroup()
 
 void ProfileWindows::RequestGroup(int groupID)
 {
-    std::make_shared<vorlApp::core::actions::GetGroup>(groupID)->Run([](const vorlApp::core::actions::GetGroupResult&) {
-        OpenFullscreen("group");
+    std::make_shared<vorlApp::core::actions::GetGroup>(groupID)->Run([](const vorlApp::core::actions::GetGroupResult& result) {
+        auto group = std::make_shared<const vorlApp::core::actions::GroupProfileModel>(result.group);
+        try {
+            Overlay().ShowFullscreen<IGroupWindow>("group", [group](IGroupWindow& window) { window.ShowGroup(group); });
+        } catch (const std::exception& e) {
+            vorlApp::core::Debug::LogException(e);
+        }
     });
 }
 

@@ -38,6 +38,13 @@ ResourceHolder& BuildResourceHolder(engine::GameObject* parent)
         if (array != arrays.end())
             array->second->push_back(engine::SpriteLibrary::Get(name));
     }
+    // The group logos are numbered families of the art: the sets offer the numbers 1 to their size.
+    const std::pair<const char*, ResourceHolder::Sprites*> logoSets[] = {{"logoGroupBackground", &holder.logoGroupBackground},
+        {"logoGroupMiddle", &holder.logoGroupMiddle}, {"logoGroupForeground", &holder.logoGroupForeground}};
+    const int logoSetSizes[] = {LOGO_BACKGROUNDS, LOGO_MIDDLES, LOGO_FOREGROUNDS};
+    for (std::size_t set = 0; set < 3; ++set)
+        for (int number = 1; number <= logoSetSizes[set]; ++number)
+            logoSets[set].second->push_back(engine::SpriteLibrary::Get(std::string(logoSets[set].first) + "/" + std::to_string(number)));
     holder.groupMemberStatus = {engine::SpriteLibrary::Get("icon_profile"), engine::SpriteLibrary::Get("icon_medal"),
         engine::SpriteLibrary::Get("icon_trophy")};
     holder.family = [](const std::string& array, int id) -> ResourceHolder::Sprite {

@@ -17,14 +17,11 @@ name="tap-everywhere window test"
 # a new tag here is a button that leads nowhere. Once the map, battles, groups, chat and mail,
 # rankings, profiles, quests, events and the shop are all built, the list is empty.
 not_built=(
-  "fullscreen group"
   "fullscreen profile"
   "fullscreen quests"
-  "fullscreen shop"
   "outpost"
   "pvpDetails"
   "ranking"
-  "ranks"
 )
 
 # How much slower than a release build on an idle machine this build runs: the factors of

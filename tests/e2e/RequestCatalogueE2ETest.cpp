@@ -28,7 +28,8 @@ TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
     LiveRoad road(server.BaseUrl(), 4);
     ASSERT_TRUE(road.RunUntil([] { return SocketConnection::IsConnected() && Models::con(); })) << "no initApp answer";
     ASSERT_TRUE(road.RunUntil([] { return App::ActiveSceneName() == App::GAME_SCENE; }));
-    server.Control({{"cmd", "checkRequests"}, {"enabled", true}});
+    // The listed results, not what the world would answer: each sample checks its entry's.
+    server.Control({{"cmd", "checkRequests"}, {"enabled", true}, {"answers", "table"}});
 
     // The stand-in answers these by its own rules (signed receipts, coins that run out, the PINs
     // it mailed, the devices and names of its accounts), which the samples do not meet: their

@@ -192,7 +192,7 @@ TEST_F(MapTest, RegionNames)
 {
     LoadRulesAndPlayer();
     EXPECT_EQ(Map().GetRegionName(1), "Harbour");
-    EXPECT_EQ(Map().GetRegionName(31), "#map.region.31");
+    EXPECT_EQ(Map().GetRegionName(99), "#map.region.99");
 }
 
 TEST_F(MapTest, GlobalStateReadsPricesNextWarAndHappening)

@@ -15,6 +15,11 @@ vorl=$1
 name="upgrade window test"
 source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
+# No group war is announced or registered for: its HUD item would move the building menu down
+# over the positions below.
+control '{"cmd":"patchModel","name":"all","patch":{"nextGroupWar":null}}' >/dev/null &&
+  control '{"cmd":"patchModel","name":"group","patch":{"groupWarRegistration":null}}' >/dev/null ||
+  fail "the stand-in's group war could not be patched"
 control '{"cmd":"patchModel","name":"town","patch":{"next":{"9001":null}}}' >/dev/null ||
   fail "the stand-in's town could not be patched"
 run_in_window upgrade.png 120 INT '

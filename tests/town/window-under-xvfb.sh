@@ -13,6 +13,11 @@ vorl=$1
 name="town window test"
 source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
+# No group war is announced or registered for: its HUD item would move the building menu down
+# over the positions below.
+control '{"cmd":"patchModel","name":"all","patch":{"nextGroupWar":null}}' >/dev/null &&
+  control '{"cmd":"patchModel","name":"group","patch":{"groupWarRegistration":null}}' >/dev/null ||
+  fail "the stand-in's group war could not be patched"
 run_in_window town.png 120 INT '
   step mousemove --window "$window" 705 300 click 1
   wait_for_log "the town hall'"'"'s building menu" "town: building menu of \"main\""

@@ -88,6 +88,14 @@ TEST_F(ResourceHolderTest, TheArtHasAPictureForEveryIdOfTheFixtureCatalogue)
     for (const char* type : {"trooper", "engineer", "support", "assault", "recon", "specops"})
         EXPECT_NE(holder.unitIconsNamed[type], holder.emptySprite) << type;
     EXPECT_EQ(holder.unitIconsNamed.Count(), 6);
+    // The group logos' sets have their sizes, however many a logo asked for so far: a logo
+    // builder offers every number up to them.
+    EXPECT_EQ(holder.logoGroupBackgroundNamed.Count(), scene::ui::LOGO_BACKGROUNDS);
+    EXPECT_EQ(holder.logoGroupMiddleNamed.Count(), scene::ui::LOGO_MIDDLES);
+    EXPECT_EQ(holder.logoGroupForegroundNamed.Count(), scene::ui::LOGO_FOREGROUNDS);
+    EXPECT_GE(scene::ui::LOGO_BACKGROUNDS, 6);
+    EXPECT_GE(scene::ui::LOGO_MIDDLES, 11);
+    EXPECT_GE(scene::ui::LOGO_FOREGROUNDS, 20);
     // Production buildings show their ware and its depot, storage buildings the depot.
     for (const auto& [type, building] : con.at("buildings").items()) {
         const std::string resource = building.value("resource", "");

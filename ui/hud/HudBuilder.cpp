@@ -12,9 +12,11 @@
 #include "ui/hud/HudParts.h"
 #include "ui/hud/DisableDuringIntro.h"
 #include "ui/hud/InfoOverlay.h"
+#include "ui/hud/InfoOverlayBuilder.h"
 #include "ui/hud/IntroOverlay.h"
 #include "ui/hud/badges/BadgeBuilder.h"
 #include "ui/hud/badges/DefenseBubble.h"
+#include "ui/hud/badges/GroupBubble.h"
 #include "ui/hud/badges/MenuBubble.h"
 #include "ui/hud/badges/QuestBubble.h"
 #include "ui/hud/badges/TrainingBubble.h"
@@ -128,6 +130,8 @@ void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent, HeadUpDisplayCont
     }
     BadgeBuilder::Build<UnitBubble>(*objects[0]);
     BadgeBuilder::Build<DefenseBubble>(*objects[1]);
+    if (engine::Text* mark = BadgeBuilder::Build<GroupBubble>(*objects[2]).caption.Get())
+        mark->SetText("!");
     BadgeBuilder::Build<QuestBubble>(*objects[3]);
     root.questButton = objects[3];
     BadgeBuilder::Build<TrainingBubble>(*objects[4]);
@@ -232,7 +236,7 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     hud.introOverlayMap = &IntroOverlay::Build("IntroOverlayMap", object, {0, 0}, RING, {64, 64});
     hud.introOverlayLeft = &IntroOverlay::Build("IntroOverlayLeft", object, {0, 0.5f}, {RING.x, 5 * (BUTTON_SIZE.y + 8) + 12}, {56, 0});
     hud.introOverlayRecruit = &IntroOverlay::Build("IntroOverlayRecruit", object, {0, 0.5f}, RING, {56, 2 * (BUTTON_SIZE.y + 8)});
-    hud.Show(MainHUD::STANDARD_VIEW);
+    hud.Show(MainHUD::DEFAULT_VIEW);
     root.main = &hud;
     return hud;
 }
@@ -252,7 +256,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     TownOwner::Build(*root.exitTown.Get());
     root.introUi = &Part("IntroHUD", object, root);
     BuildMapToggle(object, root);
-    root.infoOverlay = &InfoOverlay::Build(object).GetGameObject();
+    root.infoOverlay = &BuildInfoOverlay(object).GetGameObject();
     root.reviewPopupTemplate = &ReviewPopup::Create;
     BuildTransferWares(object);
     return root;

@@ -43,7 +43,7 @@ void MainHUD::Show(HUDPart parts)
 
 void MainHUD::PrepareForIntro(bool introEnabled)
 {
-    Show(introEnabled ? HUDPart::NONE : STANDARD_VIEW);
+    Show(introEnabled ? HUDPart::NONE : DEFAULT_VIEW);
     for (engine::GameObject* corner : {ObjectOf(bottomLeft), ObjectOf(bottomRight)}) {
         if (corner)
             PrepareIntroComponents(*corner, introEnabled);

@@ -18,6 +18,9 @@ class MainHudTopRightController;
 class MainHUD final : public engine::Component {
 public:
     static constexpr HUDPart STANDARD_VIEW = HUDPart(31);
+    // The standard view with the places of the group-war items, which hide themselves while there
+    // is no war to count down to or to show; without them here they could never show.
+    static constexpr HUDPart DEFAULT_VIEW = STANDARD_VIEW | HUDPart::GW_COUNTDOWN | HUDPart::GW_STANDINGS;
 
     engine::WeakRef<MainHudTopLeftController> topLeft;
     engine::WeakRef<MainHudTopRightController> topRight;
@@ -37,7 +40,7 @@ public:
     HUDPart current() const { return _currentParts; }
 
     // With the intro nothing shows and the corners' intro-marked controls are hidden; without it
-    // the standard view shows with every control and no intro overlay.
+    // the default view shows with every control and no intro overlay.
     void PrepareForIntro(bool introEnabled);
     void ResetIntroOverlays();
     // Hides (intro active) or shows the direct children of `parent` marked DisableDuringIntro.

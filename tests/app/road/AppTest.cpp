@@ -96,9 +96,9 @@ TEST_F(AppTest, UnreadNewsOpenTheNewsAndUnreadBattlesQueueAMessageThatMarksThemR
     StartApp();
     ConnectAndInit(InitBody(Model(1, {{"numUnreadNews", 3}, {"numUnreadBattles", 2}})));
     EXPECT_TRUE(scene::ui::UiController::IsInitialized());
-    // The news page comes with the news; until then asking for it is logged.
-    EXPECT_TRUE(log.Contains("window \"news\" is not built yet"));
-    EXPECT_EQ(ActionsAfterTwoPushes(*this), std::vector<std::string>{"markBattlesRead"});
+    // The news page opens and loads the entry.
+    EXPECT_TRUE(log.Contains("window: shows \"news\""));
+    EXPECT_EQ(ActionsAfterTwoPushes(*this), (std::vector<std::string>{"getNews", "markBattlesRead"}));
 }
 
 TEST_F(AppTest, TheModelsOwnRequestsGoOutAsRequestClassesWhileTheApplicationLives)

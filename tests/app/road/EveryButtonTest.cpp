@@ -55,6 +55,11 @@ protected:
         if (scene::ui::Build* build = overlay->build.Get())
             build->Hide();
         UiController::headUpDisplay()->HideBuildingMenu();
+        // The group-war countdown hides itself on its tap until the scene root shows it again at
+        // the next change of the models; it is shown again here, and hides itself once more when
+        // it has nothing to count down to.
+        if (engine::GameObject* countdown = UiController::headUpDisplay()->groupWarCountdown.Get())
+            countdown->SetActive(true);
         // Back to the town: from a state pushed above it (the defense), or from the map.
         scene::GameController& root = scene::GameController::Require();
         auto settle = [&] {

@@ -1,5 +1,6 @@
 #include "RoadTest.h"
 
+#include <map>
 #include <string>
 
 #include "engine/platform/Preferences.h"
@@ -53,11 +54,18 @@ TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindowAndTheOverlay)
         scene::ui::Window::Hide(false);
     }
 
-    // And every registered fullscreen window opens by its tag.
+    // And every registered fullscreen window opens by its tag, but for a window that shows one
+    // thing it is given (a war's result): opened bare it closes the layer again and says why.
+    const std::map<std::string, std::string> needsData{{"groupWarResult", "groupWar not set"}};
     ASSERT_FALSE(scene::ui::FullscreenRegistry().Empty());
     for (const std::string& tag : scene::ui::FullscreenRegistry().Tags()) {
         SCOPED_TRACE(tag);
         UiController::overlay()->ShowFullscreen(tag);
+        if (auto data = needsData.find(tag); data != needsData.end()) {
+            EXPECT_FALSE(UiController::overlay()->fullscreenWindow->IsVisible());
+            EXPECT_TRUE(log.Contains(data->second));
+            continue;
+        }
         EXPECT_TRUE(UiController::overlay()->fullscreenWindow->IsVisible());
         EXPECT_EQ(UiController::overlay()->fullscreenWindow->activeTag(), tag);
         UiController::overlay()->HideFullscreen();

@@ -154,7 +154,8 @@ TEST_F(HeadUpDisplayTest, TheIntroRevealsThePartsOneByOne)
             mask |= Shown(parts[bit]) ? 1 << bit : 0;
         return mask;
     };
-    EXPECT_EQ(shownMask(), 31);
+    // The group-war places show with the standard parts: their items hide themselves.
+    EXPECT_EQ(shownMask(), 223);
 
     main.PrepareForIntro(true);
     EXPECT_EQ(shownMask(), 0);
@@ -186,8 +187,8 @@ TEST_F(HeadUpDisplayTest, TheIntroRevealsThePartsOneByOne)
             << "it rings its control";
     }
     main.PrepareForIntro(false);
-    EXPECT_EQ(shownMask(), 31);
-    EXPECT_EQ(main.current(), MainHUD::STANDARD_VIEW);
+    EXPECT_EQ(shownMask(), 223);
+    EXPECT_EQ(main.current(), MainHUD::DEFAULT_VIEW);
     EXPECT_TRUE(Shown("MainHUD/BottomRight/ShopButton"));
     EXPECT_TRUE(Shown("MainHUD/BottomLeft/RankingButton"));
     for (auto [control, highlight] : highlights)

@@ -3,8 +3,9 @@
 // carries: {result, models?, events?}. An action without a handler of its own is answered with
 // the result of its request-table entry, and one the table does not know is acknowledged.
 //
-// context: {fields, method, headers, world, link, log}; link is the connection's own state
-// ({socketID, eio, lang}) and may be changed by a handler.
+// context: {fields, method, headers, world, link, log, tableEntry}; link is the connection's own
+// state ({socketID, eio, lang}) and may be changed by a handler; tableEntry is the request-table
+// entry the request matched, or none.
 
 const account = require('./account');
 const store = require('./store');
@@ -12,7 +13,11 @@ const store = require('./store');
 const HANDLERS = new Map(Object.entries({
   ...account.handlers,
   ...require('./town'),
+  ...require('./battle'),
+  ...require('./social'),
   ...store,
+  ...require('./group').handlers,
+  ...require('./progression'),
 }));
 // The payment model follows the opening in a models event of its answer.
 HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));

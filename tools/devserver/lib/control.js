@@ -1,6 +1,7 @@
 'use strict';
 const { clientSocketID } = require('./link');
 const { mailbox } = require('../handlers/account');
+const group = require('../handlers/group');
 
 // Commands of the control channel. Each takes the command object and yields the answer body;
 // a ControlError becomes an error answer with its status. Commands may be asynchronous.
@@ -93,11 +94,17 @@ function createControl(env) {
       requestChecks: requestChecks.state(),
     }),
 
-    // With "enabled": true, requests in the request table are also held to its values.
+    // With "enabled": true, requests in the request table are also held to its values; with
+    // "answers": "table" each is answered with its entry's result (not by its handler from the
+    // world), "world" goes back to the handlers.
     checkRequests: (cmd) => {
       if (typeof cmd.enabled !== 'boolean') throw new ControlError(400, '"enabled" must be true or false');
+      if (cmd.answers !== undefined && cmd.answers !== 'table' && cmd.answers !== 'world') {
+        throw new ControlError(400, '"answers" must be "table" or "world"');
+      }
       requestChecks.enabled = cmd.enabled;
-      return { checkRequests: requestChecks.enabled, entries: requestTable.size() };
+      if (cmd.answers !== undefined) requestChecks.tableAnswers = cmd.answers === 'table';
+      return { checkRequests: requestChecks.enabled, answers: requestChecks.tableAnswers ? 'table' : 'world', entries: requestTable.size() };
     },
 
     drop: async (cmd) => {
@@ -166,7 +173,24 @@ function createControl(env) {
 
     getModel: (cmd) => ({ model: modelChange(() => world.model(modelName(cmd), cmd.lang)) ?? null }),
 
+    // The own group's war: "phase" "start" or "end", pushed to every socket or to "socket".
+    groupWar: (cmd) => {
+      const batch = modelChange(() => group.groupWar(world, cmd.phase));
+      const chosen = targets(cmd.socket);
+      for (const socket of chosen) socket.emit('serverEvents', batch);
+      return { pushed: chosen.map(clientSocketID), events: batch.map((event) => event.$type) };
+    },
+
+    // The player without a group and with the lawyer built, pushed like groupWar.
+    playerWithoutGroup: (cmd) => {
+      const batch = modelChange(() => group.playerWithoutGroup(world));
+      const chosen = targets(cmd.socket);
+      for (const socket of chosen) socket.emit('serverEvents', batch);
+      return { pushed: chosen.map(clientSocketID), events: batch.map((event) => event.$type) };
+    },
+
     reset: () => {
+      group.reset(world);
       modelChange(() => world.reset());
       modelChange(() => requestTable.reload());
       requestChecks.reset();

@@ -121,6 +121,8 @@ class RequestChecks {
 
   reset() {
     this.enabled = false;
+    // Every listed action answered with its entry's result, even one with a handler of its own.
+    this.tableAnswers = false;
     this._checked = 0;
     this._mismatches = [];
   }

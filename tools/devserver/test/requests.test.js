@@ -113,7 +113,7 @@ describe('request table files', () => {
   it('of the fixtures answer every entry with its own result when the client sends what they list', async () => {
     const { server, client, close } = await startWithClient();
     try {
-      await server.control({ cmd: 'checkRequests', enabled: true });
+      await server.control({ cmd: 'checkRequests', enabled: true, answers: 'table' });
       const dir = path.join(FIXTURES, 'requests');
       const entries = fs.readdirSync(dir).flatMap((file) => JSON.parse(fs.readFileSync(path.join(dir, file), 'utf8')));
       assert.ok(entries.length > 0);

@@ -1,0 +1,37 @@
+#include "social/group/GroupWarListScroller.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "social/group/GroupWarListEntry.h"
+#include "ui/widgets/InfiniteScroll.h"
+
+namespace vorlApp::social {
+
+void GroupWarListScroller::SetData(std::vector<core::actions::GroupWarEntry> data)
+{
+    _data = std::move(data);
+}
+
+void GroupWarListScroller::ToFirst()
+{
+    if (auto* scroll = GetGameObject().GetComponent<scene::ui::InfiniteScroll>())
+        scroll->Restart({0, 1});
+}
+
+void GroupWarListScroller::OnPostSetupItems(scene::ui::InfiniteScroll& infiniteScroll)
+{
+    infiniteScroll.SetSize(_data);
+}
+
+void GroupWarListScroller::OnUpdateItem(int index, engine::RectTransform& row)
+{
+    if (index < 0 || index >= static_cast<int>(_data.size())) {
+        row.GetGameObject().SetActive(false);
+        return;
+    }
+    row.GetGameObject().SetActive(true);
+    if (auto* entry = row.GetGameObject().GetComponent<GroupWarListEntry>())
+        entry->SetData(_data[static_cast<std::size_t>(index)]);
+}
+
+} // namespace vorlApp::social

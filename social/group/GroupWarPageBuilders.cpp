@@ -1,0 +1,97 @@
+#include "social/group/GroupWarPageBuilders.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "social/group/GroupParts.h"
+#include "social/group/GroupWarRegistrationPage.h"
+#include "social/group/GroupWarSectorDetailsPage.h"
+#include "ui/widgets/Logo.h"
+#include "ui/widgets/Widgets.h"
+
+namespace vorlApp::social {
+
+namespace widgets = scene::ui::widgets;
+using widgets::Place;
+
+GroupWarRegistrationPage& BuildGroupWarRegistrationPage(engine::GameObject& content)
+{
+    auto& object = widgets::Rect("GroupWarRegistrationPage", content, {{0.5f, 1}, {0.5f, 1}, {700, 400}, {0, -200}});
+    object.SetTag(GroupWarRegistrationPage::TAG);
+    object.SetActive(false);
+    auto& page = object.AddComponent<GroupWarRegistrationPage>();
+    GroupParts::Picture("Icon", object, {{0.5f, 1}, {0.5f, 1}, {80, 80}, {0, -60}}, "icon_group");
+    GroupParts::Caption("Info", object, {{0, 1}, {1, 1}, {-60, 90}, {0, -150}}, "groupWar.registration.info", 22);
+
+    auto& panel = widgets::Rect("Registration", object, {{0, 1}, {1, 1}, {-60, 100}, {0, -260}});
+    widgets::AddImage(panel, "panel_dark", GroupParts::DEEP);
+    page.logo = &GroupParts::LogoAt("Logo", panel, {{0, 0.5f}, {0, 0.5f}, {80, 80}, {56, 0}});
+    page.regText = &GroupParts::Line("Text", panel, {{0, 0}, {1, 1}, {-120, -12}, {50, 0}}, 22, engine::TextAnchor::MiddleLeft,
+        GroupParts::LIGHT);
+    panel.SetActive(false);
+
+    auto& registerButton = GroupParts::CaptionButton("Register", object, {{0.5f, 0}, {0.5f, 0}, {320, 60}, {0, 46}}, "groupWar.register");
+    registerButton.OnClick().AddListener([&page] { page.OnRegisterClick(); });
+    page.registerButton = &registerButton.GetGameObject();
+    auto& unregisterButton =
+        GroupParts::CaptionButton("Unregister", object, {{0.5f, 0}, {0.5f, 0}, {320, 60}, {0, 46}}, "groupWar.unregister", "button_red");
+    unregisterButton.OnClick().AddListener([&page] { page.OnUnregisterClick(); });
+    page.unregisterButton = &unregisterButton.GetGameObject();
+    registerButton.GetGameObject().SetActive(false);
+    unregisterButton.GetGameObject().SetActive(false);
+    return page;
+}
+
+GroupWarSectorDetailsPage& BuildGroupWarSectorDetailsPage(engine::GameObject& content)
+{
+    const float height = GroupWarSectorDetailsPage::HEIGHT;
+    auto& object = widgets::Rect("GroupWarSectorDetailsPage", content, {{0.5f, 1}, {0.5f, 1}, {700, height}, {0, -height / 2}});
+    object.SetTag(GroupWarSectorDetailsPage::TAG);
+    object.SetActive(false);
+    auto& page = object.AddComponent<GroupWarSectorDetailsPage>();
+
+    // Everything hangs from the top edge, so that the page can lose its bottom with the button.
+    auto& ownerRow = widgets::Rect("Owner", object, {{0, 1}, {1, 1}, {-40, 120}, {0, -70}});
+    page.ownerImage = &GroupParts::LogoAt("Logo", ownerRow, {{0, 0.5f}, {0, 0.5f}, {110, 110}, {60, 0}});
+    page.owner = &GroupParts::Line("Name", ownerRow, {{0, 1}, {1, 1}, {-130, 40}, {65, -30}}, 30, engine::TextAnchor::MiddleLeft);
+    auto& rank = widgets::Rect("Rank", ownerRow, {{0, 0.5f}, {1, 0.5f}, {-130, 36}, {65, 0}});
+    page.rankIcon = &GroupParts::Picture("Icon", rank, {{0, 0.5f}, {0, 0.5f}, {32, 32}, {16, 0}}, "empty");
+    page.rankName = &GroupParts::Line("Text", rank, {{0, 0}, {1, 1}, {-40, 0}, {20, 0}}, 22, engine::TextAnchor::MiddleLeft);
+    page.rankContainer = &rank;
+    auto& group = widgets::Rect("Group", ownerRow, {{0, 0}, {1, 0}, {-130, 40}, {65, 24}});
+    page.groupImage = &GroupParts::LogoAt("Logo", group, {{0, 0.5f}, {0, 0.5f}, {36, 36}, {18, 0}});
+    page.groupName = &GroupParts::Line("Text", group, {{0, 0}, {1, 1}, {-44, 0}, {22, 0}}, 22, engine::TextAnchor::MiddleLeft);
+    page.groupContainer = &group;
+
+    auto& details = widgets::Rect("Details", object, {{0, 1}, {1, 1}, {-40, 110}, {0, -200}});
+    widgets::AddImage(details, "panel_dark", GroupParts::DEEP);
+    page.detailsText = &GroupParts::Line("Text", details, Place::Stretch(12), 22, engine::TextAnchor::MiddleLeft, GroupParts::LIGHT);
+    page.detailsText->SetResizeTextForBestFit(false);
+
+    auto& battle = widgets::Rect("ActiveBattle", object, {{0, 1}, {1, 1}, {-40, 50}, {0, -285}});
+    widgets::AddImage(battle, "panel_shadow");
+    GroupParts::Picture("Icon", battle, {{0, 0.5f}, {0, 0.5f}, {36, 36}, {30, 0}}, "icon_time");
+    GroupParts::Caption("Caption", battle, {{0, 0}, {0.65f, 1}, {-60, 0}, {30, 0}}, "groupWar.sector.battleRunning", 22,
+        engine::TextAnchor::MiddleLeft, engine::Color::WHITE);
+    page.activeBattleCountdown = &GroupParts::Line("Countdown", battle, {{0.65f, 0}, {1, 1}, {-20, 0}, {-10, 0}}, 24,
+        engine::TextAnchor::MiddleRight, engine::Color::WHITE);
+    battle.SetActive(false);
+    page.activeBattleIndicator = &battle;
+
+    // FIXME: the row of the defenders' unit icons joins the count once the battles bring them.
+    auto& units = widgets::Rect("Units", object, {{0, 1}, {1, 1}, {-40, 60}, {0, -350}});
+    widgets::AddImage(units, "panel");
+    GroupParts::Caption("Title", units, {{0, 0}, {0.7f, 1}, {0, 0}, {10, 0}}, "groupWar.sector.defenders", 22, engine::TextAnchor::MiddleLeft);
+    page.unitCount = &GroupParts::Line("Count", units, {{0.7f, 0}, {1, 1}, {-20, 0}, {-10, 0}}, 24, engine::TextAnchor::MiddleRight);
+    page.unitContainer = &widgets::Rect("Icons", units, Place::Stretch());
+
+    auto& start = GroupParts::CaptionButton("StartBattle", object, {{0.5f, 0}, {0.5f, 0}, {340, 64}, {0, 60}}, "groupWar.sector.attack");
+    start.GetGameObject().AddComponent<engine::CanvasGroup>();
+    start.OnClick().AddListener([&page] { page.OnStartBattleClick(); });
+    page.startBattle = &start;
+    return page;
+}
+
+} // namespace vorlApp::social
