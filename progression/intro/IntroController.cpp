@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <memory>
 
+#include "battle/BattleController.h"
+#include "battle/BattlePlayController.h"
+#include "battle/BattleReport.h"
+#include "battle/BattleStartController.h"
+#include "battle/LocationBattleController.h"
 #include "core/actions/ReportClientError.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
@@ -24,6 +29,7 @@
 #include "town/TownController.h"
 #include "ui/Controllers.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/OverlayController.h"
 #include "ui/hud/IntroOverlay.h"
 #include "ui/hud/MainHUD.h"
 #include "ui/sound/MusicTrack.h"
@@ -51,6 +57,23 @@ void ShowViews(scene::ui::HeadUpDisplayController* hud, HUDView views)
 {
     if (hud)
         hud->Show(views);
+}
+
+// The intro mode of the NPC location's attack setup and playback and of the battle report, in
+// this order: their close buttons locked, their intro overlays shown.
+void BattlesInIntro(bool introRunning)
+{
+    if (battle::BattleController* battles = battle::BattleController::Current())
+        if (battle::LocationBattleController* npc = battles->npcBattle.Get()) {
+            if (auto* start = npc->battleStart.Get())
+                start->PrepareForIntro(introRunning);
+            if (auto* play = npc->battlePlay.Get())
+                play->PrepareForIntro(introRunning);
+        }
+    if (auto* overlay = scene::ui::OverlayController::Current())
+        if (engine::GameObject* layer = overlay->fullscreenWindow.Get() ? &overlay->fullscreenWindow->GetGameObject() : nullptr)
+            if (auto* report = layer->GetComponentInChildren<battle::BattleReport>(true))
+                report->PrepareForIntro(introRunning);
 }
 
 } // namespace
@@ -122,9 +145,9 @@ void IntroController::Prepare()
     if (_levelSetting && models::Models::user())
         Settings::BUILDING_LEVEL.SetValue(false);
     _camReady = false;
-    // FIXME: the battles' setup, playback and report take their intro mode here once they are
-    // built, and the map camera reports its poses to MapCameraReady; the seasonal decorations hide
-    // with the special events.
+    // FIXME: the map camera reports its poses to MapCameraReady once the map's states are built.
+    BattlesInIntro(true);
+    // The town's parts, the seasonal decorations among them, follow the town.
     if (auto* own = town.Get())
         own->PrepareForIntro(true);
     if (Settings::SOUND.IsEnabled()) {
@@ -234,8 +257,8 @@ std::vector<IntroController::Step> IntroController::Steps()
                 overlay->Animate(false).Transparent(true);
         }));
     // FIXME: the battle against the first free sector and the map's conquest of it (the steps
-    // BattlePrepare to MapDefault) come with the battles' setup, playback and report and the
-    // map's sector view; until then the tour goes from the building menu to the recruitment.
+    // BattlePrepare to MapDefault) come with the map's sector view and its intro states; until
+    // then the tour goes from the building menu to the recruitment.
     steps.push_back({"BattleAndMap",
         [] { engine::Log::Warning("intro: the first battle and the map's part of the tour are not built yet; the tour skips them"); },
         [](double) { return true; }, {}});
@@ -369,6 +392,7 @@ void IntroController::Cleanup()
     if (_musicRaised)
         SoundController::SetChannelVolume(SoundChannel::MUSIC, _musicVol);
     _soundLowered = _musicRaised = false;
+    BattlesInIntro(false);
     if (auto* own = town.Get())
         own->PrepareForIntro(false);
     if (auto* guide = introGuide.Get())
