@@ -1,9 +1,12 @@
 #include "social/friends/FriendlistPage.h"
 
+#include "base/Debug.h"
 #include "engine/platform/Log.h"
 #include "models/Localization.h"
 #include "models/User.h"
 #include "social/friends/FriendlistScroller.h"
+#include "ui/OverlayController.h"
+#include "ui/UiController.h"
 #include "ui/sound/Sound.h"
 
 namespace vorlApp::social {
@@ -39,7 +42,11 @@ void FriendlistPage::OnAddFriendButtonClick()
 
 void FriendlistPage::ShowInvitationPopup()
 {
-    engine::Log::Info("friends: the add-friend cell was tapped; the invitation popup is not built yet");
+    // The popup belongs to the platform helpers above this layer: it is opened by its tag.
+    if (scene::ui::OverlayController* overlay = scene::ui::UiController::overlay())
+        overlay->ShowFullscreen(INVITATION_TAG);
+    else
+        core::Debug::LogWarning("friends: no overlay for the invitation popup");
 }
 
 } // namespace vorlApp::social

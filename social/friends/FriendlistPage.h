@@ -20,7 +20,8 @@ public:
     std::string GetTitle() const override;
     void Refresh();
     void OnAddFriendButtonClick();
-    // FIXME: the invitation popup comes with the platform helpers; until then the tap is logged.
+    // The invitation popup of the fullscreen layer, by its tag.
+    static constexpr const char* INVITATION_TAG = "invitation";
     void ShowInvitationPopup();
 
 protected:

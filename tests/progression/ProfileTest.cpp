@@ -256,7 +256,7 @@ TEST_F(ProfileTest, AnEmptyMailIsRefusedAndAWrittenOneGoesToThePlayer)
     page.SendMail();
     EXPECT_TRUE(TakeRequests().empty());
     ASSERT_TRUE(scene::ui::Dialog::Visible());
-    EXPECT_EQ(scene::ui::Dialog::Visible()->message, "Please write a message first.");
+    EXPECT_EQ(scene::ui::Dialog::Visible()->message, "Write a message first.");
 
     page.sendMailInput->SetText(" Hello ");
     page.SendMail();

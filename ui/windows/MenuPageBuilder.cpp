@@ -29,7 +29,8 @@ MenuPage& BuildMenuPage(engine::GameObject& content)
     auto& layout = grid.AddComponent<engine::GridLayoutGroup>();
     layout.SetCellSize({190, 64});
     layout.SetSpacing({15, 16});
-    layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    // From the top, so that a row added at the end moves none of the others.
+    layout.SetChildAlignment(engine::TextAnchor::UpperCenter);
 
     struct Entry {
         const char* name;

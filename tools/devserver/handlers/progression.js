@@ -166,28 +166,10 @@ function modifyUser({ fields, world }) {
   return refused(`cannot change ${JSON.stringify(field)}`);
 }
 
-// A friend's status as the profile window shows it: "confirmed" is our open request, "pending"
-// theirs, "active" a friendship.
-const ADD_FRIEND = { none: 'confirmed', pending: 'active' };
-
+// A friend-list entry as a profile with its friend status.
 function profileOf(entry, status) {
   const { online, status: _status, ...profile } = entry;
   return { $type: 'userProfile', ...profile, friendStatus: status };
-}
-
-function stepFriend(step) {
-  return ({ fields, world }) => {
-    const id = intField(fields, 'userID');
-    const player = user(world);
-    if (id === null || id <= 0 || id === player.userID) return refused('no such player');
-    const list = player.friendList ?? [];
-    const entry = list.find((friend) => friend.userID === id) ?? { userID: id, name: `Player ${id}`, rank: 1, status: 'none' };
-    const status = step(entry.status ?? 'none');
-    const friendList = list.filter((friend) => friend.userID !== id);
-    if (status !== 'none') friendList.push({ ...entry, status });
-    const changed = world.patchModel('user', { friendList });
-    return { models: { user: changed }, result: ok({ user: profileOf(entry, status) }) };
-  };
 }
 
 function getUser({ fields, world }) {
@@ -208,7 +190,5 @@ module.exports = {
   trackQuest,
   claimQuestReward,
   modifyUser,
-  addFriend: stepFriend((status) => ADD_FRIEND[status] ?? status),
-  removeFriend: stepFriend(() => 'none'),
   getUser,
 };

@@ -7,7 +7,6 @@
 const PAGE_SIZE = 50;
 const USER_THREADS = 120;
 const FIXED = { maxAgeMs: 0 };
-const SETTINGS = ['music', 'sound', 'buildingLevel', 'pushMessages', 'friendlist', 'info', 'chat_global', 'questTracking'];
 
 // Players and groups beside the fixture world's own, for the searches.
 const EXTRA_PLAYERS = [
@@ -240,16 +239,20 @@ function searchUsers({ fields, world }) {
   return { result: { status: 'ok', users: users.slice(0, 20) }, ...FIXED };
 }
 
-// none -> pending (a request sent) -> active (accepted); removing ends it. Disabled players take no
-// requests. The player's friend list follows.
+// A friend's status as the pages show it: "confirmed" is our open request, "pending" theirs,
+// "active" a friendship. Adding asks (none -> confirmed) or accepts (pending -> active); removing
+// cancels, rejects or ends it. Disabled players take no requests. A player the stand-in does not
+// know is made up from the id. The player's friend list follows.
+const ADD_FRIEND = { none: 'confirmed', pending: 'active' };
+
 function friendRequest(add) {
   return ({ fields, world, log }) => {
     const id = Number.parseInt(fields.userID, 10);
-    const player = players(world).find((p) => p.userID === id);
     const action = add ? 'addFriend' : 'removeFriend';
-    if (!player) return error(log, action, `no player ${JSON.stringify(fields.userID)}`);
+    if (!(id > 0) || id === world.model('user')?.userID) return error(log, action, `no player ${JSON.stringify(fields.userID)}`);
+    const player = players(world).find((p) => p.userID === id) ?? { userID: id, name: `Player ${id}`, rank: 1, friendStatus: 'none' };
     if (player.friendStatus === 'disabled') return error(log, action, 'the player takes no friend requests');
-    const status = !add ? 'none' : player.friendStatus === 'none' ? 'pending' : 'active';
+    const status = !add ? 'none' : ADD_FRIEND[player.friendStatus] ?? player.friendStatus;
     social(world).friendStatus.set(id, status);
     const user = world.model('user');
     const friends = (user?.friendList ?? []).filter((f) => f.userID !== id);
@@ -282,14 +285,6 @@ function getNews({ link }) {
   return { result: { status: 'ok', news: { title: 'Winter update', message, dt: '2026-05-20T08:00:00.000Z' } } };
 }
 
-// Settings switch the named option and answer with the player's model; other fields are not the
-// stand-in's to keep.
-function modifyUser({ fields, world }) {
-  if (!SETTINGS.includes(fields.field)) return { result: { status: 'ok' } };
-  const user = world.patchModel('user', { settings: { [fields.field]: fields.value === '1' } });
-  return { models: { user }, result: { status: 'ok' } };
-}
-
 // The message comes back as the server's chat push: in the answer's events for the sender, and
 // pushed to everyone else in the global room.
 function sendChatMessage({ fields, world, log, pushToRoom }) {
@@ -308,7 +303,6 @@ function sendChatMessage({ fields, world, log, pushToRoom }) {
 
 module.exports = {
   sendChatMessage,
-  modifyUser,
   getThreads,
   getThread,
   sendReply,

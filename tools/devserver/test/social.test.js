@@ -67,10 +67,10 @@ describe('friends and the player search', () => {
     const [wolf] = await search(' wolf');
     assert.deepEqual([wolf.name, wolf.friendStatus, wolf.group.tag], ['Lone Wolf', 'none', 'GW']);
     const added = decodeBody(await standIn.client.request({ action: 'addFriend', userID: '2001' }));
-    assert.equal(added.result.user.friendStatus, 'pending');
-    assert.ok(added.user.friendList.some((f) => f.userID === 2001 && f.status === 'pending'));
-    const accepted = decodeBody(await standIn.client.request({ action: 'addFriend', userID: '2001' }));
-    assert.equal(accepted.result.user.friendStatus, 'active');
+    assert.equal(added.result.user.friendStatus, 'confirmed', 'our request');
+    assert.ok(added.user.friendList.some((f) => f.userID === 2001 && f.status === 'confirmed'));
+    const accepted = decodeBody(await standIn.client.request({ action: 'addFriend', userID: '2002' }));
+    assert.equal(accepted.result.user.friendStatus, 'active', 'their request accepted');
     const removed = decodeBody(await standIn.client.request({ action: 'removeFriend', userID: '2001' }));
     assert.equal(removed.result.user.friendStatus, 'none');
     assert.ok(!removed.user.friendList.some((f) => f.userID === 2001));
