@@ -24,17 +24,17 @@ SupportPageLB& BuildSupportPage(engine::GameObject& content)
     const auto at = [](float y, float height = 40) { return Place{{0, 1}, {0, 1}, {200, height}, {130, y}}; };
     const auto field = [](float y, float height = 48) { return Place{{0, 1}, {1, 1}, {-300, height}, {120, y}}; };
 
-    FormParts::Caption("UserIDLabel", object, at(-40), 22, "support.page.userID", engine::TextAnchor::MiddleLeft);
-    page.textUserID = &FormParts::Caption("UserID", object, field(-40, 40), 22, {}, engine::TextAnchor::MiddleLeft);
-    FormParts::Caption("UsernameLabel", object, at(-90), 22, "support.page.username", engine::TextAnchor::MiddleLeft);
-    page.textUsername = &FormParts::Caption("Username", object, field(-90, 40), 22, {}, engine::TextAnchor::MiddleLeft);
+    FormParts::Caption("UserIDLabel", object, at(-100), 22, "support.page.userID", engine::TextAnchor::MiddleLeft);
+    page.textUserID = &FormParts::Caption("UserID", object, field(-100, 40), 22, {}, engine::TextAnchor::MiddleLeft);
+    FormParts::Caption("UsernameLabel", object, at(-150), 22, "support.page.username", engine::TextAnchor::MiddleLeft);
+    page.textUsername = &FormParts::Caption("Username", object, field(-150, 40), 22, {}, engine::TextAnchor::MiddleLeft);
 
-    FormParts::Caption("MailLabel", object, at(-150), 22, "support.page.mail", engine::TextAnchor::MiddleLeft);
-    auto& frame = widgets::Rect("MailErrorFrame", object, {{0, 1}, {1, 1}, {-284, 62}, {120, -150}});
+    FormParts::Caption("MailLabel", object, at(-210), 22, "support.page.mail", engine::TextAnchor::MiddleLeft);
+    auto& frame = widgets::Rect("MailErrorFrame", object, {{0, 1}, {1, 1}, {-284, 62}, {120, -210}});
     widgets::AddImage(frame, "frame", FormParts::WARNING);
     frame.SetActive(false);
     page.mailErrorFrame = &frame;
-    engine::InputField& mail = FormParts::Input("Mail", object, field(-150), "support.page.mailPlaceholder", 22);
+    engine::InputField& mail = FormParts::Input("Mail", object, field(-210), "support.page.mailPlaceholder", 22);
     mail.SetKeyboardType(engine::InputField::KeyboardType::EmailAddress);
     mail.SetCharacterLimit(64);
     mail.OnValueChanged().AddListener([&page](const std::string&) { page.OnMailChanged(); });
@@ -49,10 +49,11 @@ SupportPageLB& BuildSupportPage(engine::GameObject& content)
         .OnClick().AddListener([&page] { page.OnSendClick(); });
     page.btnSend = object.GetTransform().Find("Send")->GetGameObject().GetComponent<engine::Button>();
 
-    // The subjects' list opens downwards over the message, so it is made last.
-    FormParts::Caption("CategoryLabel", object, at(-210), 22, "support.page.category", engine::TextAnchor::MiddleLeft);
-    auto& list = widgets::Rect("Categories", object, {{0, 1}, {0, 1}, {560, 48}, {550, -210}});
-    scene::ui::ListBox::Build(list, {560, 48}, 280);
+    // The subjects come first: their list opens downwards over the rest of the form, nine rows at
+    // a time, so it is made last.
+    FormParts::Caption("CategoryLabel", object, at(-40), 22, "support.page.category", engine::TextAnchor::MiddleLeft);
+    auto& list = widgets::Rect("Categories", object, {{0, 1}, {0, 1}, {560, 48}, {550, -40}});
+    scene::ui::ListBox::Build(list, {560, 48}, 9 * 48);
     page.ddlCategories = list.GetComponent<scene::ui::ListBox>();
     page.textCategorySelected = list.GetTransform().Find("Closed/Text")->GetGameObject().GetComponent<engine::Text>();
     return page;

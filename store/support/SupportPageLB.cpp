@@ -85,6 +85,11 @@ void SupportPageLB::FillCategories()
     list->Reset();
     list->changeTitleToSelectedOption = true;
     list->SetSelectedIndex(0);
+    list->onValueChanged = [](scene::ui::ListBox& box) {
+        const int index = box.GetSelectedIndex();
+        if (index >= 0 && index < int(CATEGORIES.size()))
+            engine::Log::Info(std::string("support: the subject ") + CATEGORIES[std::size_t(index)].id);
+    };
 }
 
 void SupportPageLB::OnEnable()

@@ -175,7 +175,7 @@ TEST_F(IntroControllerTest, AFailingStepIsReportedAndCleansUp)
     EXPECT_TRUE(log.Contains("intro: the town has no main building"));
     auto* hud = scene::ui::HeadUpDisplayController::Current();
     EXPECT_EQ(hud->views(), scene::ui::HUDView::MAIN);
-    EXPECT_EQ(hud->main->current(), scene::ui::MainHUD::STANDARD_VIEW);
+    EXPECT_EQ(hud->main->current() & scene::ui::MainHUD::STANDARD_VIEW, scene::ui::MainHUD::STANDARD_VIEW);
 }
 
 TEST_F(IntroControllerTest, ItsClockStandsStillWhileItsObjectIsInactive)

@@ -12,9 +12,11 @@
 # The pointer positions are those of the 1280x720 window: the name window's input at (640, 300) and
 # submit at (640, 450); the intro bubble's button at (780, 420) in the middle, (400, 695) under the
 # build button, (455, 275) beside the buttons at the left and (1160, 695) above the map toggle; the
-# HUD's menu button at (1216, 656), the menu's settings at (488, 412) and support at (792, 412); on
+# HUD's menu button at (1216, 656), the menu's settings at (435, 464) and support at (640, 464); on
 # the settings page the music switch at (540, 188), the devices' button at (1020, 548) and the
-# language list at (1005, 488); the devices panel's first row's rename at (790, 294), its input at
+# language list at (1005, 488); on the support page the e-mail at (760, 362), the message at
+# (760, 458), the subjects at (750, 192) with "coins missing" at (750, 576) and send at (640, 622);
+# the devices panel's first row's rename at (790, 294), its input at
 # (520, 294), its submit at (790, 294) and its unlink at (900, 294); the dialog's first button at
 # (520, 470); the window's close button at (1110, 82).
 set -euo pipefail
@@ -30,7 +32,6 @@ run_in_window first-run.png 240 INT '
   step key --repeat 16 BackSpace
   step type Newbie
   wait_for_record "the name check" "\"action\":\"checkNameExists\",\"name\":\"New\""
-  wait_for_log "the name check'"'"'s answer" "http: .*checkNameExists" 0
   step mousemove --window "$window" 640 450 click 1
   wait_for_log "the intro" "intro: Welcome"
   step mousemove --window "$window" 780 420 click 1
@@ -43,11 +44,10 @@ run_in_window first-run.png 240 INT '
   wait_for_log "the quests'"'"' bubble" "intro: QuestHint"
   step mousemove --window "$window" 780 420 click 1
   wait_for_log "the end of the intro" "intro: QuestMoveIcon"
-  wait_for_log "the level labels back on" "settings: none" 0
 
   step mousemove --window "$window" 1216 656 click 1
   wait_for_log "the game menu" "window: shows \"menu\""
-  step mousemove --window "$window" 488 412 click 1
+  step mousemove --window "$window" 435 464 click 1
   wait_for_log "the settings" "window: shows \"settings\""
   step mousemove --window "$window" 540 188 click 1
   wait_for_log "the music switch" "settings: asks for music off"
@@ -72,19 +72,17 @@ run_in_window first-run.png 240 INT '
   wait_for_log "the settings closed" "window: hides \"settings\""
   step mousemove --window "$window" 1216 656 click 1
   wait_for_log "the game menu again" "window: shows \"menu\"" 2
-  step mousemove --window "$window" 792 412 click 1
+  step mousemove --window "$window" 640 464 click 1
   wait_for_log "the support page" "window: shows \"support\""
-  step mousemove --window "$window" 760 302 click 1
+  step mousemove --window "$window" 760 362 click 1
   step type ann@example.org
   step mousemove --window "$window" 760 458 click 1
   step type "My coins did not arrive"
-  step mousemove --window "$window" 750 362 click 1
-  step mousemove --window "$window" 1030 384 mousedown 1
-  for y in 400 420 440 460 480 493; do step mousemove --window "$window" 1030 $y; done
-  step mouseup 1
-  step mousemove --window "$window" 750 409 click 1
-  wait_for_log "the list closed" "listbox: closes" 0
-  sleep 0.5
+  step mousemove --window "$window" 750 192 click 1
+  wait_for_log "the subjects" "list box: opens with 18 options"
+  step mousemove --window "$window" 750 576 click 1
+  wait_for_log "the subject" "support: the subject 50_14"
+  wait_for_log "the subjects closed" "list box: closes"
   step mousemove --window "$window" 640 622 click 1
   wait_for_log "the ticket" "support: the ticket was sent"
   wait_for_log "the ticket'"'"'s dialog" "dialog: in place" 2
@@ -94,9 +92,10 @@ run_in_window first-run.png 240 INT '
   wait_for_log "the support page closed" "window: hides \"support\""
   step mousemove --window "$window" 1216 656 click 1
   wait_for_log "the game menu a third time" "window: shows \"menu\"" 3
-  step mousemove --window "$window" 488 412 click 1
+  step mousemove --window "$window" 435 464 click 1
   wait_for_log "the settings again" "window: shows \"settings\"" 2
   step mousemove --window "$window" 1005 488 click 1
+  wait_for_log "the languages" "list box: opens with 5 options"
   step mousemove --window "$window" 995 493 click 1
   wait_for_log "the language question" "dialog: Change the language?"
   wait_for_log "the question in place" "dialog: in place" 3

@@ -12,7 +12,7 @@
 # (640, 535); the login's input at (640, 290) and its send button at (480, 380); the PIN input at
 # (640, 360) and its submit at (640, 470); the dialog's button at (640, 470); the rating prompt's
 # "ok" at (780, 360), its feedback input at (640, 260) and its send button at (500, 360); the HUD's
-# menu button at (1216, 656), the menu's settings at (488, 412) and the settings' devices button
+# menu button at (1216, 656), the menu's settings at (435, 464) and the settings' devices button
 # at (1020, 548), whose list the faults answer.
 set -euo pipefail
 vorl=$1
@@ -56,7 +56,7 @@ run_in_window login.png 240 INT '
   control "{\"cmd\":\"fault\",\"action\":\"getDevices\",\"kind\":\"status\",\"status\":200,\"body\":{\"result\":{\"status\":\"ok\",\"needsUpdate\":true}}}" >/dev/null
   step mousemove --window "$window" 1216 656 click 1
   wait_for_log "the game menu" "window: shows \"menu\""
-  step mousemove --window "$window" 488 412 click 1
+  step mousemove --window "$window" 435 464 click 1
   wait_for_log "the settings" "window: shows \"settings\""
   step mousemove --window "$window" 1020 548 click 1
   wait_for_log "the update screen" "fullscreen: shows \"updateWarning\""
@@ -71,7 +71,7 @@ run_in_window login.png 240 INT '
   control "{\"cmd\":\"fault\",\"action\":\"getDevices\",\"kind\":\"status\",\"status\":200,\"body\":{\"result\":{\"status\":\"ok\",\"isBlocked\":true}}}" >/dev/null
   step mousemove --window "$window" 1216 656 click 1
   wait_for_log "the game menu again" "window: shows \"menu\"" 2
-  step mousemove --window "$window" 488 412 click 1
+  step mousemove --window "$window" 435 464 click 1
   wait_for_log "the settings again" "window: shows \"settings\"" 2
   step mousemove --window "$window" 1020 548 click 1
   wait_for_log "the blocked screen" "fullscreen: shows \"userBlocked\""

@@ -160,8 +160,12 @@ function checkNameExists({ fields, world }) {
   };
 }
 
-// "name" renames the account (a free name of 3 to 32 characters); any other field is one of the
-// player's settings, "1" or "0".
+// "name" renames the account (a free name of 3 to 32 characters); any other field goes to
+// `others` (the settings and tutorial steps of the one world).
+function modifyUserWith(others) {
+  return (context) => (context.fields.field === 'name' ? modifyUser(context) : others(context));
+}
+
 function modifyUser({ fields, world, link, log }) {
   const account = linkAccount(world, link);
   if (fields.field === 'name') {
@@ -277,6 +281,10 @@ module.exports = {
     initApp, refresh, checkNameExists, modifyUser, sendDevicePin, addDeviceWithPin, addDeviceWithFacebook,
     addCredentialsFacebook, addCredentials, getDevices, renameDevice, deleteDevice,
   },
+  // The opening and the refresh, for the handlers that answer them with more.
+  initApp,
+  refresh,
   withAccountUser,
+  modifyUserWith,
   mailbox,
 };

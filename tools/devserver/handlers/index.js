@@ -19,6 +19,8 @@ const HANDLERS = new Map(Object.entries({
   ...require('./group').handlers,
   ...require('./progression'),
 }));
+// A name is the account's; the rest of the player's changes are the world's.
+HANDLERS.set('modifyUser', account.modifyUserWith(require('./progression').modifyUser));
 // The payment model follows the opening in a models event of its answer.
 HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
 // Every user model answered is the one of the link's account.
