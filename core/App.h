@@ -53,6 +53,10 @@ public:
     static constexpr int PLATFORM = 11;
     static constexpr const char* APPLICATION_IDENTIFIER = "app.vorl.client";
     static constexpr const char* LANGUAGE_KEY = "language";
+    // The position of the chosen language in the settings' list, beside LANGUAGE_KEY.
+    static constexpr const char* LANGUAGE_INDEX_KEY = "languageIndex";
+    // The operator's number of this game, which its support page's address carries.
+    static constexpr int PRODUCT_ID = 12;
 
     using WaitForNetworkDelegate = std::function<void()>;
     using SocketFactory = std::function<std::unique_ptr<engine::ISocketIoClient>(const std::string& baseUrl)>;

@@ -33,6 +33,8 @@ std::map<std::string, std::string, std::less<>> App::DefaultExternalLinks()
         {"privacy_de", site + "privacy_de.pdf"},
         {"legal_en", site + "imprint_en#terms"},
         {"legal_de", site + "imprint_de#terms"},
+        // The operator's support page for this game, by its product number.
+        {"support", fmt::format("https://www.example.org/support/?productID={}", PRODUCT_ID)},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "progression/ProgressionRegistration.h"
 
+#include "progression/intro/IntroHudBuilder.h"
 #include "progression/events/EventPagesBuilder.h"
 #include "progression/events/HalloweenBossDetailsPage.h"
 #include "progression/events/HalloweenEventPage.h"
@@ -13,6 +14,7 @@
 #include "progression/tutorial/Tutorial.h"
 #include "town/ATownPart.h"
 #include "ui/windows/PageBuilders.h"
+#include "ui/hud/HudParts.h"
 
 namespace vorlApp::progression {
 
@@ -33,6 +35,8 @@ void Register()
     // The seasonal decorations of the own town.
     town::ATownPart::Registry().Add(PROGRESSION, SpecialEventsController::NAME,
         [](town::TownController& town) -> town::ATownPart& { return BuildSpecialEvents(town); });
+    scene::ui::HudPartRegistry().Add(PROGRESSION, "IntroHUD",
+        [](engine::GameObject& place, scene::ui::HeadUpDisplayController&) { intro::BuildIntroHud(place); });
 }
 
 } // namespace vorlApp::progression

@@ -117,6 +117,10 @@ void GameController::Awake()
             });
             OnInfoOverlayChanged(Settings::INFO_OVERLAY.IsEnabled());
         });
+        // A first run (an account without a name yet) had its player model before the UI: the
+        // opening flight, which ends in the name window, waits for it.
+        if (auto user = vorlApp::models::Models::user(); user && user->userID() != 0 && user->name().empty())
+            Guarded("OnUserChanged", [this] { OnUserChanged(); });
     });
 }
 

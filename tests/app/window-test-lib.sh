@@ -118,10 +118,11 @@ if [ -z "${window_test_inside:-}" ]; then
   }
 
   # The stand-in on a port of its own choosing, named in its first line; what it receives is
-  # recorded in $work/record.jsonl. Its stdin stays open on a fifo.
+  # recorded in $work/record.jsonl. Its stdin stays open on a fifo. $standin_args, when set, goes
+  # to it too (word by word).
   start_standin() {
     mkfifo "$work/stdin"
-    DEVSERVER_RECORD="$work/record.jsonl" node "$tree/tools/devserver/server.js" --port 0 <"$work/stdin" >"$work/server.log" 2>&1 &
+    DEVSERVER_RECORD="$work/record.jsonl" node "$tree/tools/devserver/server.js" --port 0 ${standin_args:-} <"$work/stdin" >"$work/server.log" 2>&1 &
     server_pid=$!
     exec 3>"$work/stdin"
     port=

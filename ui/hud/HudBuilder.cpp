@@ -110,7 +110,7 @@ void BuildTopRight(MainHUD& hud, engine::GameObject& parent)
     hud.topRight = &controller;
 }
 
-void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent)
+void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent, HeadUpDisplayController& root)
 {
     auto& corner = widgets::Rect("MiddleLeft", parent, Place::Stretch());
     auto& controller = corner.AddComponent<MainHudMiddleLeftController>();
@@ -133,6 +133,7 @@ void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent)
     if (engine::Text* mark = BadgeBuilder::Build<GroupBubble>(*objects[2]).caption.Get())
         mark->SetText("!");
     BadgeBuilder::Build<QuestBubble>(*objects[3]);
+    root.questButton = objects[3];
     BadgeBuilder::Build<TrainingBubble>(*objects[4]);
     hud.middleLeft = &controller;
 }
@@ -199,7 +200,7 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     // The payment offer's button, under the coins of its corner.
     Part("PaymentOffer", hud.topLeft->GetGameObject(), root);
     BuildTopRight(hud, object);
-    BuildMiddleLeft(hud, object);
+    BuildMiddleLeft(hud, object, root);
     BuildBottomLeft(hud, object);
     BuildBottomRight(hud, object, root);
     hud.buildingMenu = &Part("BuildingMenu", object, root);
@@ -210,7 +211,9 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     hud.gwCountdown = &countdown;
     hud.gwStandings = &standings;
     // The town/map toggle shows with the main HUD.
-    MapToggle::Build(object);
+    MapToggle& toggle = MapToggle::Build(object);
+    root.mapButton = toggle.toMap;
+    root.districtButton = toggle.toTown;
     root.groupWarCountdown = &Part("GroupWarCountdown", countdown, root);
     root.groupWarStandings = &Part("GroupWarStandings", standings, root);
     // The highlights ring the build button, the map toggle, the buttons at the left and the units'.

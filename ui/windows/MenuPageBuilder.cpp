@@ -20,7 +20,7 @@ namespace scene::ui {
 
 MenuPage& BuildMenuPage(engine::GameObject& content)
 {
-    auto& object = widgets::Rect("MenuPage", content, widgets::Place::Center({640, 400}));
+    auto& object = widgets::Rect("MenuPage", content, widgets::Place::Center({640, 480}));
     object.SetTag(MenuPage::TAG);
     object.SetActive(false);
     auto& page = object.AddComponent<MenuPage>();
@@ -47,6 +47,8 @@ MenuPage& BuildMenuPage(engine::GameObject& content)
         {"MessagesButton", "game.menu.messages", [&page] { page.OnContentButtonClick("messages"); }},
         {"FriendsButton", "game.menu.friends", [&page] { page.OnContentButtonClick("friends"); }},
         {"NewsButton", "game.menu.news", [&page] { page.OnContentButtonClick("news"); }},
+        {"SettingsButton", "game.menu.settings", [&page] { page.OnContentButtonClick("settings"); }},
+        {"SupportButton", "game.menu.support", [&page] { page.OnContentButtonClick("support"); }},
         {"ImprintButton", "game.menu.imprint", [&page] { page.OnShowImprintClick(); }},
         {"LegalButton", "game.menu.legal", [&page] { page.OnShowLegalClick(); }},
         {"LogoutButton", "game.menu.logout", [&page] { page.OnLogoutButtonClick(); }},

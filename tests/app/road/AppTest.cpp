@@ -300,7 +300,7 @@ TEST_F(AppTest, ScreensAndLinksOpenWhatTheyName)
     ConnectAndInit(InitBody(Model(1), {{"status", "ok"}, {"token", "t"}, {"hasActivePin", true}}));
     auto* overlay = scene::ui::OverlayController::Current();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_TRUE(log.Contains("fullscreen window \"enterPin\" is not built yet"));
+    EXPECT_TRUE(log.Contains("fullscreen: shows \"enterPin\""));
 
     socket->inner.DeliverEvent("serverEvents", R"([{"$type":"askForReviewEvent"}])");
     EXPECT_EQ(scene::ui::HeadUpDisplayController::Current()->ReviewPopupsShown(), 1);

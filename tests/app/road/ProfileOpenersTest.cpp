@@ -20,7 +20,7 @@ protected:
     {
         StartApp();
         ConnectAndInit(Body({{"status", "ok"}, {"hasActivePin", false}, {"token", "t"}},
-            {{"user", Model(1, {{"userID", 1001}, {"groupID", 77}, {"numUnreadNews", 0}, {"numUnreadBattles", 0}})},
+            {{"user", Model(1, {{"userID", 1001}, {"name", "Testplayer"}, {"groupID", 77}, {"numUnreadNews", 0}, {"numUnreadBattles", 0}})},
                 {"town", Model(1)}, {"group", Model(1, {{"groupID", 77}})}}));
         TakeRequests();
     }

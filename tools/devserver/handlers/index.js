@@ -7,10 +7,11 @@
 // state ({socketID, eio, lang}) and may be changed by a handler; tableEntry is the request-table
 // entry the request matched, or none.
 
+const account = require('./account');
 const store = require('./store');
 
 const HANDLERS = new Map(Object.entries({
-  ...require('./account'),
+  ...account.handlers,
   ...require('./town'),
   ...require('./map'),
   ...require('./battle').handlers,
@@ -22,8 +23,12 @@ const HANDLERS = new Map(Object.entries({
   // others on.
   ...require('./pvp'),
 }));
+// A name is the account's; the rest of the player's changes are the world's.
+HANDLERS.set('modifyUser', account.modifyUserWith(require('./progression').modifyUser));
 // The payment model follows the opening in a models event of its answer.
 HANDLERS.set('initApp', store.withPaymentPush(HANDLERS.get('initApp')));
+// Every user model answered is the one of the link's account.
+for (const [action, handler] of HANDLERS) HANDLERS.set(action, account.withAccountUser(handler));
 
 function acknowledge() {
   return { result: { status: 'ok' } };

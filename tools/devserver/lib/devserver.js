@@ -77,7 +77,7 @@ function createDevServer(options = {}) {
   if (!isLoopbackHost(host)) throw new Error(`refusing to listen on ${host}: loopback only`);
   const log = options.log ?? createLog();
   const fixturesDir = options.fixturesDir ?? DEFAULT_FIXTURES;
-  const world = new World(fixturesDir);
+  const world = new World(fixturesDir, { freshAccounts: options.freshAccounts });
   const requestTable = new RequestTable(path.join(fixturesDir, 'requests'));
   const requestChecks = new RequestChecks();
   const eventTable = new EventTable(path.join(fixturesDir, 'events.json'));
