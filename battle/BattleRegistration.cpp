@@ -10,6 +10,9 @@
 #include "battle/BattleReportBuilder.h"
 #include "battle/BattleReportsPage.h"
 #include "battle/BattleStartUnitPage.h"
+#include "battle/PvPDetailsPage.h"
+#include "battle/PvpPagesBuilder.h"
+#include "battle/RevengeDetailsPage.h"
 #include "core/serverEvent/BattleReportEvent.h"
 #include "engine/scene/GameObject.h"
 #include "town/battle/BattleControllerRegistry.h"
@@ -34,6 +37,8 @@ void Register()
     pages.Add(BATTLE, BattleDefenseUnitPage::TAG, [](engine::GameObject& content) -> Page& { return BattlePageBuilders::DefenseUnitPage(content); });
     pages.Add(BATTLE, BattleBoosterPage::TAG, [](engine::GameObject& content) -> Page& { return BattlePageBuilders::BoosterPage(content); });
     pages.Add(BATTLE, BattleReportsPage::COLLECTION_TAG, [](engine::GameObject& content) -> Page& { return BattleReportBuilder::ReportList(content); });
+    pages.Add(BATTLE, PvPDetailsPage::TAG, [](engine::GameObject& content) -> Page& { return PvpPagesBuilder::DuelPage(content); });
+    pages.Add(BATTLE, RevengeDetailsPage::TAG, [](engine::GameObject& content) -> Page& { return PvpPagesBuilder::RevengePage(content); });
     scene::ui::FullscreenRegistry().Add(BATTLE, BattleReport::TAG,
                                         [](engine::GameObject& layer) -> scene::ui::FullscreenWindow& { return BattleReportBuilder::Report(layer); });
 

@@ -7,6 +7,7 @@
 #include "base/ServerClock.h"
 #include "battle/BattleController.h"
 #include "battle/RemainingUnit.h"
+#include "battle/RevengeDetailsPage.h"
 #include "core/actions/GetRevengeOpponent.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/Culture.h"
@@ -346,9 +347,8 @@ void BattleReport::OnStartRevengeClick()
     scene::sound::Sound::BUTTON.Play();
     if (!_battle)
         return;
-    std::make_shared<vorlApp::core::actions::GetRevengeOpponent>(_battle->battleID)->Run([](const vorlApp::core::actions::GetRevengeOpponent::Result&) {
-        // FIXME: the revenge page takes the answer's opponent once it is built.
-        scene::ui::Window::Show("revengeDetails");
+    std::make_shared<vorlApp::core::actions::GetRevengeOpponent>(_battle->battleID)->Run([](const vorlApp::core::actions::GetRevengeOpponent::Result& result) {
+        RevengeDetailsPage::Open(result.revenge);
         scene::ui::FullscreenWindow::Hide();
     });
 }

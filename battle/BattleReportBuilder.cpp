@@ -7,6 +7,7 @@
 #include "battle/BattleReportScroller.h"
 #include "battle/BattleReportsPage.h"
 #include "battle/BattleWidgets.h"
+#include "battle/PvpPagesBuilder.h"
 #include "battle/RemainingUnit.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -235,6 +236,7 @@ scene::ui::Page& BattleReportBuilder::ReportList(engine::GameObject& content)
     auto& hint = widgets::Rect("LoadingHint", tab, Place::Center({400, 60}));
     BattleWidgets::Caption(hint, "battleReports.loading", 26).SetColor(vorlApp::town::PageParts::INK);
     page.loadingHint = &hint;
+    PvpPagesBuilder::RevengesTab(object);
     return collection;
 }
 

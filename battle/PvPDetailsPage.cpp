@@ -81,7 +81,7 @@ void PvPDetailsPage::UpdateView()
 {
     auto user = Models::user();
     if (PvPProtectionHint)
-        PvPProtectionHint->GetGameObject().SetActive(user && user->durationItems.Find("pvpProtection"));
+        PvPProtectionHint->GetGameObject().SetActive(user && user->durationItems.find("pvpProtection") != user->durationItems.end());
     if (!_opponent)
         return;
     if (_txtOpponentName)
