@@ -25,6 +25,7 @@
 #include "ui/widgets/ResourceEntity.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/windows/PageCollection.h"
+#include "ui/windows/PageTabsBuilder.h"
 #include "ui/windows/TabButton.h"
 
 namespace battle {
@@ -205,22 +206,14 @@ scene::ui::Page& BattleReportBuilder::ReportList(engine::GameObject& content)
     object.SetTag(BattleReportsPage::COLLECTION_TAG);
     object.SetActive(false);
     auto& collection = object.AddComponent<scene::ui::PageCollection>();
-    collection.tabContainerTemplate = engine::Prefab("TabStrip", [](engine::GameObject& root) { root.AddComponent<engine::RectTransform>(); });
+    collection.tabContainerTemplate = scene::ui::PageTabsBuilder::Strip();
 
     auto& tab = widgets::Rect("BattleReportsPage", object, Place::Stretch());
     tab.SetTag(BattleReportsPage::TAG);
     tab.SetActive(false);
     auto& page = tab.AddComponent<BattleReportsPage>();
     page.tabIconEnabled = engine::SpriteLibrary::Get("icon_defense");
-    page.tabTemplate = engine::Prefab("Tab", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>().SetSizeDelta({72, 60});
-        auto& back = root.AddComponent<engine::Image>();
-        back.SetSprite(engine::SpriteLibrary::Get("tab"));
-        root.AddComponent<engine::Button>();
-        auto& button = root.AddComponent<scene::ui::TabButton>();
-        button.background = &back;
-        button.icon = &widgets::AddImage(widgets::Rect("Icon", root, Place::Stretch(8)), "icon_defense");
-    });
+    page.tabTemplate = scene::ui::PageTabsBuilder::Tab("icon_defense", "battleReports");
     for (int i = 0; i < 12; ++i)
         page.stateSprites.push_back(engine::SpriteLibrary::Get("battleStates/" + std::to_string(i)));
     auto& list = widgets::Rect("ReportScroller", tab, Place::Stretch(10));

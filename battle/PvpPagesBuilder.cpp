@@ -22,7 +22,7 @@
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/ResourceEntity.h"
 #include "ui/widgets/Widgets.h"
-#include "ui/windows/TabButton.h"
+#include "ui/windows/PageTabsBuilder.h"
 
 namespace battle {
 namespace {
@@ -154,6 +154,10 @@ scene::ui::Page& PvpPagesBuilder::DuelPage(engine::GameObject& content)
     auto& change = BattleWidgets::KeyButton("BtnChangeOpponent", object, {{0.5f, 0}, {0.5f, 0}, {250, 64}, {-140, 56}}, "map.change.button", "white");
     change.OnClick().AddListener([&page] { page.OnChangeOpponentClick(); });
     page.imageChangeOpponent = change.GetGameObject().GetComponent<engine::Image>();
+    // Dark ink reads on both of the button's colours; it is coloured once a duel is shown.
+    page.imageChangeOpponent->SetColor(PvPDetailsPage::BTN_COIN_COLOR);
+    if (auto* caption = change.GetGameObject().GetComponentInChildren<engine::Text>(true))
+        caption->SetColor(PageParts::INK);
     auto& attack = BattleWidgets::KeyButton("BtnAttack", object, {{0.5f, 0}, {0.5f, 0}, {250, 64}, {140, 56}}, "pvp.attack", "button_red");
     attack.OnClick().AddListener([&page] { page.OnStartBattleClick(); });
     return page;
@@ -188,15 +192,7 @@ void PvpPagesBuilder::RevengesTab(engine::GameObject& collection)
     tab.SetActive(false);
     auto& page = tab.AddComponent<RevengesPage>();
     page.tabIconEnabled = engine::SpriteLibrary::Get("icon_duel");
-    page.tabTemplate = engine::Prefab("Tab", [](engine::GameObject& root) {
-        root.AddComponent<engine::RectTransform>().SetSizeDelta({72, 60});
-        auto& back = root.AddComponent<engine::Image>();
-        back.SetSprite(engine::SpriteLibrary::Get("tab"));
-        root.AddComponent<engine::Button>();
-        auto& button = root.AddComponent<scene::ui::TabButton>();
-        button.background = &back;
-        button.icon = &widgets::AddImage(widgets::Rect("Icon", root, Place::Stretch(8)), "icon_duel");
-    });
+    page.tabTemplate = scene::ui::PageTabsBuilder::Tab("icon_duel", "battleReports.revenge");
     auto& list = widgets::Rect("RevengeScroller", tab, Place::Stretch(10));
     scene::ui::InfiniteScroll::Build(list, RevengeRow(), 8, 88);
     if (auto* rect = list.GetComponent<engine::RectTransform>()) {
