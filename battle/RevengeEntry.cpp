@@ -8,6 +8,7 @@
 #include "core/App.h"
 #include "core/Utilities.h"
 #include "core/actions/GetRevengeOpponent.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -68,7 +69,7 @@ void RevengeEntry::Visit(const vorlApp::models::profiles::IUserProfile& profile)
         try {
             icon->SetSprite(UserHelpers::RankIcon(profile));
         } catch (const std::exception& e) {
-            vorlApp::core::Debug::LogException(e, "revenge row's rank picture");
+            engine::Log::Warning(std::string("revenge row: ") + e.what() + "; shown without it");
         }
     }
     Write(opponentName.Get(), StringExtensions::Literal(profile.name()));

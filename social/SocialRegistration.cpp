@@ -7,6 +7,8 @@
 #include "social/mail/MessagingPages.h"
 #include "social/news/NewsPage.h"
 #include "social/news/NewsPageBuilder.h"
+#include "social/ranking/RankingPageBuilder.h"
+#include "social/ranking/RankingsPage.h"
 #include "ui/windows/Page.h"
 #include "ui/windows/PageBuilders.h"
 #include "social/group/GroupRegistration.h"
@@ -23,6 +25,7 @@ void Register()
     pages.Add(SOCIAL, MessagingPages::TAG, [](engine::GameObject& content) -> Page& { return BuildMessagingPage(content); });
     pages.Add(SOCIAL, FriendsPages::TAG, [](engine::GameObject& content) -> Page& { return BuildFriendsPage(content); });
     pages.Add(SOCIAL, NewsPage::TAG, [](engine::GameObject& content) -> Page& { return BuildNewsPage(content); });
+    pages.Add(SOCIAL, RankingsPage::COLLECTION_TAG, [](engine::GameObject& content) -> Page& { return BuildRankingPage(content); });
     RegisterGroups();
 }
 

@@ -21,8 +21,6 @@ not_built=(
   "challenge"
   "happeningRanking"
   "happeningWarmup"
-  "pvpDetails"
-  "ranking"
 )
 
 # How much slower than a release build on an idle machine this build runs: the factors of
