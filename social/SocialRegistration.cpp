@@ -1,5 +1,7 @@
 #include "social/SocialRegistration.h"
 
+#include "social/challenge/Challenge.h"
+#include "social/challenge/ChallengeBuilder.h"
 #include "social/chat/ChatPageBuilder.h"
 #include "social/chat/ChatPagesController.h"
 #include "social/friends/FriendsPageBuilder.h"
@@ -26,6 +28,7 @@ void Register()
     pages.Add(SOCIAL, FriendsPages::TAG, [](engine::GameObject& content) -> Page& { return BuildFriendsPage(content); });
     pages.Add(SOCIAL, NewsPage::TAG, [](engine::GameObject& content) -> Page& { return BuildNewsPage(content); });
     pages.Add(SOCIAL, RankingsPage::COLLECTION_TAG, [](engine::GameObject& content) -> Page& { return BuildRankingPage(content); });
+    scene::ui::FullscreenRegistry().Add(SOCIAL, Challenge::TAG, [](engine::GameObject& layer) -> scene::ui::FullscreenWindow& { return BuildChallenge(layer); });
     RegisterGroups();
 }
 
