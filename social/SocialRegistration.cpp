@@ -6,6 +6,9 @@
 #include "social/chat/ChatPagesController.h"
 #include "social/friends/FriendsPageBuilder.h"
 #include "social/friends/FriendsPages.h"
+#include "social/happening/HappeningPagesBuilder.h"
+#include "social/happening/HappeningRankingPage.h"
+#include "social/happening/HappeningWarmupPage.h"
 #include "social/mail/MessagingPages.h"
 #include "social/news/NewsPage.h"
 #include "social/news/NewsPageBuilder.h"
@@ -29,6 +32,8 @@ void Register()
     pages.Add(SOCIAL, NewsPage::TAG, [](engine::GameObject& content) -> Page& { return BuildNewsPage(content); });
     pages.Add(SOCIAL, RankingsPage::COLLECTION_TAG, [](engine::GameObject& content) -> Page& { return BuildRankingPage(content); });
     scene::ui::FullscreenRegistry().Add(SOCIAL, Challenge::TAG, [](engine::GameObject& layer) -> scene::ui::FullscreenWindow& { return BuildChallenge(layer); });
+    pages.Add(SOCIAL, HappeningWarmupPage::TAG, [](engine::GameObject& content) -> Page& { return BuildHappeningWarmupPage(content); });
+    pages.Add(SOCIAL, HappeningRankingPage::TAG, [](engine::GameObject& content) -> Page& { return BuildHappeningRankingPage(content); });
     RegisterGroups();
 }
 

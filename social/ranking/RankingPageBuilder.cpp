@@ -75,6 +75,19 @@ engine::Prefab RowTemplate()
     });
 }
 
+RankingScroller& List(engine::GameObject& area, engine::Prefab rowTemplate)
+{
+    auto& list = widgets::Rect("RankingScroller", area, Place::Stretch());
+    scene::ui::InfiniteScroll::Build(list, std::move(rowTemplate), 8, ROW_HEIGHT + 4);
+    if (auto* rect = list.GetComponent<engine::RectTransform>()) {
+        rect->SetAnchors({0, 0}, {1, 1});
+        rect->SetSizeDelta({0, 0});
+        rect->SetAnchoredPosition({0, 0});
+    }
+    engine::Transform* content = list.GetTransform().Find("Content");
+    return content->GetGameObject().AddComponent<RankingScroller>();
+}
+
 template<class Row>
 void Tab(engine::GameObject& collection, const std::string& type, const char* icon)
 {
@@ -99,15 +112,7 @@ void Tab(engine::GameObject& collection, const std::string& type, const char* ic
 
     auto& area = widgets::Rect("ScrollArea", tab, {{0, 0}, {1, 1}, {-20, -(ROW_HEIGHT + 34)}, {0, -(ROW_HEIGHT + 24) / 2 + 2}});
     page.scrollArea = &area;
-    auto& list = widgets::Rect("RankingScroller", area, Place::Stretch());
-    scene::ui::InfiniteScroll::Build(list, RowTemplate<Row>(), 8, ROW_HEIGHT + 4);
-    if (auto* rect = list.GetComponent<engine::RectTransform>()) {
-        rect->SetAnchors({0, 0}, {1, 1});
-        rect->SetSizeDelta({0, 0});
-        rect->SetAnchoredPosition({0, 0});
-    }
-    engine::Transform* content = list.GetTransform().Find("Content");
-    page.rankingScroller = &content->GetGameObject().AddComponent<RankingScroller>();
+    page.rankingScroller = &List(area, RowTemplate<Row>());
 
     auto& loading = widgets::Rect("LoadingHint", tab, Place::Center({400, 60}));
     PageParts::Line("Text", loading, Place::Stretch(), 26, engine::TextAnchor::MiddleCenter, PageParts::INK)
@@ -123,6 +128,21 @@ void Tab(engine::GameObject& collection, const std::string& type, const char* ic
 }
 
 } // namespace
+
+ARankingEntry& BuildRankingRow(engine::GameObject& root, bool own)
+{
+    return BuildRow<RankingEntry>(root, own);
+}
+
+engine::Prefab RankingRowTemplate()
+{
+    return RowTemplate<RankingEntry>();
+}
+
+RankingScroller& BuildRankingList(engine::GameObject& area)
+{
+    return List(area, RankingRowTemplate());
+}
 
 scene::ui::Page& BuildRankingPage(engine::GameObject& content)
 {

@@ -4,6 +4,10 @@ namespace engine {
 class GameObject;
 }
 
+namespace engine {
+class Prefab;
+}
+
 namespace scene::ui {
 class Page;
 }
@@ -12,5 +16,14 @@ namespace vorlApp::social {
 
 // Builds the rankings window "ranking": a tab per leader board.
 scene::ui::Page& BuildRankingPage(engine::GameObject& content);
+
+class ARankingEntry;
+// A player row of a board under root (sized by its parent); `own` is the highlighted own row.
+ARankingEntry& BuildRankingRow(engine::GameObject& root, bool own);
+// The list's row template of player rows.
+engine::Prefab RankingRowTemplate();
+// A list of such rows filling the area; returns its data side.
+class RankingScroller;
+RankingScroller& BuildRankingList(engine::GameObject& area);
 
 } // namespace vorlApp::social

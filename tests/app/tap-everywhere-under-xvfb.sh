@@ -18,8 +18,6 @@ name="tap-everywhere window test"
 # leads nowhere. Once the map, battles, groups, chat and mail,
 # rankings, profiles, quests, events and the shop are all built, the list is empty.
 not_built=(
-  "happeningRanking"
-  "happeningWarmup"
 )
 
 # How much slower than a release build on an idle machine this build runs: the factors of
