@@ -180,7 +180,8 @@ scene::ui::FullscreenWindow& BattleReportBuilder::Report(engine::GameObject& lay
     revenge.OnClick().AddListener([&report] { report.OnStartRevengeClick(); });
     report.startRevenge = &revenge;
 
-    auto& mask = widgets::Rect("IntroMask", object, Place::Stretch());
+    // Over the frame's buttons and under the intro's box, which is the one way on.
+    auto& mask = widgets::Rect("IntroMask", frame, Place::Stretch());
     widgets::AddImage(mask, "white", {0, 0, 0, 0.01f});
     mask.SetActive(false);
     report.introMask = &mask;

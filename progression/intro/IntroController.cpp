@@ -360,7 +360,10 @@ void IntroController::AddBattleSteps(std::vector<Step>& steps)
         "BattlePrepare", [guide] { guide().Show(models::Localization::Get("intro.battle"), {0, 0}); }, [this] { BattlePrepare(); }));
     steps.push_back({"BattleWaitForUI", {},
         [this, shown](double elapsed) {
-            if (shown(hudCtl ? hudCtl->battleStart : engine::WeakRef<engine::GameObject>{}))
+            // The setup's HUD shows within the fade to it: a start before the fade ends would have
+            // its playback dropped, as the scene root takes one change of view at a time.
+            auto* root = scene::GameController::Instance();
+            if (shown(hudCtl ? hudCtl->battleStart : engine::WeakRef<engine::GameObject>{}) && !(root && root->IsTransitionRunning()))
                 return true;
             if (elapsed > STEP_TIMEOUT_SECONDS)
                 throw std::runtime_error("the attack setup did not show");

@@ -68,8 +68,11 @@ protected:
         Press();
         ASSERT_EQ(Step(), "BattlePrepare");
         Press();
-        Seconds(2);
+        for (int frame = 0; frame < 100 && Step() == "BattleWaitForUI"; ++frame)
+            Frames(1, 0.05);
         ASSERT_EQ(Step(), "BattleUnitsHint");
+        // A start within the fade to the setup would lose its playback.
+        EXPECT_FALSE(root->IsTransitionRunning());
         Forget();
     }
     void Forget()
