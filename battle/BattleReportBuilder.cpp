@@ -185,7 +185,8 @@ scene::ui::FullscreenWindow& BattleReportBuilder::Report(engine::GameObject& lay
     widgets::AddImage(mask, "white", {0, 0, 0, 0.01f});
     mask.SetActive(false);
     report.introMask = &mask;
-    auto& box = widgets::Rect("IntroBox", frame, {{0.5f, 0}, {0.5f, 0}, {420, 80}, {0, 180}});
+    // In the bottom row, beside the close button, clear of the loot.
+    auto& box = widgets::Rect("IntroBox", frame, {{0.5f, 0}, {0.5f, 0}, {420, 80}, {0, 56}});
     widgets::AddImage(box, "panel");
     auto& go = BattleWidgets::KeyButton("Continue", box, Place::Stretch(8), "battle.report.continue");
     go.OnClick().AddListener([&report] { report.OnIntroContinueClick(); });

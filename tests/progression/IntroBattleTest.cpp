@@ -15,6 +15,7 @@
 #include "models/Map.h"
 #include "models/Models.h"
 #include "models/Town.h"
+#include "models/User.h"
 #include "progression/ProgressionRegistration.h"
 #include "progression/intro/IntroController.h"
 #include "progression/intro/IntroGuide.h"
@@ -22,6 +23,11 @@
 #include "ui/GameUi.h"
 #include "ui/HeadUpDisplayController.h"
 #include "ui/ResourceHolderBuilder.h"
+
+#include "engine/render/OffscreenRenderBackend.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -301,6 +307,53 @@ TEST_F(IntroBattleTest, ASetupThatNeverShowsEndsTheTourAfterItsTimeOut)
     auto reports = Sent("reportClientError");
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].Field("IntroException"), "the attack setup did not show");
+}
+
+// Writes what the player sees of the tour's battle and map to $VORL_SHOTS (VORL_SHOT_SIZE: the
+// window, 1280x720 without it), to be looked at.
+TEST_F(IntroBattleTest, DISABLED_ScreensOfTheBattleAndTheMap)
+{
+    const char* folder = std::getenv("VORL_SHOTS");
+    int width = 1280;
+    int height = 720;
+    if (const char* size = std::getenv("VORL_SHOT_SIZE"))
+        std::sscanf(size, "%dx%d", &width, &height);
+    engine::OffscreenRenderBackend backend(width, height);
+    // A new player's, whose region is the first, where the intro's poses look.
+    Replace<vorlApp::models::User>("user", [](engine::Json& user) { user["iteration"] = 1; });
+    Frames(1, 0.05);
+    auto shot = [&](const std::string& name) {
+        Frames(2, 0.05);
+        backend.RenderFrame();
+        EXPECT_TRUE(backend.SaveScreenshot(std::string(folder ? folder : "/tmp") + "/intro-" + name + "-" + std::to_string(width) + "x"
+                                           + std::to_string(height) + ".png"));
+    };
+    Start();
+    Press();
+    Seconds(4);
+    Press();
+    shot("battle-bubble");
+    Press();
+    for (int frame = 0; frame < 100 && Step() == "BattleWaitForUI"; ++frame)
+        Frames(1, 0.05);
+    shot("units");
+    Press();
+    auto starts = Sent("startBattle");
+    ASSERT_EQ(starts.size(), 1u);
+    Answer(starts[0].requestID, Won());
+    Seconds(1);
+    shot("playback");
+    for (int second = 0; second < 60 && !(report() && report()->introBox->ActiveInHierarchy()); ++second)
+        Seconds(1);
+    shot("report");
+    report()->OnIntroContinueClick();
+    for (int frame = 0; frame < 200 && Step() != "MapColoring"; ++frame)
+        Frames(1, 0.05);
+    Seconds(1.5);
+    shot("map-sector");
+    for (int frame = 0; frame < 200 && Step() != "Recruit"; ++frame)
+        Frames(1, 0.05);
+    shot("recruit");
 }
 
 } // namespace

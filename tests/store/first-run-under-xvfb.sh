@@ -12,7 +12,7 @@
 #
 # The pointer positions are those of the 1280x720 window: the name window's input at (640, 300) and
 # submit at (640, 450); the intro bubble's button at (780, 420) in the middle, (400, 695) under the
-# build button, (780, 190) over the attack setup, the battle report's way on at (640, 530), (455, 275) beside the buttons at the left and (1160, 695) above the map toggle; the
+# build button, (780, 190) over the attack setup, the battle report's way on at (640, 652), (455, 275) beside the buttons at the left and (1160, 695) above the map toggle; the
 # HUD's menu button at (1216, 656), the menu's settings at (435, 464) and support at (640, 464); on
 # the settings page the music switch at (540, 188), the devices' button at (1020, 548) and the
 # language list at (1005, 488); on the support page the e-mail at (760, 362), the message at
@@ -45,7 +45,7 @@ run_in_window first-run.png 240 INT '
   wait_for_log "the intro'"'"'s start of the battle" "intro: BattleStart"
   wait_for_record "the battle'"'"'s start" "\"action\":\"startBattle\""
   wait_for_log "the report'"'"'s way on" "battle report: shows the intro'"'"'s way on"
-  step mousemove --window "$window" 640 530 click 1
+  step mousemove --window "$window" 640 652 click 1
   wait_for_log "the map'"'"'s part of the intro" "intro: MapSector"
   wait_for_log "the recruitment'"'"'s bubble" "intro: Recruit"
   step mousemove --window "$window" 455 275 click 1
