@@ -309,6 +309,26 @@ TEST_F(IntroBattleTest, ASetupThatNeverShowsEndsTheTourAfterItsTimeOut)
     EXPECT_EQ(reports[0].Field("IntroException"), "the attack setup did not show");
 }
 
+TEST_F(IntroBattleTest, AMapCameraThatNeverArrivesEndsTheTourAfterItsTimeOut)
+{
+    ToTheSetup();
+    Press();
+    auto starts = Sent("startBattle");
+    ASSERT_EQ(starts.size(), 1u);
+    Answer(starts[0].requestID, Won());
+    CloseReport();
+    ASSERT_EQ(Step(), "MapSector");
+    // A pan whose object goes inactive ends without arriving.
+    Map().GetCamera().GetGameObject().SetActive(false);
+    Seconds(14);
+    EXPECT_EQ(Step(), "MapSector");
+    Seconds(2);
+    EXPECT_EQ(Step(), "(gone)");
+    auto reports = Sent("reportClientError");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Field("IntroException"), "the map camera did not reach the sector's pose");
+}
+
 // Writes what the player sees of the tour's battle and map to $VORL_SHOTS (VORL_SHOT_SIZE: the
 // window, 1280x720 without it), to be looked at.
 TEST_F(IntroBattleTest, DISABLED_ScreensOfTheBattleAndTheMap)
