@@ -1,7 +1,7 @@
 #include "battle/PvPDetailsPage.h"
 
 #include "battle/PvpParts.h"
-#include "battle/UnitImage.h"
+#include "ui/widgets/UnitImage.h"
 #include "core/actions/GetDuelOpponent.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/Log.h"
@@ -67,7 +67,7 @@ void PvPDetailsPage::UpdateData(const vorlApp::models::Duel& data)
     if (_unitImages.empty() && _unitContainer) {
         if (PvPProtectionHint)
             PvPProtectionHint->SetText(ProtectionHintText());
-        _unitImages = UnitImage::AddDefenseUnits(*_unitContainer.Get(), unitImageTemplate);
+        _unitImages = scene::ui::UnitImage::AddDefenseUnits(*_unitContainer.Get(), unitImageTemplate);
     }
     _opponent = data.opponent;
     _opponentUnits = data.units;
@@ -87,7 +87,7 @@ void PvPDetailsPage::UpdateView()
     if (_txtOpponentName)
         _txtOpponentName->SetText(StringExtensions::Literal(_opponent->name()));
     PvpParts::ShowGroup(_txtOpponentGroupName.Get(), _opponent.get());
-    const int units = UnitImage::SetAvailability(_unitImages, _opponentUnits);
+    const int units = scene::ui::UnitImage::SetAvailability(_unitImages, _opponentUnits);
     if (_txtUnitNum)
         _txtUnitNum->SetText(engine::Culture::Current().FormatNumber(units, "N0"));
     if (_loot)

@@ -21,11 +21,12 @@ class Text;
 namespace scene::ui {
 class Logo;
 class ResourceEntity;
+class UnitImage;
 } // namespace scene::ui
 
 namespace battle {
 
-class UnitImage;
+
 
 // The window page "pvpDetails": the duel opponent the server drew, with the army it defends with
 // and the loot on offer, a change of opponent (free while the player has changes left, else for
@@ -71,7 +72,7 @@ private:
     vorlApp::models::Map::Counts _opponentPositions;
     std::optional<vorlApp::models::types::Ware> _loot;
     std::string _skin;
-    std::vector<UnitImage*> _unitImages;
+    std::vector<engine::WeakRef<scene::ui::UnitImage>> _unitImages;
     vorlApp::models::ChangeSubscription _userChanged;
 };
 

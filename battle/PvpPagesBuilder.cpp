@@ -8,7 +8,7 @@
 #include "battle/RevengeEntry.h"
 #include "battle/RevengeScroller.h"
 #include "battle/RevengesPage.h"
-#include "battle/UnitImage.h"
+#include "ui/widgets/UnitImage.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -40,7 +40,7 @@ engine::Prefab UnitTemplate()
         auto& image = widgets::AddImage(root, "icon_defense");
         image.SetType(engine::Image::Type::Simple);
         image.SetPreserveAspect(true);
-        root.AddComponent<UnitImage>();
+        root.AddComponent<scene::ui::UnitImage>();
     });
 }
 

@@ -2,7 +2,7 @@
 
 #include "battle/PvpParts.h"
 #include "battle/RevengesPage.h"
-#include "battle/UnitImage.h"
+#include "ui/widgets/UnitImage.h"
 #include "engine/platform/Culture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
@@ -49,7 +49,7 @@ void RevengeDetailsPage::OnDisable()
 void RevengeDetailsPage::UpdateData(const Assets::scripts::models::Revenge& data)
 {
     if (_unitImages.empty() && unitContainer)
-        _unitImages = UnitImage::AddDefenseUnits(*unitContainer.Get(), unitImageTemplate);
+        _unitImages = scene::ui::UnitImage::AddDefenseUnits(*unitContainer.Get(), unitImageTemplate);
     _revenge = data;
     UpdateView();
 }
@@ -61,7 +61,7 @@ void RevengeDetailsPage::UpdateView()
     if (txtOpponentName)
         txtOpponentName->SetText(scene::ui::StringExtensions::Literal(_revenge->opponent->name()));
     PvpParts::ShowGroup(txtOpponentGroupName.Get(), _revenge->opponent.get());
-    const int units = UnitImage::SetAvailability(_unitImages, _revenge->units);
+    const int units = scene::ui::UnitImage::SetAvailability(_unitImages, _revenge->units);
     if (txtUnitNum)
         txtUnitNum->SetText(engine::Culture::Current().FormatNumber(units, "N0"));
     if (_revenge->wares)

@@ -16,11 +16,12 @@ class Text;
 namespace scene::ui {
 class Logo;
 class ResourceEntity;
+class UnitImage;
 } // namespace scene::ui
 
 namespace battle {
 
-class UnitImage;
+
 
 // The window page "revengeDetails": the player who beat the player in a recent battle, with the
 // army that defends the revenge and the loot on offer, and the revenge attack, set up in the own
@@ -60,7 +61,7 @@ private:
     void UpdateView();
 
     std::optional<Assets::scripts::models::Revenge> _revenge;
-    std::vector<UnitImage*> _unitImages;
+    std::vector<engine::WeakRef<scene::ui::UnitImage>> _unitImages;
     vorlApp::models::ChangeSubscription _userChanged;
 };
 

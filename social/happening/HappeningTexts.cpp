@@ -23,7 +23,8 @@ std::string HappeningTexts::Description(const models::All::Happening& happening,
     std::string text = Localization::Get("happening." + happening.type + ".description");
     if (!timeKey)
         return text;
-    const std::string time = StringExtensions::Color(core::Utilities::FormatTime(secondsLeft), "#00AA3D");
+    // The game's dark green: the bright one does not stand out from the page's paper.
+    const std::string time = StringExtensions::Color(core::Utilities::FormatTime(secondsLeft), "#00752A");
     return text + "\n" + StringExtensions::Bold(Localization::Get(timeKey, {placeholder, time}));
 }
 

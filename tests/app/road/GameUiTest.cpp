@@ -48,6 +48,11 @@ TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindowAndTheOverlay)
         SCOPED_TRACE(tag);
         EXPECT_FALSE(scene::ui::Window::IsVisible());
         scene::ui::Window::Show(tag);
+        // The happening's pages close again, and say so, while there is no happening.
+        if (tag.starts_with("happening") && !scene::ui::Window::IsVisible()) {
+            EXPECT_TRUE(log.Contains("happening: "));
+            continue;
+        }
         ASSERT_NE(scene::ui::Window::GetInstance()->Current(), nullptr);
         EXPECT_EQ(scene::ui::Window::GetInstance()->Current()->GetGameObject().Tag(), tag);
         EXPECT_FALSE(scene::ui::Window::GetInstance()->Current()->GetTitle().empty());
