@@ -1,6 +1,7 @@
 #include "social/SocialPageFixture.h"
 
 #include "engine/codec/Iso8601.h"
+#include "engine/render/OffscreenRenderBackend.h"
 #include "engine/ui/Text.h"
 #include "models/All.h"
 #include "models/Localization.h"
@@ -9,6 +10,7 @@
 #include "social/ranking/ARankingEntry.h"
 #include "ui/Window.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace worldtest {
@@ -118,6 +120,33 @@ TEST_F(HappeningTest, ACoolingDownHappeningShowsItsDescriptionWithoutCountdown)
     Answer(sent.back().requestID, {{"status", "ok"}, {"ranking", engine::Json::array()}, {"leaders", engine::Json::array()}, {"player", nullptr}});
     Frames(2, 0.05);
     EXPECT_EQ(page.description->GetText(), vorlApp::models::Localization::Get("happening.rankPoints.description"));
+}
+
+// With VORL_SCREENSHOTS=DIR: both pages at two sizes, for a person to look at.
+TEST_F(HappeningTest, Screenshots)
+{
+    const char* dir = std::getenv("VORL_SCREENSHOTS");
+    if (!dir)
+        GTEST_SKIP() << "VORL_SCREENSHOTS is not set";
+    const auto shoot = [&](const std::string& name) {
+        for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+            engine::OffscreenRenderBackend offscreen(w, h);
+            Frames(4);
+            offscreen.RenderFrame();
+            EXPECT_TRUE(offscreen.SaveScreenshot(std::string(dir) + "/" + name + "-" + std::to_string(w) + ".png"));
+        }
+    };
+    Happening("warmup", 7300);
+    Open<HappeningWarmupPage>(HappeningWarmupPage::TAG);
+    shoot("happening-warmup");
+    Happening("active", 5000);
+    Open<HappeningRankingPage>(HappeningRankingPage::TAG);
+    auto sent = TakeRequests();
+    ASSERT_FALSE(sent.empty());
+    Answer(sent.back().requestID, {{"status", "ok"}, {"ranking", {Row(1, "Lone Wolf"), Row(2, "Iron Mae")}},
+                                   {"leaders", {Row(1, "Lone Wolf"), Row(2, "Iron Mae"), Row(3, "Dusty")}}, {"player", Row(7, "Testplayer")}});
+    Frames(2, 0.05);
+    shoot("happening-ranking");
 }
 
 } // namespace
