@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "social/ranking/HofPageBuilder.h"
 #include "social/ranking/RankingEntry.h"
 #include "social/ranking/RankingPveEntry.h"
 #include "social/ranking/RankingScroller.h"
@@ -155,6 +156,8 @@ scene::ui::Page& BuildRankingPage(engine::GameObject& content)
     Tab<RankingPveEntry>(object, "challenge", "icon_trophy");
     Tab<RankingEntry>(object, "town", "icon_town");
     Tab<RankingEntry>(object, "group", "icon_group");
+    BuildHofTab(object, "hof", "icon_medal");
+    BuildHofTab(object, "groupHof", "icon_achievement");
     return collection;
 }
 
