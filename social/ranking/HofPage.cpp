@@ -112,6 +112,8 @@ void HofPage::Refresh()
         if (self->rankingScroller)
             self->rankingScroller->GetGameObject().SetActive(true);
         self->SetData(result);
+        engine::Log::Info("ranking: the " + self->_rankingType + " shows month " + std::to_string(result.yearMonthIndex) + " of " +
+                          std::to_string(result.yearMonth.size()));
         self->SetTimer();
         SetShown(self->loadingHint.Get(), false);
     });
@@ -198,6 +200,7 @@ void HofPage::OnShowCurrentClick()
 {
     scene::sound::Sound::BUTTON.Play();
     SetShown(currentRanking.Get(), true);
+    engine::Log::Info("ranking: the full " + _rankingType + " board shows");
 }
 
 void HofPage::OnHideCurrentClick()

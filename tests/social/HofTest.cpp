@@ -12,6 +12,7 @@
 #include "ui/Window.h"
 #include "ui/feedback/GroupHofFeedback.h"
 #include "ui/widgets/ListBox.h"
+#include "ui/widgets/Logo.h"
 #include "ui/widgets/StringExtensions.h"
 
 #include <chrono>
@@ -137,11 +138,11 @@ TEST_F(HofTest, GroupLeadersNameTheFounderAndMembersAndNoGroupSaysSo)
     auto& page = Open("groupHof");
     const Sent sent = AnswerHof(0, 2, {GroupRow(1, 87, "Grey Wolves"), GroupRow(2, 0, "")});
     EXPECT_EQ(sent.Field("type"), "groupHof");
-    HofLeader& first = *page.leaders[0];
+    HofLeader& first = *page.leaders[0].Get();
     EXPECT_EQ(first.textTop->GetText(), StringExtensions::Literal("Grey Wolves"));
     EXPECT_EQ(first.textMiddle->GetText(), Localization::Get("founder") + ": " + StringExtensions::Literal("Lone Wolf"));
     EXPECT_EQ(first.textBottom->GetText(), Localization::Get("groupMembers") + ": 7/20");
-    HofLeader& none = *page.leaders[1];
+    HofLeader& none = *page.leaders[1].Get();
     EXPECT_EQ(none.textTop->GetText(), Localization::Get("ranking.noGroup"));
     EXPECT_EQ(none.textMiddle->GetText(), "");
     EXPECT_FALSE(none.logo->GetGameObject().ActiveSelf());
