@@ -1,5 +1,7 @@
 #include "engine/net/BeastWebSocket.h"
 
+#include "engine/net/WebSocketFrame.h"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -11,7 +13,9 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <random>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -59,13 +63,25 @@ public:
         });
     }
 
-    void AsyncWrite(std::string frame, WriteHandler handler) override
+    void AsyncWrite(std::vector<std::string> frames, WriteHandler handler) override
     {
-        _writing = std::move(frame);
-        _ws.text(true);
-        _ws.async_write(asio::buffer(_writing), [self = this->shared_from_this(), handler = std::move(handler)](error_code ec, std::size_t) {
-            handler(ec);
-        });
+        // Frames queued together go out in one write of the socket: a write costs the network
+        // thread about as much as the request's own work.
+        // NOTE: that write passes by the stream, which cannot then tell it from its own writes. The
+        // only frames the stream writes by itself are pongs (its keep-alive pings are off), so once
+        // the server has sent a control frame every frame goes through the stream, one at a time.
+        if (frames.size() > 1 && !_controlSeen) {
+            _writing.clear();
+            for (const std::string& frame : frames)
+                WebSocketFrame::AppendMaskedText(_writing, frame, static_cast<std::uint32_t>(_maskKeys()));
+            asio::async_write(_ws.next_layer(), asio::buffer(_writing),
+                [self = this->shared_from_this(), handler = std::move(handler)](error_code ec, std::size_t) { handler(ec); });
+            return;
+        }
+        _frames = std::move(frames);
+        _nextFrame = 0;
+        _onWritten = std::move(handler);
+        WriteFrame();
     }
 
     void AsyncClose(CloseHandler handler) override
@@ -88,6 +104,24 @@ private:
             return websocket::stream<Transport>(io, *tls);
         else
             return websocket::stream<Transport>(io);
+    }
+
+    void WriteFrame()
+    {
+        if (_nextFrame == _frames.size()) {
+            _frames.clear();
+            std::exchange(_onWritten, nullptr)({});
+            return;
+        }
+        _ws.text(true);
+        _ws.async_write(asio::buffer(_frames[_nextFrame]), [self = this->shared_from_this()](error_code ec, std::size_t) {
+            if (ec) {
+                self->_frames.clear();
+                return std::exchange(self->_onWritten, nullptr)(ec);
+            }
+            ++self->_nextFrame;
+            self->WriteFrame();
+        });
     }
 
     void Fail(std::string_view step, error_code ec, std::string_view more = {})
@@ -151,6 +185,7 @@ private:
         _ws.set_option(websocket::stream_base::decorator(
             [](websocket::request_type& request) { request.set(beast::http::field::user_agent, USER_AGENT); }));
         _ws.read_message_max(MAX_MESSAGE_BYTES);
+        _ws.control_callback([this](websocket::frame_type, beast::string_view) { _controlSeen = true; });
         _ws.async_handshake(_endpoint.HostHeader(), _endpoint.target,
             [self = this->shared_from_this()](error_code ec) { self->OnWebSocketHandshake(ec); });
     }
@@ -168,7 +203,15 @@ private:
     SocketIoEndpoint _endpoint;
     OpenHandler _onOpen;
     beast::flat_buffer _readBuffer;
+    // Frames written together, framed here.
     std::string _writing;
+    // Frames written one after the other through the stream.
+    std::vector<std::string> _frames;
+    std::size_t _nextFrame = 0;
+    WriteHandler _onWritten;
+    bool _controlSeen = false;
+    // Mask keys of the frames framed here (RFC 6455 asks for unpredictable ones).
+    std::mt19937 _maskKeys{std::random_device{}()};
 };
 
 } // namespace
