@@ -1,6 +1,10 @@
 #include "app/DataFolder.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -9,6 +13,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <fmt/format.h>
@@ -37,16 +42,70 @@ std::string WriteProbe(const std::filesystem::path& folder)
     return {};
 }
 
-// The process id that the holder of the lock wrote into the lock file; 0 when there is none.
+bool IsAlive(long pid)
+{
+    return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+// The process that holds the flock of the file open on fd, as the kernel lists it in /proc/locks
+// ("1: FLOCK  ADVISORY  WRITE 4711 fe:00:1234 0 EOF": maj:min in hex, then the inode); 0 when it
+// is not listed there.
+long FlockHolder(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return 0;
+    std::ifstream locks("/proc/locks");
+    std::string line;
+    while (std::getline(locks, line)) {
+        std::istringstream fields(line);
+        std::string number, kind, mode, access, device;
+        long pid = 0;
+        fields >> number >> kind;
+        // A waiter's line has "->" before its kind.
+        if (kind == "->")
+            continue;
+        if (kind != "FLOCK" || !(fields >> mode >> access >> pid >> device))
+            continue;
+        unsigned major = 0, minor = 0;
+        unsigned long long inode = 0;
+        if (std::sscanf(device.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3)
+            continue;
+        if (major == ::major(st.st_dev) && minor == ::minor(st.st_dev) && inode == st.st_ino)
+            return pid;
+    }
+    return 0;
+}
+
+// The process that holds the lock: the kernel's word, else the pid the holder wrote into the lock
+// file while that process lives (a folder the holder could not write still has the pid of an
+// earlier run in it); 0 when neither names one.
 long HolderPid(int fd)
 {
+    if (const long holder = FlockHolder(fd))
+        return holder;
     char text[32] = {};
     const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
     if (n <= 0)
         return 0;
     char* end = nullptr;
     const long pid = std::strtol(text, &end, 10);
-    return pid > 0 ? pid : 0;
+    return IsAlive(pid) ? pid : 0;
+}
+
+// Makes the folder and each missing one above it readable by the user alone: they lead to the
+// sign-in.
+std::error_code MakeFolders(const std::filesystem::path& path)
+{
+    std::error_code error;
+    const std::filesystem::path parent = path.parent_path();
+    if (!parent.empty() && parent != path && !std::filesystem::exists(parent, error)) {
+        if (auto failed = MakeFolders(parent))
+            return failed;
+    }
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        return {errno, std::generic_category()};
+    return {};
 }
 
 } // namespace
@@ -57,10 +116,10 @@ DataFolder::Opened DataFolder::Open(const std::filesystem::path& path)
         return {nullptr, "the data folder name is empty"};
     std::error_code error;
     if (!std::filesystem::exists(path, error)) {
-        std::filesystem::create_directories(path, error);
+        error = MakeFolders(path);
         if (error)
             return {nullptr, fmt::format("the data folder {} cannot be made: {}", path.string(), error.message())};
-        // The folder holds the sign-in.
+        // The folder holds the sign-in; mkdir's mode is narrowed by the umask only.
         std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
     }
     if (!std::filesystem::is_directory(path, error))

@@ -20,6 +20,16 @@ public:
     using ArgumentException::ArgumentException;
 };
 
+// An argument outside the values allowed: the message, then the argument's name and its value
+// ("[0, 1] (at = 1.5)").
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    ArgumentOutOfRangeException(const std::string& paramName, const std::string& actualValue, const std::string& message)
+        : ArgumentException(message + " (" + paramName + " = " + actualValue + ")")
+    {
+    }
+};
+
 // An operation that the object's state does not allow now.
 class InvalidOperationException : public std::logic_error {
 public:

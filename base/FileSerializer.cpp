@@ -111,17 +111,28 @@ std::optional<std::string> FileSerializer<>::MoveAside(std::string_view filename
     return name;
 }
 
-void FileSerializer<>::LogFailure(std::string_view operation, std::string_view filename, const std::exception& error)
+std::string FileSerializer<>::Describe(const std::exception& error)
 {
     if (auto* json = dynamic_cast<const nlohmann::json::exception*>(&error))
-        engine::Log::Exception(fmt::format("{}({}) - {}", operation, filename, engine::DescribeJsonError(*json)));
-    else if (dynamic_cast<const engine::CodecError*>(&error))
-        engine::Log::Exception(fmt::format("{}({}) - {}", operation, filename, error.what()));
-    else // other messages may quote what they could not read
-        engine::Log::Exception(fmt::format("{}({}) - {}", operation, filename, Debug::TypeName(error)));
+        return engine::DescribeJsonError(*json);
+    if (dynamic_cast<const engine::CodecError*>(&error))
+        return error.what();
+    // Other messages may quote what they could not read.
+    return Debug::TypeName(error);
 }
 
-std::optional<engine::Json> FileSerializer<>::LoadJson(std::string_view filename)
+void FileSerializer<>::LogFailure(std::string_view operation, std::string_view filename, const std::exception& error)
+{
+    engine::Log::Exception(fmt::format("{}({}) - {}", operation, filename, Describe(error)));
+}
+
+void FileSerializer<>::LogUnreadable(std::string_view filename, std::string_view fault, std::string_view whenUnreadable)
+{
+    engine::Log::Warning(fmt::format("{} is damaged ({}){}{}", (StoragePath() / filename).string(), fault,
+        whenUnreadable.empty() ? "" : "; ", whenUnreadable));
+}
+
+std::optional<engine::Json> FileSerializer<>::LoadJson(std::string_view filename, std::string_view whenUnreadable)
 {
     if (!IsPlainFileName(filename)) {
         engine::Log::Exception(fmt::format("Load({}) - not a plain file name", filename));
@@ -130,14 +141,15 @@ std::optional<engine::Json> FileSerializer<>::LoadJson(std::string_view filename
     auto content = engine::ReadFile(StoragePath() / filename);
     if (!content) {
         if (content.Error() != std::errc::no_such_file_or_directory)
-            LogIoFailure("Load", filename, "cannot read", content.Error());
+            engine::Log::Warning(fmt::format("{} cannot be read ({}){}{}", (StoragePath() / filename).string(),
+                content.Error().message(), whenUnreadable.empty() ? "" : "; ", whenUnreadable));
         return std::nullopt;
     }
     if (IsBlank(*content))
         return std::nullopt;
     auto json = engine::ParseJson(*content);
     if (!json) {
-        engine::Log::Exception(fmt::format("Load({}) - {}", filename, json.Error()));
+        LogUnreadable(filename, json.Error(), whenUnreadable);
         return std::nullopt;
     }
     if (json->is_null())

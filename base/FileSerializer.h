@@ -19,8 +19,10 @@ class FileSerializer;
 // leaves the previous version. The folder is the user's alone (0700, tightened if it was wider)
 // and so is every file (0600): the login record holds a secret.
 //
-// Errors never reach the caller: each is logged as an exception and ends the operation. Log lines
-// name the file and the kind of fault but never quote the content.
+// Errors never reach the caller: each is logged and ends the operation. A file that is there but
+// cannot be read or is damaged is disk input, one warning that names it and what happens instead;
+// a fault of the client's own (an object that does not convert) is logged as an exception. Log
+// lines name the file and the kind of fault but never quote the content.
 // Main thread only.
 template<>
 class FileSerializer<void> {
@@ -46,8 +48,9 @@ public:
     static std::optional<std::string> MoveAside(std::string_view filename, std::string_view why);
 
     // The JSON value of the file; nothing when the file does not exist, is empty or holds null
-    // (all without a log line), or cannot be read or parsed (logged).
-    static std::optional<engine::Json> LoadJson(std::string_view filename);
+    // (all without a log line), or cannot be read or parsed (a warning naming the file, then
+    // `whenUnreadable` when given: "it is rebuilt from the server's next copy").
+    static std::optional<engine::Json> LoadJson(std::string_view filename, std::string_view whenUnreadable = {});
     // Creates the folder when missing, then replaces the file. Returns whether it was written.
     static bool SaveJson(std::string_view filename, const engine::Json& value);
     // Deletes every file of the folder whose name matches `pattern` ("*" = any run of
@@ -58,6 +61,10 @@ public:
 
 protected:
     static void LogFailure(std::string_view operation, std::string_view filename, const std::exception& error);
+    // The warning of a file that is there but does not read: "<path> is damaged (<fault>)".
+    static void LogUnreadable(std::string_view filename, std::string_view fault, std::string_view whenUnreadable);
+    // The kind of fault of an exception, without the content it may quote.
+    static std::string Describe(const std::exception& error);
 };
 
 // Reads and writes objects of type T, which converts to and from engine::Json through from_json
@@ -65,15 +72,17 @@ protected:
 template<class T>
 class FileSerializer : public FileSerializer<> {
 public:
-    std::optional<T> Load(std::string_view filename) const
+    // The object of the file, as LoadJson reads it; a value that does not convert to T is damaged
+    // as well.
+    std::optional<T> Load(std::string_view filename, std::string_view whenUnreadable = {}) const
     {
-        auto json = LoadJson(filename);
+        auto json = LoadJson(filename, whenUnreadable);
         if (!json)
             return std::nullopt;
         try {
             return json->template get<T>();
         } catch (const std::exception& e) {
-            LogFailure("Load", filename, e);
+            LogUnreadable(filename, Describe(e), whenUnreadable);
             return std::nullopt;
         }
     }

@@ -53,6 +53,10 @@ public:
     static constexpr int PLATFORM = 11;
     static constexpr const char* APPLICATION_IDENTIFIER = "app.vorl.client";
     static constexpr const char* LANGUAGE_KEY = "language";
+    // The position of the chosen language in the settings' list, beside LANGUAGE_KEY.
+    static constexpr const char* LANGUAGE_INDEX_KEY = "languageIndex";
+    // The operator's number of this game, which its support page's address carries.
+    static constexpr int PRODUCT_ID = 12;
 
     using WaitForNetworkDelegate = std::function<void()>;
     using SocketFactory = std::function<std::unique_ptr<engine::ISocketIoClient>(const std::string& baseUrl)>;
@@ -113,7 +117,8 @@ public:
     static std::string SetLanguage();
     static void ChangeThreadCulture(const engine::Culture& culture);
 
-    // Raised when a request is handed to the link, and once when its handling ends.
+    // Raised once for every request, when it is handed to the link or parked until the link is
+    // ready, and once when its handling ends.
     static inline engine::Event<> OnStartRequest{"App.OnStartRequest"};
     static inline engine::Event<> OnEndRequest{"App.OnEndRequest"};
     static void EndRequestEvent();
@@ -140,9 +145,15 @@ public:
     void ShowInternalJsonError();
     void ShowBlockedScreen();
     void ShowUpdateScreen();
-    // Opens the link stored under the key; an unknown key opens nothing.
+    // Opens the link stored under the key; an unknown key opens nothing. When the desktop has no
+    // program to open it, a dialog shows the address (its texts from the table, else these).
     void OpenExternalSite(std::string_view type);
     void OpenStore();
+    static constexpr const char* LINK_TITLE_KEY = "externalLink.title";
+    static constexpr const char* LINK_TITLE = "Open in your browser";
+    static constexpr const char* LINK_TEXT_KEY = "externalLink.text";
+    // {} and the placeholder "url" stand for the address.
+    static constexpr const char* LINK_TEXT = "No browser could be started here. Open this address in yours:\n{}";
     void OnAskForReviewEvent(const core::serverEvent::AskForReviewEvent& e);
     // Save the rules and the texts to their files when they arrive with a higher version.
     void OnConstantsChanged();
@@ -167,8 +178,12 @@ protected:
     void OnApplicationPause(bool paused) override;
 
 private:
+    // Whether the request's start was raised already (it waited for the link).
+    enum class Announced { No, Yes };
+    static void Send(std::shared_ptr<core::actions::RequestAction> action, Announced announced);
     void OnFullyInit();
     engine::Routine WaitForNetworkAndSocket();
+    void OpenUrl(const std::string& url);
 
     Settings _settings;
     std::vector<WaitForNetworkDelegate> _networkActionQueue;

@@ -59,17 +59,27 @@ void App::EndRequestEvent()
 
 void App::SendSocketRequest(std::shared_ptr<core::actions::RequestAction> action)
 {
+    Send(std::move(action), Announced::No);
+}
+
+void App::Send(std::shared_ptr<core::actions::RequestAction> action, Announced announced)
+{
     if (!action)
         return;
     bool waits = action->GetDeparture() == core::actions::RequestAction::Departure::WhenLinkReady;
     if (waits && !(Reachable() && core::SocketConnection::IsConnected())) {
         core::SocketConnection::Reconnect();
-        AddActionToWaitForNetworkAndSocketQueue([action] { SendSocketRequest(action); });
+        // A request that waits for the link runs for the player as one that waits for its
+        // answer (the loading indicator counts it): it starts now, once.
+        if (announced == Announced::No)
+            OnStartRequest.Emit();
+        AddActionToWaitForNetworkAndSocketQueue([action] { Send(action, Announced::Yes); });
         return;
     }
     std::shared_ptr<core::RequestAnswerHandler> handler;
     try {
-        OnStartRequest.Emit();
+        if (announced == Announced::No)
+            OnStartRequest.Emit();
         handler = std::make_shared<core::RequestAnswerHandler>(action, DeviceClock().UtcNow());
         core::SocketConnection::SendHttpRequest(action, handler);
     } catch (const std::exception& e) {

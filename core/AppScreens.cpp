@@ -7,6 +7,7 @@
 #include "core/serverEvent/AskForReviewEvent.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/scene/Runtime.h"
+#include "engine/text/RichText.h"
 #include "models/Localization.h"
 #include "models/Models.h"
 
@@ -32,6 +33,8 @@ std::map<std::string, std::string, std::less<>> App::DefaultExternalLinks()
         {"privacy_de", site + "privacy_de.pdf"},
         {"legal_en", site + "imprint_en#terms"},
         {"legal_de", site + "imprint_de#terms"},
+        // The operator's support page for this game, by its product number.
+        {"support", fmt::format("https://www.example.org/support/?productID={}", PRODUCT_ID)},
     };
 }
 
@@ -101,13 +104,26 @@ void App::OpenExternalSite(std::string_view type)
     auto link = _settings.externalLinks.find(type);
     if (link == _settings.externalLinks.end())
         return;
-    engine::DeviceServices::Instance().OpenUrl(link->second);
+    OpenUrl(link->second);
 }
 
 void App::OpenStore()
 {
-    engine::DeviceServices::Instance().OpenUrl(
-        fmt::format("https://play.google.com/store/apps/details?id={}", APPLICATION_IDENTIFIER));
+    OpenUrl(fmt::format("https://play.google.com/store/apps/details?id={}", APPLICATION_IDENTIFIER));
+}
+
+void App::OpenUrl(const std::string& url)
+{
+    if (engine::DeviceServices::Instance().OpenUrl(url))
+        return;
+    // Without a program that opens links the player still gets the address.
+    const std::string shown = engine::RichText::Literal(url);
+    WhenUiReady([shown] {
+        const std::string title = models::Localization::TryGet(LINK_TITLE_KEY).value_or(LINK_TITLE);
+        const std::string message
+            = models::Localization::TryGet(LINK_TEXT_KEY, {"url", shown}).value_or(fmt::format(LINK_TEXT, shown));
+        core::UserInterface::Instance().ShowDialog(title, message);
+    });
 }
 
 void App::OnAskForReviewEvent(const core::serverEvent::AskForReviewEvent&)

@@ -85,6 +85,13 @@ bool SocketConnection::IsConnected()
     return _instance && _instance->_manager->IsOpen() && _instance->_initAppCompleted;
 }
 
+bool SocketConnection::IsDown()
+{
+    if (!_instance || IsConnected())
+        return false;
+    return _instance->_droppedSinceReady || _instance->_manager->LastError() != _instance->_errorWhenReady;
+}
+
 void SocketConnection::Reconnect()
 {
     if (_instance && !_instance->_manager->IsOpen())
@@ -284,6 +291,8 @@ void SocketConnection::OnConnect()
             if (life.expired())
                 return;
             _initAppCompleted = true;
+            _droppedSinceReady = false;
+            _errorWhenReady = _manager->LastError();
             _opening.initAppWaiting = false;
             _opening.initAppFailure.clear();
             if (auto onFullyInit = std::exchange(_onFullyInit, nullptr))
@@ -299,6 +308,7 @@ void SocketConnection::OnConnect()
 void SocketConnection::OnDisconnect(const std::string& reason)
 {
     _initAppCompleted = false;
+    _droppedSinceReady = true;
     _opening.initAppWaiting = false;
     _opening.lastDrop = reason;
     Debug::LogWarning("the server link dropped: " + reason);

@@ -54,6 +54,10 @@ public:
 
     // The socket is open and "initApp" succeeded on it.
     static bool IsConnected();
+    // The link is known to be down: it dropped, or an attempt to open it failed, and no "initApp"
+    // has succeeded since. Not while the first opening is still under way: the player is told
+    // only once the server could not be reached.
+    static bool IsDown();
     // Asks for an opening now when the socket is closed.
     static void Reconnect();
     // Sends the request; throws when it cannot (no link, a field added twice), having left no trace
@@ -105,6 +109,10 @@ private:
     std::map<std::int32_t, RequestInfo> _waitingRequests;
     std::int32_t _lastRequestID = 0;
     bool _initAppCompleted = false;
+    // Since the last "initApp" that succeeded: the link dropped, or the client's error of a failed
+    // attempt differs from the one it had then (the client keeps its last error after a connect).
+    bool _droppedSinceReady = false;
+    std::string _errorWhenReady;
     Opening _opening;
     bool _inGlobal = true;
     FullyInitDelegate _onFullyInit;

@@ -51,6 +51,17 @@ bodies.forEach((body, i) => {
 });
 seed('AnswerEnvelopeFuzz', envelope(9, undefined));
 
+// News entries: the elements the conversion reads, the faults that end it, and text that looks
+// like the rich text's own tags.
+for (const html of [
+  '<p>Snow has reached the map. <strong>Every town</strong> gets a <em>winter</em> look.</p>',
+  '<ul><li>a</li><li><span style="color: #C35F5F;">b</span></li></ul><ol><li>c</li></ol>',
+  '<a href="https://example.org/w"><img src="http://127.0.0.1/news/winter.png" width="2000" height="750"></a>',
+  '<p><span style="font-size: large;">See you</span><br>&lt;b&gt;The team&lt;/b&gt;</p><!-- note --><script>x</script>',
+  '<span style="color:#FF0000;">x</span>', '<span style="color: red; font-size: huge;">x</span>', '<img src="">',
+  '<b>not ours</b><color=#fff>x</color><noparse></noparse></noparse><size=99>',
+]) seed('NewsConversionFuzz', html);
+
 // Pushes: the whole sample batch, each event alone, and a models event.
 seed('PushBatchFuzz', JSON.stringify(events));
 for (const event of events) seed('PushBatchFuzz', JSON.stringify([event]));
@@ -151,6 +162,24 @@ for (const sample of ['<b>bold</b> <i>it</i> <size=30>big</size> <color=#ff0000>
 for (const value of Object.values(i18n.texts || {}).slice(0, 40)) {
   if (typeof value === 'string') seed('RichTextFuzz', value);
 }
+
+// Battle records for the playback, in its byte layout (fuzz/BattlePlaybackFuzz.cpp): the winner,
+// the end, 6 + 6 stacks (count, slot), then rows (side, shooter, target, kills), 0xFF between turns.
+function battleRecord(winner, end, stacks, turns) {
+  const bytes = [winner, end & 0xff];
+  for (const [count, slot] of stacks) bytes.push(count & 0xff, (count >> 8) & 0xff, slot & 0xff);
+  turns.forEach((rows, i) => {
+    if (i > 0) bytes.push(0xff);
+    for (const row of rows) bytes.push(...row.map((v) => v & 0xff));
+  });
+  return Buffer.from(bytes);
+}
+const sixEach = Array.from({ length: 12 }, (_, i) => [20, i % 6]);
+const allShoot = Array.from({ length: 6 }, (_, i) => [[0, i, i, 3], [1, i, i, 3]]).flat();
+seed('BattlePlaybackFuzz', battleRecord(0, -60, sixEach, [allShoot, allShoot, allShoot]));
+seed('BattlePlaybackFuzz', battleRecord(2, 30, sixEach, [[[0, 0, 4, 12], [0, 0, 1, 3], [1, 5, 2, 7]]]));
+seed('BattlePlaybackFuzz', battleRecord(1, -5, [[5, 0], [-3, 9], [0, 1], [40, -1], [1, 127], [2, 2], [8, 0], [0, 1], [4, 5], [-1, -2], [3, 3], [9, 4]],
+  [[[0, 0, 0, 100], [1, 6, 0, -4]], [[0, 3, 7, 2]]]));
 
 for (const [target, list] of Object.entries(seeds)) {
   const dir = path.join(out, target);

@@ -18,6 +18,9 @@
 namespace vorlApp::models {
 namespace {
 
+// A damaged copy is read as none: the server's next one replaces it, since its version is higher.
+constexpr std::string_view REBUILT = "it is rebuilt from the server's next copy";
+
 constexpr std::string_view MODEL_NAME = "con";
 
 // The fixed pairs the client carries: the battle order on the left, the defense order on the right.
@@ -231,7 +234,7 @@ std::string Constants::FileName()
 
 std::shared_ptr<Constants> Constants::TryReadFromFile()
 {
-    if (auto loaded = core::FileSerializer<Constants>().Load(FileName()))
+    if (auto loaded = core::FileSerializer<Constants>().Load(FileName(), REBUILT))
         return std::make_shared<Constants>(std::move(*loaded));
     return std::make_shared<Constants>();
 }

@@ -17,6 +17,9 @@
 namespace vorlApp::models {
 namespace {
 
+// A damaged copy is read as none: the server's next one replaces it, since its version is higher.
+constexpr std::string_view REBUILT = "it is rebuilt from the server's next copy";
+
 constexpr std::string_view MODEL_NAME = "i18n";
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
@@ -126,7 +129,7 @@ std::string Localization::FileName()
 
 std::shared_ptr<Localization> Localization::TryReadFromFile()
 {
-    if (auto loaded = core::FileSerializer<Localization>().Load(FileName()))
+    if (auto loaded = core::FileSerializer<Localization>().Load(FileName(), REBUILT))
         return std::make_shared<Localization>(std::move(*loaded));
     return std::make_shared<Localization>();
 }

@@ -85,7 +85,8 @@ BuildItem& BuildBuildItem(engine::GameObject& parent, const char* type)
     if (engine::Button* tap = button->button.Get())
         tap->OnClick().AddListener([&item] { item.OnUpgradeButtonClick(); });
 
-    auto& lock = widgets::Rect("LockPane", card, Place::Stretch());
+    // Under the title and the level, which say what is locked.
+    auto& lock = widgets::Rect("LockPane", card, {{0, 0}, {1, 1}, {0, -62}, {0, -31}});
     widgets::AddImage(lock, "panel_dark", {1, 1, 1, 0.9f});
     auto& lockIcon = widgets::Rect("Icon", lock, Place::Center({64, 64}, {0, 10}));
     widgets::AddImage(lockIcon, "icon_lock").SetType(engine::Image::Type::Simple);

@@ -8,6 +8,7 @@
 #include "engine/scene/Random.h"
 #include "engine/scene/Runtime.h"
 #include "models/Group.h"
+#include "town/ATownPart.h"
 #include "models/Map.h"
 #include "models/Models.h"
 #include "models/Town.h"
@@ -436,6 +437,9 @@ void TownController::PrepareForIntro(bool introRunning)
         groupPatch->Show(!introRunning);
     for (DecorationController* decoration : townDecorations)
         decoration->GetGameObject().SetActive(!introRunning);
+    for (const auto& part : townParts)
+        if (ATownPart* added = part.Get())
+            added->PrepareForIntro(introRunning);
     if (introRunning) {
         GetCamera().SetState(TownCameraController::STATE_INTRO_END);
         if (camera)

@@ -33,6 +33,7 @@ class IUserProfileable;
 
 namespace vorlApp::town {
 
+class ATownPart;
 class BuildingController;
 class DecorationController;
 class ITownBattleController;
@@ -137,6 +138,8 @@ public:
     engine::GameObject* birds = nullptr;
     std::vector<DecorationController*> townDecorations;
     std::vector<engine::Renderer*> groupColorMeshRenderers;
+    // What the features above added to the town (ATownPart::Registry).
+    std::vector<engine::WeakRef<ATownPart>> townParts;
 
     scene::ACameraController& GetCamera() override;
     ITownBattleController* GetBattle() const { return battleController; }

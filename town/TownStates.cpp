@@ -59,7 +59,7 @@ TownController::BattleStartState::BattleStartState(TownController& town_, Battle
 void TownController::BattleStartState::DoEnter(scene::IViewState&)
 {
     PrepareBattle();
-    town.VisitTown(_target.profile);
+    town.VisitTown(_target.profile());
     TownUi::ShowHud(HudView::START);
     if (ITownBattleController* battle = town.GetBattle())
         battle->ShowStart(_target);

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "models/Constants.h"
 #include "models/Models.h"
+#include "town/ATownPart.h"
 #include "town/BattleLocationTowns.h"
 #include "town/TownCameraController.h"
 #include "town/TownController.h"
@@ -68,6 +69,8 @@ TownController& BuildTownView(engine::GameObject& parent)
     town.birds = scene.birds;
     town.walkingPedestrians = scene.walkingPedestrians;
     town.groupColorMeshRenderers = scene.groupColorMeshRenderers;
+    for (const auto& entry : ATownPart::Registry().Entries())
+        town.townParts.emplace_back(&entry.value(town));
     return town;
 }
 

@@ -77,6 +77,12 @@ bool Build::IsActive() const
     return GetGameObject().ActiveSelf();
 }
 
+bool Build::IsSlidingOut() const
+{
+    const engine::Animator* slides = animator.Get();
+    return IsActive() && slides && slides->GetCurrentStateInfo().name == "BuildFadeOut";
+}
+
 void Build::SlideIn()
 {
     sound::Sound::WINDOW_OPEN.Play();

@@ -45,6 +45,8 @@ public:
     void Show();
     void Hide();
     bool IsActive() const;
+    // Active and on its way out.
+    bool IsSlidingOut() const;
     void SlideIn();
     void SlideOut();
     void OnBackgroundClick();

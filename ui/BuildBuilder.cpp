@@ -10,6 +10,7 @@
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "ui/Build.h"
+#include "ui/widgets/ShrinkToFit.h"
 #include "ui/widgets/Widgets.h"
 
 namespace scene::ui {
@@ -43,6 +44,9 @@ Build& BuildConstructionOverlay(engine::GameObject& overlay)
 
     auto& panel = widgets::Rect("Panel", root, Place::Center({1240, 620}, {0, PANEL_Y}));
     widgets::AddImage(panel, "window_frame");
+    // Its cards are laid out for the reference size; a smaller window shows them all, smaller. The
+    // margin leaves room for the close button, which stands out over the corner.
+    panel.AddComponent<ShrinkToFit>(24.0f);
     panel.AddComponent<engine::CanvasGroup>();
     auto& slides = panel.AddComponent<engine::Animator>();
     // The default state: the panel slides in whenever the overlay is shown.

@@ -116,6 +116,10 @@ void GameController::Awake()
             });
             OnInfoOverlayChanged(Settings::INFO_OVERLAY.IsEnabled());
         });
+        // A first run (an account without a name yet) had its player model before the UI: the
+        // opening flight, which ends in the name window, waits for it.
+        if (auto user = vorlApp::models::Models::user(); user && user->userID() != 0 && user->name().empty())
+            Guarded("OnUserChanged", [this] { OnUserChanged(); });
     });
 }
 
@@ -270,8 +274,7 @@ void GameController::RunChange(const transitions::ITransition& transition, ViewS
             });
         });
     }
-    // The line the window tests wait on after a click that changes the view.
-    chain = chain.Then([entered] { engine::Log::Info("view: shows " + (*entered)->ToString()); });
+    chain = chain.Then([entered] { Shown(**entered); });
     if (done) {
         engine::WeakRef<GameController> self(this);
         chain = chain.Then([self, done = std::move(done), entered] {
@@ -339,8 +342,28 @@ engine::Promise<void> GameController::DoUpdateView(ViewStatePtr updated, StateTy
             return;
         root->Pop();
         root->Push(replacement);
-        engine::Log::Info("view: shows " + replacement->ToString());
+        Shown(*replacement);
     });
+}
+
+void GameController::Shown(const IViewState& state)
+{
+    // The line the window tests wait on after a click that changes the view.
+    engine::Log::Info("view: shows " + state.ToString());
+    ViewShown.Emit(state);
+}
+
+bool GameController::ShowsMap(const IViewState& state) const
+{
+    const IMapView* mapView = map.Get();
+    if (!mapView)
+        return false;
+    try {
+        return dynamic_cast<const void*>(&state.GetView()) == dynamic_cast<const void*>(mapView);
+    } catch (const vorlApp::InvalidOperationException&) {
+        // The state's view is gone with its scene.
+        return false;
+    }
 }
 
 void GameController::ShowPvPDetails()

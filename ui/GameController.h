@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/async/Promise.h"
+#include "engine/event/Event.h"
 #include "engine/event/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
@@ -111,6 +112,11 @@ public:
     void Logout();
     void Quit();
 
+    // Raised whenever a view state was entered and shows (the top of the stack), whatever led there.
+    static inline engine::Event<const IViewState&> ViewShown{"GameController.ViewShown"};
+    // Whether the state shows the map view of this root.
+    bool ShowsMap(const IViewState& state) const;
+
     // The stack, bottom first.
     const std::vector<ViewStatePtr>& StateHistory() const { return _stateHistory; }
     bool IsTransitionRunning() const { return _transitionIsRunning; }
@@ -129,6 +135,7 @@ private:
     ViewStatePtr Pop();
     void Push(ViewStatePtr state);
     void RequireStack(const char* operation) const;
+    static void Shown(const IViewState& state);
 
     void OnUserChanged();
     void OnTownChanged();

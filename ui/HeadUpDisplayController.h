@@ -19,6 +19,7 @@ namespace scene::ui {
 
 class MainHUD;
 class ReviewPopup;
+class ToggleMapButton;
 
 // The HUD layer of the game scene's UI root: the main HUD and the HUDs of battles, the map, a
 // visited town and the intro, each shown by its bit of HUDView, with the items other parts of the
@@ -37,6 +38,10 @@ public:
     engine::WeakRef<engine::GameObject> map;
     engine::WeakRef<engine::GameObject> exitTown;
     engine::WeakRef<engine::GameObject> introUi;
+    // What the intro points at and presses: the town/map toggles and the quest button at the left.
+    engine::WeakRef<ToggleMapButton> mapButton;
+    engine::WeakRef<ToggleMapButton> districtButton;
+    engine::WeakRef<engine::GameObject> questButton;
 
     engine::WeakRef<engine::Selectable> pvpButton;
     engine::WeakRef<engine::GameObject> groupWarCountdown;

@@ -1,6 +1,7 @@
 #include "ui/LoadingIndicator.h"
 
 #include "core/App.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace scene::ui {
@@ -24,8 +25,11 @@ void LoadingIndicator::Show()
         _delayedShowActive = true;
         _delayedShow = Invoke(SHOW_DELAY, [this] {
             _delayedShowActive = false;
-            if (engine::GameObject* spinner = animation.Get())
+            if (engine::GameObject* spinner = animation.Get()) {
                 spinner->SetActive(true);
+                // The line the window tests wait on.
+                engine::Log::Info("loading indicator: spins");
+            }
         });
     }
 }
@@ -40,8 +44,10 @@ void LoadingIndicator::Hide()
         CancelInvoke(_delayedShow);
         _delayedShowActive = false;
     }
-    if (engine::GameObject* spinner = animation.Get())
+    if (engine::GameObject* spinner = animation.Get(); spinner && spinner->ActiveSelf()) {
         spinner->SetActive(false);
+        engine::Log::Info("loading indicator: stops");
+    }
 }
 
 } // namespace scene::ui

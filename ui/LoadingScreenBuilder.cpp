@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ErrorController.h"
 #include "ui/LoadingScreenController.h"
+#include "ui/feedback/PopupLayout.h"
 #include "ui/widgets/Widgets.h"
 
 namespace scene::ui {
@@ -13,7 +14,12 @@ namespace {
 
 using widgets::Place;
 
-engine::GameObject& ErrorPanel(engine::GameObject& overlay, const char* name, const char* message)
+struct ErrorPanelParts {
+    engine::GameObject& panel;
+    engine::Text& text;
+};
+
+ErrorPanelParts ErrorPanel(engine::GameObject& overlay, const char* name, const char* message)
 {
     auto& panel = widgets::Rect(name, overlay, Place::Center({720, 300}));
     widgets::AddImage(panel, "window_frame");
@@ -21,9 +27,9 @@ engine::GameObject& ErrorPanel(engine::GameObject& overlay, const char* name, co
     widgets::AddImage(icon, "icon_warning").SetType(engine::Image::Type::Simple);
     auto& text = widgets::Rect("Text", panel, {{0, 0}, {1, 1}, {-80, -150}, {0, -50}});
     // In English: these panels show when the server's texts could not arrive.
-    widgets::AddText(text, message, 28);
+    engine::Text& label = widgets::AddText(text, message, 28, engine::TextAnchor::MiddleCenter, popup::INK);
     panel.SetActive(false);
-    return panel;
+    return {panel, label};
 }
 
 } // namespace
@@ -58,8 +64,11 @@ LoadingScreen BuildLoadingScreen()
     auto& overlay = widgets::Rect("ErrorOverlay", screen, Place::Stretch());
     widgets::AddImage(overlay, "white", {0, 0, 0, 0.6f});
     auto& errors = overlay.AddComponent<ErrorController>();
-    errors.networkNotReachable = &ErrorPanel(overlay, "NetworkNotReachable", "The network is not reachable. Check your connection.");
-    errors.internalJson = &ErrorPanel(overlay, "InternalJson", "The server's answer could not be read. Please try again later.");
+    errors.networkNotReachable = &ErrorPanel(overlay, "NetworkNotReachable", "The network is not reachable. Check your connection.").panel;
+    errors.internalJson = &ErrorPanel(overlay, "InternalJson", "The server's answer could not be read. Please try again later.").panel;
+    ErrorPanelParts server = ErrorPanel(overlay, "ServerNotReachable", ErrorController::SERVER_NOT_REACHABLE_TEXT);
+    errors.serverNotReachable = &server.panel;
+    errors.serverNotReachableText = &server.text;
     overlay.SetActive(false);
     controller.errorController = &errors;
     screen.SetActive(true);

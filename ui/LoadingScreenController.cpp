@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/App.h"
+#include "core/SocketConnection.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/DeviceServices.h"
 #include "engine/platform/Log.h"
@@ -56,10 +57,16 @@ void LoadingScreenController::ShowFill(float fill)
 
 void LoadingScreenController::Update()
 {
+    ErrorController* errors = errorController.Get();
+    if (errors) {
+        if (vorlApp::core::SocketConnection::IsDown())
+            errors->ShowServerNotReachable();
+        else
+            errors->HideServerNotReachable();
+    }
     engine::Image* bar = loadingImage.Get();
     if (!bar)
         return;
-    ErrorController* errors = errorController.Get();
     if (errors && errors->IsShowingError()) {
         if (engine::Text* text = txtProgress.Get())
             text->SetText("--");

@@ -21,7 +21,9 @@ class ErrorController;
 // The loading scene's controller: a story text, a progress bar that creeps towards 99 % while the
 // game scene loads, the error overlay, and the lower graphics quality of weak devices. It loads
 // "Game" once the application asks it to, and remembers in the preference "startLoading" that a
-// load is under way: a start after a load that never ended runs at the lowest quality.
+// load is under way: a start after a load that never ended runs at the lowest quality. While the
+// link to the server is known to be down, the error overlay says that the server cannot be
+// reached, and the bar stands still like for any error.
 class LoadingScreenController final : public vorlApp::core::ALoadingScreen {
 public:
     static constexpr float MAX_FAKE_PROGRESS = 0.99f;

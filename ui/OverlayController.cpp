@@ -1,5 +1,6 @@
 #include "ui/OverlayController.h"
 
+#include "base/Debug.h"
 #include "base/Errors.h"
 #include "ui/Build.h"
 #include "ui/FeedbackController.h"
@@ -83,9 +84,15 @@ void OverlayController::OfferHints(std::initializer_list<std::string_view> steps
     OverlayController* overlay = UiController::overlay();
     if (!overlay || !overlay->feedback)
         return;
-    for (std::string_view name : steps)
-        if (vorlApp::tutorial::ATutorialStep* step = vorlApp::tutorial::ATutorialStep::Find(name))
-            overlay->AddTutorialStep(*step);
+    // Offered from model handlers: a step that fails is logged, and the handlers after it still run.
+    for (std::string_view name : steps) {
+        try {
+            if (vorlApp::tutorial::ATutorialStep* step = vorlApp::tutorial::ATutorialStep::Find(name))
+                overlay->AddTutorialStep(*step);
+        } catch (const std::exception& e) {
+            vorlApp::core::Debug::LogException(e, "tutorial step " + std::string(name));
+        }
+    }
     overlay->feedback->Show();
 }
 

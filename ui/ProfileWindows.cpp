@@ -8,6 +8,7 @@
 #include "core/actions/GetUser.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
+#include "ui/windows/AProfileWindow.h"
 #include "ui/windows/IGroupWindow.h"
 
 namespace scene::ui {
@@ -32,9 +33,13 @@ void OpenFullscreen(const char* tag)
 
 } // namespace
 
-void ProfileWindows::ShowProfileWindow(const vorlApp::models::profiles::IUserProfileable&)
+void ProfileWindows::ShowProfileWindow(const vorlApp::models::profiles::IUserProfileable& user)
 {
-    OpenFullscreen("profile");
+    try {
+        Overlay().ShowFullscreen<AProfileWindow>(AProfileWindow::TAG, [&user](AProfileWindow& window) { window.ShowProfile(user); });
+    } catch (const std::exception& e) {
+        vorlApp::core::Debug::LogException(e);
+    }
 }
 
 void ProfileWindows::RequestUser(int userID)

@@ -8,8 +8,7 @@ namespace scene::ui {
 // the requests "getUser" and "getGroup". A window that cannot open (it is not in the layer, or
 // there is no overlay) is logged where it was asked for, and the game goes on.
 // Another group reaches the group window through IGroupWindow, the typed show the group features
-// answer. FIXME: the profile window (ShowProfile) comes with the player's profile; until then it
-// logs that it is not built yet.
+// answer; a player reaches the profile window through AProfileWindow.
 class ProfileWindows final : public vorlApp::models::profiles::IProfileWindows {
 public:
     void ShowProfileWindow(const vorlApp::models::profiles::IUserProfileable& user) override;

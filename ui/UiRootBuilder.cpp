@@ -13,9 +13,11 @@
 #include "ui/Dialog.h"
 #include "ui/ContentController.h"
 #include "ui/DialogBuilder.h"
+#include "ui/EscapeKey.h"
 #include "ui/FeedbackController.h"
 #include "ui/feedback/FeedbackBuilder.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/LinkNotice.h"
 #include "ui/LoadingIndicator.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
@@ -54,6 +56,7 @@ UiRoot BuildUiRoot()
 {
     auto& canvas = widgets::ScreenCanvas("UI");
     auto& root = canvas.AddComponent<UiController>();
+    canvas.AddComponent<EscapeKey>();
 
     HeadUpDisplayController& hud = HudBuilder::Build(canvas);
 
@@ -74,6 +77,7 @@ UiRoot BuildUiRoot()
     overlay.feedback = &BuildFeedback(overlayObject);
     overlay.dialog = &BuildDialog(overlayObject);
     BuildLoadingIndicator(overlayObject);
+    LinkNotice::Build(overlayObject);
 
     root.SetLayers(&hud, &overlay, &content);
     canvas.SetActive(true);

@@ -1,5 +1,7 @@
 #include "core/actions/AbstractUpdate.h"
 
+#include <utility>
+
 #include "base/Errors.h"
 #include "core/App.h"
 #include "engine/async/Routine.h"
@@ -104,6 +106,18 @@ void AbstractUpdate<>::SetButtonsInteractable(bool interactable)
         button->SetInteractable(interactable);
     if (engine::Component* widget = _upgradeButton2.Get())
         _setUpgradeButtonInteractable(*widget, interactable);
+}
+
+void AbstractUpdate<>::SetOnEndBase(std::function<void()> onEnd)
+{
+    _onEnd = std::move(onEnd);
+}
+
+void AbstractUpdate<>::Release()
+{
+    SetButtonsInteractable(true);
+    if (auto onEnd = std::exchange(_onEnd, {}))
+        onEnd();
 }
 
 void AbstractUpdate<>::RunBase()

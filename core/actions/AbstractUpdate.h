@@ -56,7 +56,7 @@ public:
     // GET: every field as name=value joined with "&" in field order, unescaped, computed once.
     // POST: "".
     std::string GetIdentifier() const override;
-    void ReleaseButtons() override { SetButtonsInteractable(true); }
+    void ReleaseButtons() override { Release(); }
 
 protected:
     // An empty name throws ArgumentException("name = "). With `additionalMappings` the request
@@ -71,6 +71,10 @@ protected:
     void SetButtonBase(engine::Selectable& button);
     void SetUpgradeButtonBase(engine::Component& widget, void (*setInteractable)(engine::Component&, bool));
     void SetButtonsInteractable(bool interactable);
+    void SetOnEndBase(std::function<void()> onEnd);
+    // Every end of the request, an answer of any kind, a time-out, a failure to send: the button
+    // unlocked and the end callback run, once.
+    void Release();
     // Locks the button and hands the request to the application.
     void RunBase();
 
@@ -93,6 +97,7 @@ private:
     engine::WeakRef<engine::Component> _upgradeButton2;
     void (*_setUpgradeButtonInteractable)(engine::Component&, bool) = nullptr;
     mutable std::optional<std::string> _identifier;
+    std::function<void()> _onEnd;
 };
 
 // Base of every request class. A request class is its constructor: it calls one of the base
@@ -125,6 +130,15 @@ public:
     AbstractUpdate& SetOnError(ErrorDelegate errorDelegate)
     {
         SetOnce(_errorDelegate, std::move(errorDelegate), "errorDelegate already set");
+        return *this;
+    }
+    // Runs once when the request ends in any way, before the success or error callback: an
+    // answer, an error result, an HTTP error, an unreadable answer, the time-out, a request that
+    // could not be sent. What a page keeps while its request runs is cleared here, so that a
+    // lost answer never leaves it waiting.
+    AbstractUpdate& SetOnEnd(std::function<void()> onEnd)
+    {
+        SetOnEndBase(std::move(onEnd));
         return *this;
     }
     // Made non-interactable while the request runs; the request holds it weakly.
@@ -163,12 +177,12 @@ public:
 
     void OnHttpError(const HttpSocketResponse* response) override
     {
-        SetButtonsInteractable(true);
+        Release();
         errorHandler.OnHttpError(Name(), response);
     }
     void OnJsonError(const std::exception& error) override
     {
-        SetButtonsInteractable(true);
+        Release();
         errorHandler.OnJsonError(Name(), error);
     }
     void OnAnswer(std::string_view raw, IAnswerFailures& failures) final
@@ -209,7 +223,7 @@ private:
     // handler shows the error, then the hook and the caller's callback run.
     void HandleServerError(Response<T>& response)
     {
-        SetButtonsInteractable(true);
+        Release();
         if (response.wares)
             OnResponse(response);
         errorHandler.OnError(Name(), response);
@@ -224,7 +238,7 @@ private:
             OnBlockedOrOutdated(response.result);
             return;
         }
-        SetButtonsInteractable(true);
+        Release();
         OnResponse(response);
         OnSuccess(response.result);
         if (_successDelegate)

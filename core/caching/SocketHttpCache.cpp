@@ -174,9 +174,9 @@ void SocketHttpCache::Load()
     const std::string content = bytes ? std::move(*bytes) : std::string();
     auto index = SocketHttpCacheIndex::Read(content);
     if (index.damagedAt) {
-        Debug::LogWarning(fmt::format("SocketHttpCache - the index is damaged at byte {} of {}; the {} records before "
-                                      "it are kept and the index is rewritten",
-            *index.damagedAt, content.size(), index.records.size()));
+        Debug::LogWarning(fmt::format("SocketHttpCache - the index {} is damaged at byte {} of {}; the {} records before "
+                                      "it are kept and the index is rebuilt from them",
+            shared.indexPath.string(), *index.damagedAt, content.size(), index.records.size()));
     }
 
     std::unordered_map<std::string, SocketHttpCacheRecord> kept;

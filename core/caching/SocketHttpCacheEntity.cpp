@@ -26,12 +26,14 @@ std::optional<HttpSocketResponse> SocketHttpCacheEntity::GetResponse() const
 {
     auto text = engine::ReadFile(FilePath());
     if (!text) {
-        Debug::LogWarning(fmt::format("SocketHttpCache - entry {} cannot be read: {}", Name(), text.Error().message()));
+        Debug::LogWarning(fmt::format("SocketHttpCache - entry {} cannot be read: {}",
+            FilePath().string(), text.Error().message()));
         return std::nullopt;
     }
     auto response = HttpSocketResponse::Parse(*text);
     if (!response) {
-        Debug::LogWarning(fmt::format("SocketHttpCache - entry {} is damaged: {}", Name(), response.Error()));
+        Debug::LogWarning(fmt::format("SocketHttpCache - entry {} is damaged: {}",
+            FilePath().string(), response.Error()));
         return std::nullopt;
     }
     return std::move(*response);

@@ -1,11 +1,14 @@
 #include "engine/audio/SdlAudioOutput.h"
 
+#include "engine/audio/AlsaErrorLog.h"
+
 #include "engine/platform/LoadedLibraries.h"
 #include "engine/platform/Log.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -21,24 +24,36 @@ constexpr std::size_t FRAME_BYTES = CHANNELS * sizeof(float);
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(AudioDriver driver)
 {
     Init init = Init::Borrowed;
-    if (!engine::Loaded().SDL_GetCurrentAudioDriver()) {
-        // The dummy driver is chosen by name here rather than through the environment, which other
-        // threads of the process may be reading.
-        const int failed = driver == AudioDriver::Dummy ? engine::Loaded().SDL_AudioInit("dummy") : engine::Loaded().SDL_InitSubSystem(SDL_INIT_AUDIO);
-        if (failed != 0) {
-            Log::Warning(fmt::format("no sound: SDL audio did not start: {}", engine::Loaded().SDL_GetError()));
-            return nullptr;
-        }
-        init = driver == AudioDriver::Dummy ? Init::Driver : Init::Subsystem;
-    }
+    int failed = 0;
+    SDL_AudioDeviceID device = 0;
     SDL_AudioSpec wanted{};
     wanted.freq = AudioSystem::SAMPLE_RATE;
     wanted.format = AUDIO_F32SYS;
     wanted.channels = CHANNELS;
     wanted.samples = 1024;
-    SDL_AudioSpec obtained{};
-    // No changes allowed: SDL converts the rate and format for the device if it must.
-    const SDL_AudioDeviceID device = engine::Loaded().SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    {
+        // A system without a sound card makes ALSA complain on stderr while SDL tries it; its
+        // lines are said once the device is open or refused, before what SDL says.
+        std::optional<AlsaErrorLog> alsa;
+        if (driver != AudioDriver::Dummy)
+            alsa.emplace();
+        if (!engine::Loaded().SDL_GetCurrentAudioDriver()) {
+            // The dummy driver is chosen by name here rather than through the environment, which
+            // other threads of the process may be reading.
+            failed = driver == AudioDriver::Dummy ? engine::Loaded().SDL_AudioInit("dummy")
+                                                  : engine::Loaded().SDL_InitSubSystem(SDL_INIT_AUDIO);
+            if (failed == 0)
+                init = driver == AudioDriver::Dummy ? Init::Driver : Init::Subsystem;
+        }
+        SDL_AudioSpec obtained{};
+        // No changes allowed: SDL converts the rate and format for the device if it must.
+        if (failed == 0)
+            device = engine::Loaded().SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+    }
+    if (failed != 0) {
+        Log::Warning(fmt::format("no sound: SDL audio did not start: {}", engine::Loaded().SDL_GetError()));
+        return nullptr;
+    }
     const char* name = engine::Loaded().SDL_GetCurrentAudioDriver();
     const std::string driverName = name ? name : "";
     if (device == 0) {

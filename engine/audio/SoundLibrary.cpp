@@ -96,6 +96,31 @@ std::shared_ptr<const AudioClip> Explosion(float seconds)
         .Build("explosion");
 }
 
+// The battle's sounds: a rifle's crack, boots on the ground (a loop) and a body falling.
+std::shared_ptr<const AudioClip> Shot(float seconds)
+{
+    return SoundSynth(seconds)
+        .Noise(0, 0.18f, 5000, 800, 0.8f, {0.0005f, 0.03f, 0.25f, 0.12f})
+        .Tone(0, 0.08f, 220, 60, Wave::Square, 0.3f, {0.0005f, 0.02f, 0.3f, 0.05f})
+        .Build("shot");
+}
+
+std::shared_ptr<const AudioClip> Footsteps(float seconds)
+{
+    SoundSynth synth(seconds, SoundSynth::Seam::Wrap);
+    for (int step = 0; step < 4; ++step)
+        synth.Noise(0.15f * float(step), 0.06f, 900, 300, 0.35f, {0.001f, 0.02f, 0.2f, 0.03f});
+    return synth.Build("footsteps");
+}
+
+std::shared_ptr<const AudioClip> Fall(float seconds)
+{
+    return SoundSynth(seconds)
+        .Noise(0, 0.35f, 600, 120, 0.6f, {0.002f, 0.08f, 0.3f, 0.2f})
+        .Tone(0, 0.25f, 110, 50, Wave::Sine, 0.5f, {0.002f, 0.05f, 0.3f, 0.15f})
+        .Build("fall");
+}
+
 std::shared_ptr<const AudioClip> Ambience(float seconds)
 {
     SoundSynth synth(seconds, SoundSynth::Seam::Wrap);
@@ -185,6 +210,9 @@ const std::map<std::string, Maker, std::less<>>& Makers()
         {"victory", {1.8f, Victory}},
         {"defeat", {1.9f, Defeat}},
         {"explosion", {1.4f, Explosion}},
+        {"shot", {0.2f, Shot}},
+        {"footsteps", {0.6f, Footsteps}},
+        {"fall", {0.4f, Fall}},
         {"ambience", {12, Ambience}},
         {"music", {MUSIC_BEAT * 4 * MUSIC_BARS, Music}},
         {"musicBattle", {BATTLE_BEAT * 4 * BATTLE_BARS, MusicBattle}},

@@ -26,6 +26,8 @@ struct InputEvent {
     static constexpr int MOUSE_LEFT = -1;
     static constexpr int MOUSE_RIGHT = -2;
     static constexpr int MOUSE_MIDDLE = -3;
+    // SDL's key code of Escape (SDLK_ESCAPE), for code that must not include SDL.
+    static constexpr int KEY_ESCAPE = 27;
 
     InputEventType type = InputEventType::PointerMove;
     int pointerId = MOUSE_LEFT;

@@ -59,6 +59,13 @@ void InMemorySocketIoClient::SimulateDisconnect(const std::string& reason)
     _handlers.DispatchDisconnect(reason);
 }
 
+void InMemorySocketIoClient::SimulateFailedAttempt(std::string error)
+{
+    if (_state == LinkState::Open)
+        SimulateDisconnect();
+    _lastError = std::move(error);
+}
+
 void InMemorySocketIoClient::DeliverEvent(const std::string& event, const std::string& json)
 {
     // A real link delivers nothing while it is down; a test doing so has a mistake to see.

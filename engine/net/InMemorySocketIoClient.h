@@ -34,11 +34,14 @@ public:
     void Reconnect() override;
     std::string ConnectionId() const override { return _connectionId; }
     void Close() override;
+    std::string LastError() const override { return _lastError; }
 
     // The server accepts the connection (whatever the state; an open link is dropped first).
     void SimulateConnect(std::string connectionId);
     // The link drops; the client goes on trying to connect, except after "io server disconnect".
     void SimulateDisconnect(const std::string& reason = "transport close");
+    // An attempt to open the link failed (the server cannot be reached); the client goes on trying.
+    void SimulateFailedAttempt(std::string error = "connect: Connection refused");
     // The server pushes an event; json is its first argument's text as it would be on the wire.
     // Dropped with a warning while the link is not open.
     void DeliverEvent(const std::string& event, const std::string& json);
@@ -57,6 +60,7 @@ private:
     std::vector<Emitted> _emitted;
     std::vector<Emitted> _buffered;
     int _reconnectStarts = 0;
+    std::string _lastError;
 };
 
 } // namespace engine

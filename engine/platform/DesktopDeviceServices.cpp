@@ -87,10 +87,8 @@ bool SpawnDetached(const std::vector<std::string>& argv)
     if (argv.empty())
         return false;
     std::string program = FindInPath(argv[0], std::getenv("PATH"));
-    if (program.empty()) {
-        Log::Error(fmt::format("cannot open a link: {} is not installed", argv[0]));
+    if (program.empty())
         return false;
-    }
     std::vector<char*> args;
     for (const auto& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
@@ -242,8 +240,9 @@ bool DesktopDeviceServices::OpenUrl(std::string_view url)
         return false;
     }
     // The address is one argument of its own: no shell ever sees it.
+    // The caller shows the address instead.
     if (!_settings.launch({"xdg-open", std::string(url)})) {
-        Log::Error("could not start xdg-open to open a link");
+        Log::Warning("could not start xdg-open (xdg-utils) to open a link");
         return false;
     }
     return true;

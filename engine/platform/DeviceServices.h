@@ -29,7 +29,7 @@ public:
     virtual std::string DeviceModel() const = 0;
     virtual int SystemMemorySize() const = 0; // MB
     // Opens an http, https or mailto address in the user's browser or mail program. Any other
-    // address is refused (false) and logged.
+    // address is refused (false) and logged; false as well when nothing could be started to open it.
     virtual bool OpenUrl(std::string_view url) = 0;
     // Asks the runtime to end the run; the handler set here does the asking.
     virtual void Quit() = 0;

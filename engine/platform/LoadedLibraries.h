@@ -75,6 +75,9 @@ namespace engine {
     X(png_create_write_struct) \
     X(png_destroy_write_struct) \
     X(png_get_error_ptr) \
+    X(png_image_begin_read_from_memory) \
+    X(png_image_finish_read) \
+    X(png_image_free) \
     X(png_init_io) \
     X(png_longjmp) \
     X(png_set_IHDR) \

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <png.h>
 
+#include <fmt/format.h>
+
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
@@ -91,6 +93,35 @@ std::optional<std::string> WritePng(SDL_Surface& surface, const std::string& pat
     if (SDL_MUSTLOCK(source))
         engine::Loaded().SDL_UnlockSurface(source);
     return error;
+}
+
+Expected<std::shared_ptr<Bitmap>> ReadPng(std::string_view bytes, std::size_t maxPixels)
+{
+    const LoadedFunctions& png = Loaded();
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png.png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        std::string why = image.message;
+        png.png_image_free(&image);
+        return Unexpected("not a readable PNG picture: " + why);
+    }
+    const std::size_t pixels = std::size_t{image.width} * image.height;
+    if (image.width == 0 || image.height == 0 || pixels > maxPixels) {
+        png.png_image_free(&image);
+        return Unexpected(fmt::format("a PNG picture of {}x{} pixels is larger than {} pixels", image.width, image.height, maxPixels));
+    }
+    image.format = PNG_FORMAT_RGBA;
+    auto bitmap = std::make_shared<Bitmap>(static_cast<int>(image.width), static_cast<int>(image.height));
+    // The bitmap's pixels are RGBA bytes, rows from the top: the layout this format asks for.
+    static_assert(sizeof(Color32) == 4);
+    if (!png.png_image_finish_read(&image, nullptr, bitmap->Data(), 0, nullptr)) {
+        std::string why = image.message;
+        png.png_image_free(&image);
+        return Unexpected("a damaged PNG picture: " + why);
+    }
+    png.png_image_free(&image);
+    bitmap->Touch();
+    return bitmap;
 }
 
 } // namespace engine

@@ -214,6 +214,7 @@ void InputField::ActivateInputField()
     if (_focused)
         return;
     _focused = true;
+    _wasCanceled = false;
     _focusTime = Now();
     _caret = _text.size();
     StartPlatformTextInput(true);
@@ -294,9 +295,11 @@ void InputField::OnKeyDown(int key)
     case SDLK_END:
         SetCaretPosition(_text.size());
         break;
+    case SDLK_ESCAPE:
+        _wasCanceled = true;
+        [[fallthrough]];
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-    case SDLK_ESCAPE:
         if (EventSystem* system = EventSystem::Current(); system && system->CurrentSelectedGameObject() == &GetGameObject())
             system->SetSelectedGameObject(nullptr);
         DeactivateInputField();

@@ -23,7 +23,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
 public:
     enum class ContentType { Standard, IntegerNumber };
     // How a touch keyboard would be shown; kept for the pages that set it.
-    enum class KeyboardType { Default, NumberPad };
+    enum class KeyboardType { Default, NumberPad, EmailAddress };
     enum class InputType { Standard, Password };
 
     const std::string& GetText() const { return _text; }
@@ -50,6 +50,9 @@ public:
     std::size_t CaretPosition() const { return _caret; }
     void SetCaretPosition(std::size_t position);
     bool IsFocused() const { return _focused; }
+    // Whether the last edit ended with Escape: a page that acts when an edit ends leaves such an
+    // edit alone. The end-edit listeners still hear it.
+    bool WasCanceled() const { return _wasCanceled; }
     void ActivateInputField();
     void DeactivateInputField();
 
@@ -87,6 +90,7 @@ private:
     WeakRef<Image> _caretImage;
     std::size_t _caret = 0;
     bool _focused = false;
+    bool _wasCanceled = false;
     double _focusTime = 0;
     UiEvent<const std::string&> _onValueChanged{"input field value changed"};
     UiEvent<const std::string&> _onEndEdit{"input field end edit"};

@@ -27,9 +27,10 @@ int StageEntry(const std::vector<int>& list, int stage, int acvID, const char* n
 {
     if (list.size() == 1)
         return list.front();
-    if (stage < 0 || static_cast<std::size_t>(stage) >= list.size())
+    if (stage < 0 || list.empty())
         throw KeyNotFoundException(fmt::format("achievement {} has no {} for stage index {}", acvID, name, stage));
-    return list[static_cast<std::size_t>(stage)];
+    // A finished entry may name the stage after the last: it keeps the last stage's value.
+    return list[std::min(static_cast<std::size_t>(stage), list.size() - 1)];
 }
 
 } // namespace

@@ -28,7 +28,8 @@ struct Achievement {
     // own text "acv_<id>_text_<threshold>" when there is one, else the achievement's general text
     // "acv_<id>_text"; either with the placeholder "stageNum" set to the threshold, grouped.
     std::string GetDescription(int stage) const;
-    // Coins and score of a stage, `stage` counting from 0. A list of one entry serves every stage.
+    // Coins and score of a stage, `stage` counting from 0. A list of one entry serves every stage;
+    // a stage past the end has the last stage's.
     int GetReward(int stage) const;
     int GetScore(int stage) const;
     // The score grouped, a blank, and the text "acv.points.sg" for 1 or "acv.points.pl".

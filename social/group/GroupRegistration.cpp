@@ -1,5 +1,6 @@
 #include "social/group/GroupRegistration.h"
 
+#include "map/GroupWarSectorPage.h"
 #include "social/group/GroupPagesController.h"
 #include "social/group/GroupWarCountdown.h"
 #include "social/group/GroupWarHudBuilder.h"
@@ -38,6 +39,8 @@ void RegisterGroups()
         [](engine::GameObject& place, scene::ui::HeadUpDisplayController&) { GroupWarHudBuilder::BuildStandings(place); });
     scene::ui::FeedbackController::OpenerRegistry().Add(SOCIAL, std::string(scene::ui::FeedbackController::GROUP_WAR_RESULT),
         &GroupWarResult::OpenFromEvent);
+    // The map's war sectors open their page on the tapped sector.
+    map::GroupWarSectorPage().Install(SOCIAL, [](int index) { GroupWarSectorDetailsPage::Open(index); });
 }
 
 } // namespace vorlApp::social

@@ -233,12 +233,7 @@ void GroupWarSectorDetailsPage::OnStartBattleClick()
                              std::to_string(_sector->sectorID) + " waits for it");
         return;
     }
-    town::BattleTargetModel target;
-    target.sectorID = _sector->sectorID;
-    target.profile = _sector->owner;
-    target.units = _sector->units;
-    target.positions = _sector->positions;
-    target.skin = _sector->skin;
+    town::BattleTargetModel target(_sector->sectorID, _sector->owner, _sector->units, _sector->positions, _sector->skin);
     const int index = _sectorIndex;
     engine::Log::Info("group: the attack on sector " + std::to_string(_sector->sectorID) + " is staged");
     scene::transitions::Transitions::FadeTo(std::make_shared<town::ABattleLocationTown::BattleStartState>(*location, std::move(target)),

@@ -17,8 +17,6 @@ name="tap-everywhere window test"
 # a new tag here is a button that leads nowhere. Once the map, battles, groups, chat and mail,
 # rankings, profiles, quests, events and the shop are all built, the list is empty.
 not_built=(
-  "fullscreen profile"
-  "fullscreen quests"
   "outpost"
   "pvpDetails"
   "ranking"

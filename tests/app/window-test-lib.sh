@@ -70,6 +70,17 @@ step() {
   xdotool "$@"
 }
 
+# count_log PATTERN: how many lines of the client's log match PATTERN now.
+count_log() {
+  grep -c -- "$1" "$work/log" 2>/dev/null || true
+}
+
+# wait_for_next WHAT PATTERN BEFORE: waits for one more line matching PATTERN than the BEFORE
+# there were (taken with count_log before the step).
+wait_for_next() {
+  wait_for_log "$1" "$2" $(($3 + 1))
+}
+
 # Inside the display: starts the client in its window against the stand-in, its output added to
 # $work/log, and sets `pid`. run_in_window starts it once; a test whose client ends itself on
 # purpose may start it again. $client_args, when set, goes to the client too (word by word).
@@ -107,10 +118,11 @@ if [ -z "${window_test_inside:-}" ]; then
   }
 
   # The stand-in on a port of its own choosing, named in its first line; what it receives is
-  # recorded in $work/record.jsonl. Its stdin stays open on a fifo.
+  # recorded in $work/record.jsonl. Its stdin stays open on a fifo. $standin_args, when set, goes
+  # to it too (word by word).
   start_standin() {
     mkfifo "$work/stdin"
-    DEVSERVER_RECORD="$work/record.jsonl" node "$tree/tools/devserver/server.js" --port 0 <"$work/stdin" >"$work/server.log" 2>&1 &
+    DEVSERVER_RECORD="$work/record.jsonl" node "$tree/tools/devserver/server.js" --port 0 ${standin_args:-} <"$work/stdin" >"$work/server.log" 2>&1 &
     server_pid=$!
     exec 3>"$work/stdin"
     port=
@@ -138,6 +150,16 @@ if [ -z "${window_test_inside:-}" ]; then
     done
     [ -n "$number" ] || fail "the virtual display did not start: $(tail -n 3 "$work/display.log")"
     display=":$number"
+  }
+
+  # Every line the client wrote while it ran has the log's form (TIME LEVEL text): none comes raw
+  # from a library. What a sanitizer's runtime writes after the client's last line is left out.
+  check_log_form() {
+    local form='^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z (INFO|WARN|ERROR|EXCEPTION) '
+    local last odd
+    last=$(grep -nE "$form" "$work/log" | tail -n 1 | cut -d: -f1)
+    odd=$(head -n "${last:-0}" "$work/log" | grep -vE "$form" | head -n 5) || true
+    [ -z "$odd" ] || fail "lines not in the log's form: $odd"
   }
 
   # run_in_window SCREENSHOT QUIT_AFTER SIGNAL STEPS: starts the client in a 1280x720 window, waits

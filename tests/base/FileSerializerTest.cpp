@@ -78,10 +78,13 @@ TEST_F(FileSerializerTest, MalformedFileIsLoggedOnceWithoutItsContentAndLeftAsIt
     Put("bad.data", damaged);
     Put("wrongType.data", R"({"name":"s3cr3t","level":"high"})");
     CapturedLog log;
-    EXPECT_FALSE(FileSerializer<Record>().Load("bad.data"));
+    EXPECT_FALSE(FileSerializer<Record>().Load("bad.data", "it is made anew"));
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].first, engine::LogLevel::Exception);
-    EXPECT_EQ(log.lines[0].second.rfind("Load(bad.data) - json parse_error", 0), 0u) << log.lines[0].second;
+    // Disk input, not a fault of the client: a warning naming the file and what happens instead.
+    EXPECT_EQ(log.lines[0].first, engine::LogLevel::Warning);
+    EXPECT_EQ(log.lines[0].second.rfind((folder / "bad.data").string() + " is damaged (json parse_error", 0), 0u)
+        << log.lines[0].second;
+    EXPECT_NE(log.lines[0].second.find("); it is made anew"), std::string::npos) << log.lines[0].second;
     EXPECT_FALSE(log.Contains("s3cr3t"));
     EXPECT_EQ(*engine::ReadFile(folder / "bad.data"), damaged);
 

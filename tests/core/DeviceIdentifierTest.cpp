@@ -188,7 +188,8 @@ TEST_F(DeviceIdentifierTest, TheRecordIsPrivateAndItsTokenNeverLogged)
     auto damaged = DeviceIdentifier::Get(NoSources());
     EXPECT_EQ(damaged.GetToken(), "");
     ASSERT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(log.lines[0].second.rfind("Load(deviceIdentifier.data) - json parse_error", 0), 0u);
+    EXPECT_EQ(log.lines[0].first, engine::LogLevel::Warning);
+    EXPECT_NE(log.lines[0].second.find("deviceIdentifier.data is damaged (json parse_error"), std::string::npos);
     // The damaged record may be the only key to the account: it is kept aside, never overwritten.
     EXPECT_EQ(log.lines[1].first, engine::LogLevel::Error);
     EXPECT_EQ(log.lines[1].second.rfind("the stored sign-in (deviceIdentifier.data) could not be read; it is kept as "

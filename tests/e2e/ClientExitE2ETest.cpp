@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include <fmt/format.h>
 
 #include "e2e/support/ClientProcess.h"
+#include "e2e/support/ClosedPort.h"
 #include "e2e/support/DevServer.h"
 #include "engine/platform/Files.h"
 #include "support/TempDir.h"
@@ -40,29 +42,6 @@ constexpr int USAGE = 2;
 // loaded machine; one that cannot get them needs less.
 constexpr double GOOD_RUN_SECONDS = 8 * SLOWDOWN;
 constexpr double FAILED_RUN_SECONDS = 3 * SLOWDOWN;
-
-// A loopback port that is bound but not listening: a connect to it is refused.
-class ClosedPort {
-public:
-    ClosedPort()
-    {
-        _fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof address;
-        if (_fd < 0 || ::bind(_fd, reinterpret_cast<sockaddr*>(&address), size) != 0
-            || ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size) != 0)
-            throw std::runtime_error("cannot bind a loopback port");
-        _port = ntohs(address.sin_port);
-    }
-    ~ClosedPort() { ::close(_fd); }
-    std::string BaseUrl() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-
-private:
-    int _fd = -1;
-    int _port = 0;
-};
 
 std::vector<std::string> LinesWith(const std::string& text, const std::string& part)
 {
@@ -144,7 +123,7 @@ TEST(ClientExitE2E, TheExitStatusSaysWhetherTheRunHadASession)
 
 TEST(ClientExitE2E, AnUnreachableServerIsAFailedRun)
 {
-    ClosedPort port;
+    e2e::ClosedPort port;
     testing_support::TempDir data;
     const auto ended = ClientProcess::Run({RunArguments(port.BaseUrl(), data / "vorl", FAILED_RUN_SECONDS)});
     EXPECT_EQ(ended.status, NO_SESSION) << ended.output;
@@ -197,7 +176,7 @@ TEST(ClientExitE2E, UsageErrorsExitAtOnceWithOneLine)
 TEST(ClientExitE2E, WithoutAnyHomeTheDataFolderMustBeGiven)
 {
     // Not a folder that every user shares, whatever the account's entry says.
-    ClosedPort port;
+    e2e::ClosedPort port;
     testing_support::TempDir xdg;
     const std::vector<std::pair<std::string, std::optional<std::string>>> noHome{
         {"HOME", std::nullopt}, {"XDG_DATA_HOME", xdg.Path().string()}, {"XDG_CONFIG_HOME", std::nullopt}};
@@ -227,6 +206,71 @@ TEST(ClientExitE2E, OneClientPerDataFolder)
     // Its end let the folder go.
     const auto next = ClientProcess::Run({RunArguments(server.BaseUrl(), data / "vorl", GOOD_RUN_SECONDS)});
     EXPECT_EQ(next.status, 0) << next.output;
+}
+
+// Root writes to files and folders whatever their mode bits say; making them immutable stops it too.
+bool MakeUnwritable(const std::filesystem::path& folder)
+{
+    if (::geteuid() != 0)
+        return ::chmod(folder.c_str(), 0500) == 0;
+    const std::string command = "chattr +i '" + folder.string() + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+void MakeWritable(const std::filesystem::path& folder)
+{
+    if (::geteuid() == 0) {
+        const std::string command = "chattr -i '" + folder.string() + "' 2>/dev/null";
+        [[maybe_unused]] const int ignored = std::system(command.c_str());
+    }
+    ::chmod(folder.c_str(), 0700);
+}
+
+TEST(ClientExitE2E, EveryFolderTheClientMakesForItsDataIsTheUsersAlone)
+{
+    DevServer server;
+    testing_support::TempDir data;
+    const auto folder = data / "a" / "b" / "vorl";
+    const auto ended = ClientProcess::Run({RunArguments(server.BaseUrl(), folder, GOOD_RUN_SECONDS)});
+    EXPECT_EQ(ended.status, 0) << ended.output;
+    for (const auto& made : {data / "a", data / "a" / "b", folder, folder / "data", folder / "SocketHttpCache"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(made.c_str(), &st), 0) << made;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << made;
+    }
+}
+
+TEST(ClientExitE2E, ASecondClientOnAReadOnlyFolderIsToldTheProcessThatHoldsIt)
+{
+    DevServer server;
+    testing_support::TempDir data;
+    const auto folder = data / "vorl";
+    std::filesystem::create_directories(folder);
+    // The lock file of an earlier run names a process that is gone, and this run cannot write it.
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const auto lock = folder / ".vorl.lock";
+    std::ofstream(lock) << gone << "\n";
+    ::chmod(lock.c_str(), 0400);
+    if (!MakeUnwritable(lock) || !MakeUnwritable(folder))
+        GTEST_SKIP() << "cannot make a folder unwritable here";
+
+    ClientProcess first({RunArguments(server.BaseUrl(), folder, 60)});
+    ASSERT_TRUE(WaitFor([&] { return first.Output().find("starting") != std::string::npos; })) << first.Output();
+    const auto second = ClientProcess::Run({RunArguments(server.BaseUrl(), folder, 60)});
+    const pid_t holder = first.Pid();
+    ::kill(holder, SIGTERM);
+    first.Wait();
+    MakeWritable(folder);
+    MakeWritable(lock);
+
+    EXPECT_EQ(second.status, USAGE) << second.output;
+    EXPECT_NE(second.output.find(fmt::format("is in use by another vorl (process {})", holder)), std::string::npos)
+        << second.output;
+    EXPECT_EQ(second.output.find(fmt::format("process {})", gone)), std::string::npos) << second.output;
 }
 
 TEST(ClientExitE2E, AnUnreadableLoginRecordIsKeptAsideAndTheDeviceStartsAsANewOne)
@@ -261,24 +305,6 @@ TEST(ClientExitE2E, AnUnreadableLoginRecordIsKeptAsideAndTheDeviceStartsAsANewOn
         ASSERT_TRUE(fresh);
         EXPECT_NE(fresh->find("\"token\""), std::string::npos);
     }
-}
-
-// Root writes to folders whatever their mode bits say; an immutable folder stops it too.
-bool MakeUnwritable(const std::filesystem::path& folder)
-{
-    if (::geteuid() != 0)
-        return ::chmod(folder.c_str(), 0500) == 0;
-    const std::string command = "chattr +i '" + folder.string() + "' 2>/dev/null";
-    return std::system(command.c_str()) == 0;
-}
-
-void MakeWritable(const std::filesystem::path& folder)
-{
-    if (::geteuid() == 0) {
-        const std::string command = "chattr -i '" + folder.string() + "' 2>/dev/null";
-        [[maybe_unused]] const int ignored = std::system(command.c_str());
-    }
-    ::chmod(folder.c_str(), 0700);
 }
 
 TEST(ClientExitE2E, AFolderThatCannotBeWrittenIsOneErrorAndTheRunGoesOn)

@@ -31,10 +31,13 @@ TEST(RequestCatalogueE2E, EveryListedRequestIsSentAsListedAndItsResultDecodes)
     // The listed results, not what the world would answer: each sample checks its entry's.
     server.Control({{"cmd", "checkRequests"}, {"enabled", true}, {"answers", "table"}});
 
-    // The stand-in answers these by its own rules (signed receipts, coins that run out), which the
-    // samples do not meet: their answers are the table's results.
+    // The stand-in answers these by its own rules (signed receipts, coins that run out, the PINs
+    // it mailed, the devices and names of its accounts), which the samples do not meet: their
+    // answers are the table's results.
     const std::set<std::string> ownRules{"payGooglePayment", "payAmazonPayment", "payApplePayment", "collectCollection",
-        "buyDurationItem", "buyPremiumItem", "buySkinItem", "activateSkinItem"};
+        "buyDurationItem", "buyPremiumItem", "buySkinItem", "activateSkinItem", "checkNameExists", "modifyUser",
+        "sendDevicePin", "addDeviceWithPin", "addDeviceWithFacebook", "addCredentialsFacebook", "addCredentials",
+        "getDevices", "renameDevice", "deleteDevice"};
     for (const requesttable::DomainFile& file : requesttable::LoadDomainFiles())
         for (const requesttable::Entry& entry : file.entries)
             if (ownRules.contains(entry.action))

@@ -1,6 +1,7 @@
 // The client's executable, headless, against the stand-in: the loading screen gives way to the
 // game scene, and a server error answer puts the real dialog on the screenshot; the HUD shows the
-// player's counters.
+// player's counters; a server that cannot be reached is said on the loading screen, and a link
+// lost in the game is noticed until the server is back.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "e2e/support/ClosedPort.h"
 #include "e2e/support/Patience.h"
 #include "support/DevServer.h"
 #include "support/TempDir.h"
@@ -285,6 +287,76 @@ TEST(ScreenshotE2E, APushedChallengeRankUpShowsItsRankAndTheMapEventWaits)
         light += picture.At(x, 265).Brightness() > 600 ? 1 : 0;
     EXPECT_GT(light, 3) << "the white digits";
     EXPECT_LT(picture.At(296, 255).Brightness(), picture.At(640, 305).Brightness() - 250) << "the plate";
+}
+
+// Dark pixels of text inside the rectangle.
+int InkPixels(const Picture& picture, int left, int top, int right, int bottom)
+{
+    int dark = 0;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            dark += picture.At(x, y).Brightness() < 250 ? 1 : 0;
+    return dark;
+}
+
+bool WaitForLine(const std::filesystem::path& log, const std::string& line, std::chrono::seconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + e2e::Patient(limit);
+    while (Read(log).find(line) == std::string::npos) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
+TEST(ScreenshotE2E, AServerThatCannotBeReachedIsSaidOnTheLoadingScreen)
+{
+    e2e::ClosedPort port;
+    testing_support::TempDir dir;
+    const auto shot = dir.Path() / "shot.png";
+    const auto log = dir.Path() / "vorl.log";
+    Client client({"--headless", "--screenshot", shot.string(), "--quit-after", std::to_string(4 * e2e::SLOWDOWN),
+                      "--server", port.BaseUrl(), "--data-dir", (dir.Path() / "data").string()},
+        log);
+    EXPECT_EQ(client.Wait(e2e::Patient(60s)), 3) << "a run without a session\n" << Read(log);
+    const std::string output = Read(log);
+    EXPECT_NE(output.find("error screen: the server cannot be reached"), std::string::npos) << output;
+
+    Picture picture(shot);
+    ASSERT_TRUE(picture) << IMG_GetError();
+    // The error panel's paper in the middle with its two lines of dark text, and under the
+    // frozen bar the "--" in light text.
+    EXPECT_GT(picture.At(400, 330).Brightness(), 600) << "the panel's paper";
+    EXPECT_GT(InkPixels(picture, 340, 375, 940, 445), 1500) << "the panel's text";
+    EXPECT_LT(InkPixels(picture, 340, 460, 940, 490), 50) << "nothing under it";
+    int dashes = 0;
+    for (int x = 600; x < 680; ++x)
+        dashes += picture.At(x, 637).Brightness() > 300 ? 1 : 0;
+    EXPECT_GT(dashes, 6) << "\"--\" for the percentage";
+}
+
+TEST(ScreenshotE2E, ALinkLostInTheGameIsNoticedUntilTheServerIsBack)
+{
+    testing_support::TempDir dir;
+    const auto log = dir.Path() / "vorl.log";
+    auto server = std::make_unique<e2e::DevServer>();
+    const int port = server->Port();
+    Client client({"--headless", "--quit-after", std::to_string(40 * e2e::SLOWDOWN), "--server", server->BaseUrl(),
+                      "--data-dir", (dir.Path() / "data").string()},
+        log);
+    ASSERT_TRUE(WaitForLine(log, "the game's UI is ready", 30s)) << Read(log);
+    EXPECT_EQ(Read(log).find("link notice"), std::string::npos);
+
+    // The stand-in goes away; the client keeps trying and says so.
+    server.reset();
+    ASSERT_TRUE(WaitForLine(log, "link notice: shows", 30s)) << Read(log);
+    EXPECT_EQ(Read(log).find("link notice: gone"), std::string::npos);
+
+    // It comes back on the same address: once "initApp" succeeded again the notice goes.
+    server = std::make_unique<e2e::DevServer>(e2e::DevServer::Options{.arguments = {"--port", std::to_string(port)}});
+    ASSERT_TRUE(WaitForLine(log, "link notice: gone", 30s)) << Read(log);
+    EXPECT_EQ(server->RecordedRequests("initApp").size(), 1u);
 }
 
 } // namespace

@@ -86,7 +86,8 @@ TEST_F(ConstantsQueriesTest, AchievementRewardsAndScoresByStageIndex)
     EXPECT_EQ(Acv(3).GetReward(4), 25);
     EXPECT_EQ(Acv(1).GetReward(1), 2);
     EXPECT_EQ(Acv(2).GetScore(2), 1500);
-    EXPECT_THROW(Acv(1).GetReward(3), KeyNotFoundException);
+    EXPECT_EQ(Acv(1).GetReward(3), 5) << "past the end: the last stage's";
+    EXPECT_EQ(Acv(2).GetScoreText(7), "1,500 points");
     EXPECT_THROW(Acv(1).GetScore(-1), KeyNotFoundException);
 
     EXPECT_EQ(Acv(3).GetScoreText(2), "1 point");

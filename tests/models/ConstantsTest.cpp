@@ -52,7 +52,7 @@ TEST_F(ConstantsTest, DecodesTheFixtureCatalogueInTheServersKeyOrder)
         (std::vector<std::string>{"trooper2", "gunner", "support2", "assault2", "sniper", "response"}));
     EXPECT_EQ(trooper.costs, types::Ware(25));
 
-    EXPECT_EQ(Keys(con->avatarItems), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(Keys(con->avatarItems), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}));
     const auto& xmas = *con->avatarItems.Find(12);
     EXPECT_EQ(xmas.dtStart, engine::ParseIso8601("2025-12-01T00:00:00Z"));
     EXPECT_EQ(xmas.dtEnd, engine::ParseIso8601("2025-12-26T23:59:59Z"));

@@ -35,7 +35,7 @@ TEST_F(MapTest, ReadsTheFixtureMapAndGivesAbsentListsAsEmpty)
 {
     auto map = Decode<Map>(Fixture("map"));
     EXPECT_EQ(map->version, 1);
-    ASSERT_EQ(map->sectors.size(), 2u);
+    ASSERT_EQ(map->sectors.size(), 10u);
     EXPECT_TRUE(map->sectors[0].isLiberated);
     EXPECT_EQ(Entry(map->sectors[1].units, "support2"), 3);
     EXPECT_EQ(Entry(map->sectors[1].positions, "gunner"), 2);
@@ -89,7 +89,7 @@ TEST_F(MapTest, OutpostStateFollowsTransportsAndAttackingSectors)
 
 TEST_F(MapTest, NextOutpostAndFirstOutpostTagReadTheCataloguesOutposts)
 {
-    LoadRulesAndPlayer(); // outposts 1 to 4
+    LoadRulesAndPlayer(); // outposts 1 to 4, 6 and 9
     struct Case {
         std::vector<std::pair<int, const char*>> transports;
         int nextOutpost;
@@ -100,7 +100,7 @@ TEST_F(MapTest, NextOutpostAndFirstOutpostTagReadTheCataloguesOutposts)
         {{{1, "schnaps"}, {2, "beer"}}, 3, "outpost.schnaps"},
         {{{2, "beer"}, {1, "whisky"}}, 3, "outpost.whisky"},
         {{{3, "whisky"}}, 4, "outpost.schnaps"},
-        {{{4, "bubbly"}}, 0, "outpost.schnaps"},
+        {{{4, "bubbly"}}, 6, "outpost.schnaps"},
         {{{9, "bubbly"}}, 0, "outpost.schnaps"},
     };
     for (const Case& c : cases) {
@@ -192,7 +192,8 @@ TEST_F(MapTest, RegionNames)
 {
     LoadRulesAndPlayer();
     EXPECT_EQ(Map().GetRegionName(1), "Harbour");
-    EXPECT_EQ(Map().GetRegionName(31), "#map.region.31");
+    EXPECT_EQ(Map().GetRegionName(31), "Borderlands");
+    EXPECT_EQ(Map().GetRegionName(32), "#map.region.32");
 }
 
 TEST_F(MapTest, GlobalStateReadsPricesNextWarAndHappening)

@@ -35,8 +35,10 @@ TEST_F(TownTest, ReadsTheFixtureTownKeepingTheServersOrderIntegerKeysAndDates)
     std::vector<std::string> order;
     for (const auto& [type, building] : town->buildings)
         order.push_back(type);
-    EXPECT_EQ(order, (std::vector<std::string>{"main", "barracks", "defense", "gym", "wall", "energy", "lawyer",
-                         "moneyDepot", "schnaps", "beer", "pizza", "butcher"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"main", "barracks", "defense", "gym", "wall", "energy", "lawyer", "moneyDepot",
+                         "schnaps", "beer", "pizza", "butcher", "whisky", "whiskyProduction", "whiskyDepot", "whiskyTransport",
+                         "bubbly", "bubblyProduction", "bubblyDepot", "bubblyTransport", "schnapsProduction", "schnapsDepot",
+                         "schnapsTransport", "beerProduction", "beerDepot", "beerTransport"}));
     const Town::Building& schnaps = Entry(town->buildings, "schnaps");
     EXPECT_EQ(schnaps.upgradeCosts, Ware(300, 0, 0, 20, 0));
     EXPECT_EQ(Entry(schnaps.buildingRequirements, "main"), 2);

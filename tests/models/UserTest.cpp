@@ -44,10 +44,10 @@ TEST_F(UserTest, FixtureWorldReadsAndTheComputedMembersFollowGroupAndTown)
     ASSERT_TRUE(user->friendList[0].group());
     EXPECT_EQ(user->friendList[0].group()->tag(), "OWL");
     EXPECT_EQ(user->GetOpenFriendRequests(), 1);
-    EXPECT_EQ(user->latestAchievements(), (std::vector<Achievement>{{1, 1}}));
+    EXPECT_EQ(user->latestAchievements(), (std::vector<Achievement>{{4, 2}, {1, 1}, {5, 1}})) << "latest first, undated last";
     ASSERT_TRUE(user->GetTrackedQuest());
     EXPECT_EQ(user->GetTrackedQuest()->questID, 10);
-    EXPECT_EQ(user->GetCompletedQuestsCount(), 0);
+    EXPECT_EQ(user->GetCompletedQuestsCount(), 1);
     EXPECT_EQ(user->currentSkin(), "default");
     EXPECT_EQ(user->townDecorations(), std::vector<int>{1});
     EXPECT_EQ(user->rankProgress(), 25) << "150 points between the thresholds 100 and 300";

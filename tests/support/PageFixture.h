@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "support/WorldFixture.h"
 
 #include "core/App.h"
@@ -41,7 +43,8 @@ public:
     }
     vorlApp::models::Picture ByName(std::string_view set, const std::string& key) const override
     {
-        const std::string folder = set == "unitsNamed" ? "units" : std::string(set);
+        // The registry's sets are the art's folders with "Named" after them.
+        const std::string folder = set.ends_with("Named") ? std::string(set.substr(0, set.size() - 5)) : std::string(set);
         return engine::SpriteLibrary::Get(folder + "/" + key);
     }
     vorlApp::models::Picture ById(std::string_view set, int key) const override { return ByName(set, std::to_string(key)); }

@@ -26,6 +26,9 @@
 #include "ui/ResourceHolder.h"
 #include "ui/UiController.h"
 #endif
+#if VORL_TEST_HAS_PROGRESSION
+#include "progression/tutorial/Tutorial.h"
+#endif
 #if VORL_TEST_HAS_STORE
 #include "store/AdsHelper.h"
 #include "store/platform/Deeplink.h"
@@ -41,6 +44,9 @@ void ResetStatics()
     vorlApp::store::AdsHelper::ResetForTests();
     vorlApp::store::Deeplinks::Deeplink::ResetForTests();
     vorlApp::store::Deeplinks::Internal::DeeplinkReceiver::ResetForTests();
+#endif
+#if VORL_TEST_HAS_PROGRESSION
+    vorlApp::tutorial::Tutorial::ResetForTests();
 #endif
 #if VORL_TEST_HAS_UI
     scene::ui::Dialog::ResetForTests();

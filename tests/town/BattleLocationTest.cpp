@@ -78,7 +78,7 @@ private:
 TEST_F(BattleLocationTest, AnAttackSetupKeepsItsBattleViewsForItsReplayOnly)
 {
     TownController::DefaultState home(*town);
-    ABattleLocationTown::BattleStartState setup(*npc, {});
+    ABattleLocationTown::BattleStartState setup(*npc, BattleTargetModel(3, nullptr, {}, {}, "default"));
     ABattleLocationTown::BattlePlayState replay(*npc, Result());
 
     // Back from the setup without attacking: hidden, cleared, the feedback queue goes on.
@@ -99,7 +99,7 @@ TEST_F(BattleLocationTest, AnAttackSetupKeepsItsBattleViewsForItsReplayOnly)
     EXPECT_EQ(views.calls, (std::vector<std::string>{"hide", "clear", "continue feedback"}));
 
     // A replay from a report, or after another location's setup, is prepared on its own.
-    ABattleLocationTown::BattleStartState otherSetup(*challenge, {});
+    ABattleLocationTown::BattleStartState otherSetup(*challenge, BattleTargetModel(1001, nullptr, {}, {}, "default"));
     for (scene::IViewState* origin : std::initializer_list<scene::IViewState*>{&home, &otherSetup}) {
         views.calls.clear();
         replay.OnEnter(*origin);
@@ -113,7 +113,7 @@ TEST_F(BattleLocationTest, TheOwnTownStagesDuelsInTheOpponentsTownAndDefenseInIt
     ApplyWorld();
     TownController::DefaultState home(*town);
     auto opponent = std::make_shared<vorlApp::models::profiles::NpcProfile>();
-    TownController::BattleStartState setup(*town, BattleTargetModel{.profile = opponent});
+    TownController::BattleStartState setup(*town, BattleTargetModel(500, opponent, {}, {}, "default"));
     auto result = std::make_shared<vorlApp::core::actions::GetBattleInfoResult>();
     result->defender = opponent;
     TownController::BattlePlayState replay(*town, result);
@@ -155,7 +155,7 @@ TEST_F(BattleLocationTest, EachStateOfTheOwnTownShowsItsHudAndTheDefaultOneClose
     result->defender = opponent;
     TownController::DefaultState home(*town);
     TownController::VisitState visit(*town, opponent);
-    TownController::BattleStartState setup(*town, BattleTargetModel{.profile = opponent});
+    TownController::BattleStartState setup(*town, BattleTargetModel(500, opponent, {}, {}, "default"));
     TownController::BattlePlayState replay(*town, result);
     scene::ViewStatePtr defense = town->CreateDefenseState();
     ASSERT_TRUE(dynamic_cast<TownController::BattleDefenseState*>(defense.get()));

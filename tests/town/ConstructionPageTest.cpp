@@ -154,7 +154,7 @@ TEST_F(ConstructionPageTest, ALockedShopShowsOnlyItsLockPaneUntilItsOutpostIsUnl
     EXPECT_FALSE(Shown(Row("build_storage", "schnaps").lockPane.Get()));
 
     Replace<vorlApp::models::Map>("map", {});
-    Replace<vorlApp::models::Town>("town", {});
+    Replace<vorlApp::models::Town>("town", [](engine::Json& town) { town["buildings"].erase("whisky"); });
     EXPECT_FALSE(Shown(beer.lockPane.Get()));
     EXPECT_TRUE(Shown(beer.additional.Get()));
 

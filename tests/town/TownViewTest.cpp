@@ -261,10 +261,10 @@ OwnIcons IconsOf(TownController& town)
 TEST_F(TownViewTest, TheOwnTownsIconsNeverShowOverAVisitedTownAndComeBackWithIt)
 {
     TownController& town = Build();
-    // Money waits at the pizzeria, the butcher and the fountain (decoration 1); the schnaps
-    // transport unloads.
+    // Money waits at the pizzeria, the butcher and the fountain (decoration 1), beer in its depot;
+    // the schnaps transport unloads.
     ApplyWorld({}, {}, {}, [](engine::Json& map) { map["transports"]["schnaps"]["status"] = "unloading"; });
-    const std::vector<std::string> own{"butcher", "decoration 1", "pizza", "schnaps"};
+    const std::vector<std::string> own{"beerDepot", "butcher", "decoration 1", "pizza", "schnaps"};
     ASSERT_EQ(IconsOf(town).drawn, own);
 
     // The visited player owns the fountain too: it stands in the visited town, without the own
@@ -286,7 +286,7 @@ TEST_F(TownViewTest, TheOwnTownsIconsNeverShowOverAVisitedTownAndComeBackWithIt)
     EXPECT_TRUE(IconsOf(town).active.empty());
 
     town.ResetTownVisit();
-    EXPECT_EQ(IconsOf(town).drawn, (std::vector<std::string>{"beer", "butcher", "decoration 1", "pizza", "schnaps"}));
+    EXPECT_EQ(IconsOf(town).drawn, (std::vector<std::string>{"beer", "beerDepot", "butcher", "decoration 1", "pizza", "schnaps"}));
 }
 
 TEST_F(TownViewTest, TheGroupPatchTakesItsPicturesOnceTheSpriteRegistryHasLoaded)

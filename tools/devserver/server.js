@@ -5,7 +5,7 @@ const { createDevServer } = require('./lib/devserver');
 const { createLog } = require('./lib/log');
 
 const USAGE = `usage: node server.js --port N [--host 127.0.0.1] [--ping-interval MS] [--ping-timeout MS]
-                      [--fixtures DIR] [--exit-with-stdin]
+                      [--fixtures DIR] [--exit-with-stdin] [--fresh-accounts]
   --port 0 picks a free port; the ready line names it.
   DEVSERVER_RECORD=FILE appends every envelope received to FILE, one JSON line each.`;
 
@@ -16,6 +16,7 @@ const FLAGS = {
   '--ping-timeout': { key: 'pingTimeout', value: (text) => integerIn(text, 1, 3600000) },
   '--fixtures': { key: 'fixturesDir', value: (text) => text },
   '--exit-with-stdin': { key: 'exitWithStdin', flag: true },
+  '--fresh-accounts': { key: 'freshAccounts', flag: true },
 };
 
 function integerIn(text, low, high) {

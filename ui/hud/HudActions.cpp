@@ -22,11 +22,20 @@ void HudActions::ShowWindow(const std::string& tag)
     Logged("show window", [&tag] { Window::Show(tag); });
 }
 
+engine::Registry<HudActions::OutpostOpener>& HudActions::OutpostSellOpener()
+{
+    static engine::Registry<OutpostOpener> registry{"outpost sale opener"};
+    return registry;
+}
+
 void HudActions::ShowOutpostSell(const std::string& wareType)
 {
-    // FIXME: the outpost page opens on its sell section once it exists; until then the tag is not
-    // found.
-    ShowWindow("outpost." + wareType);
+    const OutpostOpener* opener = OutpostSellOpener().Installed();
+    if (!opener || !*opener) {
+        ShowWindow("outpost." + wareType);
+        return;
+    }
+    Logged("show outpost sale", [opener, &wareType] { (*opener)(wareType); });
 }
 
 void HudActions::ShowFullscreen(const std::string& tag)

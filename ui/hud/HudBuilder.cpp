@@ -12,6 +12,7 @@
 #include "ui/hud/HudParts.h"
 #include "ui/hud/DisableDuringIntro.h"
 #include "ui/hud/InfoOverlay.h"
+#include "ui/hud/InfoOverlayBuilder.h"
 #include "ui/hud/IntroOverlay.h"
 #include "ui/hud/badges/BadgeBuilder.h"
 #include "ui/hud/badges/DefenseBubble.h"
@@ -19,6 +20,7 @@
 #include "ui/hud/badges/MenuBubble.h"
 #include "ui/hud/badges/QuestBubble.h"
 #include "ui/hud/badges/TrainingBubble.h"
+#include "ui/hud/MapToggle.h"
 #include "ui/hud/NextlistToggler.h"
 #include "ui/hud/badges/UnitBubble.h"
 #include "ui/hud/MainHUD.h"
@@ -36,7 +38,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/Widgets.h"
-#include "ui/windows/ToggleMapButton.h"
 
 namespace scene::ui {
 namespace {
@@ -109,7 +110,7 @@ void BuildTopRight(MainHUD& hud, engine::GameObject& parent)
     hud.topRight = &controller;
 }
 
-void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent)
+void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent, HeadUpDisplayController& root)
 {
     auto& corner = widgets::Rect("MiddleLeft", parent, Place::Stretch());
     auto& controller = corner.AddComponent<MainHudMiddleLeftController>();
@@ -132,6 +133,7 @@ void BuildMiddleLeft(MainHUD& hud, engine::GameObject& parent)
     if (engine::Text* mark = BadgeBuilder::Build<GroupBubble>(*objects[2]).caption.Get())
         mark->SetText("!");
     BadgeBuilder::Build<QuestBubble>(*objects[3]);
+    root.questButton = objects[3];
     BadgeBuilder::Build<TrainingBubble>(*objects[4]);
     hud.middleLeft = &controller;
 }
@@ -176,22 +178,6 @@ engine::GameObject& Part(const char* name, engine::GameObject& parent, HeadUpDis
     return part;
 }
 
-void BuildMapToggle(engine::GameObject& hud)
-{
-    // The town shows the way to the map, the map the way back.
-    auto& toMap = widgets::Rect("ToggleMapButton", hud, {{0, 0}, {0, 0}, BUTTON_SIZE, {64, 64}});
-    widgets::AddImage(toMap, "icon_map").SetType(engine::Image::Type::Simple);
-    auto& toTown = widgets::Rect("ToggleTownButton", hud, {{0, 0}, {0, 0}, BUTTON_SIZE, {64, 64}});
-    widgets::AddImage(toTown, "icon_town").SetType(engine::Image::Type::Simple);
-    toTown.SetActive(false);
-    auto& mapButton = toMap.AddComponent<ToggleMapButton>();
-    auto& townButton = toTown.AddComponent<ToggleMapButton>();
-    mapButton.buttonAfterToggle = &townButton;
-    townButton.buttonAfterToggle = &mapButton;
-    OnTap(toMap, [&mapButton] { mapButton.OnClick(); });
-    OnTap(toTown, [&townButton] { townButton.OnClick(); });
-}
-
 // Collected wares fly to the counters of the main HUD.
 void BuildTransferWares(engine::GameObject& hud)
 {
@@ -214,7 +200,7 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     // The payment offer's button, under the coins of its corner.
     Part("PaymentOffer", hud.topLeft->GetGameObject(), root);
     BuildTopRight(hud, object);
-    BuildMiddleLeft(hud, object);
+    BuildMiddleLeft(hud, object, root);
     BuildBottomLeft(hud, object);
     BuildBottomRight(hud, object, root);
     hud.buildingMenu = &Part("BuildingMenu", object, root);
@@ -224,6 +210,10 @@ MainHUD& BuildMain(engine::GameObject& parent, HeadUpDisplayController& root)
     auto& standings = widgets::Rect("GwStandings", object, Place::Stretch());
     hud.gwCountdown = &countdown;
     hud.gwStandings = &standings;
+    // The town/map toggle shows with the main HUD.
+    MapToggle& toggle = MapToggle::Build(object);
+    root.mapButton = toggle.toMap;
+    root.districtButton = toggle.toTown;
     root.groupWarCountdown = &Part("GroupWarCountdown", countdown, root);
     root.groupWarStandings = &Part("GroupWarStandings", standings, root);
     // The highlights ring the build button, the map toggle, the buttons at the left and the units'.
@@ -251,8 +241,7 @@ HeadUpDisplayController& HudBuilder::Build(engine::GameObject& canvas)
     root.exitTown = &Part("ExitTownHUD", object, root);
     TownOwner::Build(*root.exitTown.Get());
     root.introUi = &Part("IntroHUD", object, root);
-    BuildMapToggle(object);
-    root.infoOverlay = &InfoOverlay::Build(object).GetGameObject();
+    root.infoOverlay = &BuildInfoOverlay(object).GetGameObject();
     root.reviewPopupTemplate = &ReviewPopup::Create;
     BuildTransferWares(object);
     return root;

@@ -56,7 +56,7 @@ void MainHUD::ResetIntroOverlays()
 {
     for (const auto* overlay : {&introOverlayBuild, &introOverlayMap, &introOverlayLeft, &introOverlayRecruit}) {
         if (IntroOverlay* highlight = overlay->Get())
-            highlight->Disable();
+            highlight->Animate(false).Transparent(false).Disable();
     }
 }
 

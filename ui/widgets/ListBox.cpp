@@ -1,5 +1,7 @@
 #include "ui/widgets/ListBox.h"
 
+#include "engine/platform/Log.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -194,6 +196,7 @@ void ListBox::SetOpen(bool open)
     if (!open) {
         _isOpen = false;
         ClearAllOptions();
+        engine::Log::Info("list box: closes");
         return;
     }
     _scrollAreaHeight = static_cast<float>(_nrOfOptions) * _optionDistance;
@@ -226,6 +229,7 @@ void ListBox::SetOpen(bool open)
     place(hoverOption.Get());
     _isOpen = true;
     ShowOptions();
+    engine::Log::Info("list box: opens with " + std::to_string(_nrOfOptions) + " options");
 }
 
 void ListBox::Reset()

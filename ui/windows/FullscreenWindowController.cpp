@@ -33,6 +33,14 @@ FullscreenWindow* FullscreenWindowController::Open(const std::string& tag)
     return window;
 }
 
+FullscreenWindow* FullscreenWindowController::Active() const
+{
+    if (!IsVisible() || _activeTag.empty() || !_pages)
+        return nullptr;
+    auto found = _pages->find(_activeTag);
+    return found == _pages->end() ? nullptr : found->second.Get();
+}
+
 void FullscreenWindowController::Shown(const std::string& tag)
 {
     engine::Log::Info("fullscreen: shows \"" + tag + "\"");

@@ -43,6 +43,8 @@ public:
     void Hide();
     bool IsVisible() const { return GetGameObject().ActiveSelf(); }
     const std::string& activeTag() const { return _activeTag; }
+    // The window shown, or null.
+    FullscreenWindow* Active() const;
 
 protected:
     void OnEnable() override;

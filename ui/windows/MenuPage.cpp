@@ -10,6 +10,7 @@
 #include "ui/UiController.h"
 #include "ui/Window.h"
 #include "ui/sound/Sound.h"
+#include "ui/windows/AProfileWindow.h"
 
 namespace scene::ui {
 namespace {
@@ -60,8 +61,8 @@ void MenuPage::OnShowProfileClick()
 void MenuPage::OnShowAchievementsClick()
 {
     sound::Sound::BUTTON.Play();
-    // FIXME: the profile window shows its achievements once it exists.
-    OpenFullscreen("profile");
+    if (OverlayController* overlay = UiController::overlay())
+        overlay->ShowFullscreen<AProfileWindow>(AProfileWindow::TAG, [](AProfileWindow& window) { window.ShowAchievements(); });
 }
 
 void MenuPage::OnShowQuestsClick()

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/windows/PageCollection.h"
 
 namespace scene::ui {
@@ -20,6 +21,10 @@ void TabButton::SetActive(bool active)
         image->SetSprite(_enabled);
     if (engine::Image* back = background.Get())
         back->SetColor(active ? activeColor : inactiveColor);
+    if (engine::Text* text = caption.Get()) {
+        text->SetColor(active ? activeCaptionColor : inactiveCaptionColor);
+        return;
+    }
     auto* group = GetGameObject().GetComponent<engine::CanvasGroup>();
     if (!group)
         group = &GetGameObject().AddComponent<engine::CanvasGroup>();

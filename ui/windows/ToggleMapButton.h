@@ -6,8 +6,8 @@
 namespace scene::ui {
 
 // One of the two town/map buttons of the HUD: the town shows the one that leads to the map and the
-// map the other. A click asks the scene root to toggle; the buttons swap only when it accepted
-// (it refuses while a change of view runs), so the face always names the other view.
+// map the other. A click asks the scene root to toggle, which plays the click; which of the two
+// shows follows the view that is shown (MapToggle), however the player got there.
 class ToggleMapButton final : public engine::Component {
 public:
     engine::WeakRef<ToggleMapButton> buttonAfterToggle;

@@ -8,7 +8,11 @@
 #include "models/UserRequests.h"
 #include "ui/Dialog.h"
 #include "ui/ErrorController.h"
+#include "engine/ui/Text.h"
 #include "ui/HeadUpDisplayController.h"
+#include "ui/LinkNotice.h"
+#include "ui/LoadingIndicator.h"
+#include "ui/LoadingScreenController.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
 #include "ui/Window.h"
@@ -96,9 +100,9 @@ TEST_F(AppTest, UnreadNewsOpenTheNewsAndUnreadBattlesQueueAMessageThatMarksThemR
     StartApp();
     ConnectAndInit(InitBody(Model(1, {{"numUnreadNews", 3}, {"numUnreadBattles", 2}})));
     EXPECT_TRUE(scene::ui::UiController::IsInitialized());
-    // The news page comes with the news; until then asking for it is logged.
-    EXPECT_TRUE(log.Contains("window \"news\" is not built yet"));
-    EXPECT_EQ(ActionsAfterTwoPushes(*this), std::vector<std::string>{"markBattlesRead"});
+    // The news page opens and loads the entry.
+    EXPECT_TRUE(log.Contains("window: shows \"news\""));
+    EXPECT_EQ(ActionsAfterTwoPushes(*this), (std::vector<std::string>{"getNews", "markBattlesRead"}));
 }
 
 TEST_F(AppTest, TheModelsOwnRequestsGoOutAsRequestClassesWhileTheApplicationLives)
@@ -206,6 +210,78 @@ TEST_F(AppTest, NetworkLossShowsThePanelOnTheLoadingScreenAndTheDialogDuringPlay
     EXPECT_EQ(TakeRequests().size(), 1u);
 }
 
+TEST_F(AppTest, ALinkThatIsDownIsSaidOnTheLoadingScreenAndInTheGameUntilInitAppSucceeds)
+{
+    using vorlApp::core::SocketConnection;
+    StartApp();
+    auto* errors = dynamic_cast<scene::ui::ErrorController*>(App::instance()->errorController.Get());
+    auto* screen = dynamic_cast<scene::ui::LoadingScreenController*>(App::instance()->loadingScreenController.Get());
+    ASSERT_NE(errors, nullptr);
+    ASSERT_NE(screen, nullptr);
+    Frames(2);
+    EXPECT_FALSE(errors->IsShowingError()) << "the first opening is still under way";
+
+    socket->inner.SimulateFailedAttempt();
+    EXPECT_TRUE(SocketConnection::IsDown());
+    Frames(2);
+    ASSERT_TRUE(errors->serverNotReachable->ActiveSelf());
+    EXPECT_EQ(errors->serverNotReachableText->GetText(), scene::ui::ErrorController::SERVER_NOT_REACHABLE_TEXT)
+        << "in English without the server's texts";
+    EXPECT_EQ(screen->txtProgress->GetText(), "--");
+
+    socket->inner.SimulateConnect("s");
+    Frames(1);
+    EXPECT_TRUE(errors->IsShowingError()) << "until initApp succeeded";
+    ConnectAndInit(InitBody(Model(1, {{"name", "Testplayer"}}), {{"status", "ok"}, {"token", "t"}}));
+    ASSERT_EQ(App::ActiveSceneName(), App::GAME_SCENE);
+    auto* notice = scene::ui::OverlayController::Current()->GetGameObject().GetComponentInChildren<scene::ui::LinkNotice>();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->IsShowing());
+
+    // The text table has the notice's words: they are used.
+    socket->inner.DeliverEvent("serverEvents",
+        R"([{"$type":"modelsEvent","i18n":{"version":5,"texts":{"connection.lost":"Verbindung weg"}}}])");
+    socket->inner.SimulateDisconnect();
+    Frames(1);
+    ASSERT_TRUE(notice->IsShowing());
+    EXPECT_EQ(notice->text->GetText(), "Verbindung weg");
+    socket->inner.SimulateFailedAttempt("connect: Connection refused");
+    socket->inner.SimulateConnect("again");
+    Frames(2);
+    EXPECT_TRUE(notice->IsShowing()) << "the socket is open, but initApp has not succeeded yet";
+    AnswerInitApp();
+    Frames(1);
+    EXPECT_FALSE(notice->IsShowing());
+    EXPECT_FALSE(SocketConnection::IsDown()) << "the client's last error stays, and is the one it had when ready";
+    EXPECT_TRUE(log.Contains("link notice: shows"));
+    EXPECT_TRUE(log.Contains("link notice: gone"));
+}
+
+TEST_F(AppTest, ARequestThatWaitsForTheLinkRunsFromItsStartAndSpinsTheLoadingIndicator)
+{
+    StartApp();
+    ConnectAndInit();
+    auto* indicator = scene::ui::OverlayController::Current()->GetGameObject().GetComponentInChildren<scene::ui::LoadingIndicator>();
+    ASSERT_NE(indicator, nullptr);
+    const int startsBefore = starts;
+    socket->inner.SimulateDisconnect();
+    std::make_shared<TestPost>()->Run();
+    EXPECT_EQ(starts, startsBefore + 1) << "parked, and running for the player";
+    Frames(4, 0.1);
+    EXPECT_TRUE(indicator->animation->ActiveSelf()) << "it waits longer than 0.3 s";
+
+    socket->inner.SimulateConnect("back");
+    AnswerInitApp();
+    Frames(1);
+    auto sent = TakeRequests();
+    ASSERT_EQ(Actions(sent), std::vector<std::string>{"doThing"});
+    EXPECT_EQ(starts, startsBefore + 2) << "its send raised no second start; initApp's is the other";
+    EXPECT_TRUE(indicator->animation->ActiveSelf());
+    Answer(sent[0].requestID, 200, Body());
+    EXPECT_EQ(starts, ends);
+    EXPECT_FALSE(indicator->animation->ActiveSelf());
+}
+
 TEST_F(AppTest, UnreadableAnswerOnTheLoadingScreenShowsTheInternalErrorPanel)
 {
     StartApp();
@@ -224,7 +300,7 @@ TEST_F(AppTest, ScreensAndLinksOpenWhatTheyName)
     ConnectAndInit(InitBody(Model(1), {{"status", "ok"}, {"token", "t"}, {"hasActivePin", true}}));
     auto* overlay = scene::ui::OverlayController::Current();
     ASSERT_NE(overlay, nullptr);
-    EXPECT_TRUE(log.Contains("fullscreen window \"enterPin\" is not built yet"));
+    EXPECT_TRUE(log.Contains("fullscreen: shows \"enterPin\""));
 
     socket->inner.DeliverEvent("serverEvents", R"([{"$type":"askForReviewEvent"}])");
     EXPECT_EQ(scene::ui::HeadUpDisplayController::Current()->ReviewPopupsShown(), 1);
@@ -234,6 +310,15 @@ TEST_F(AppTest, ScreensAndLinksOpenWhatTheyName)
     App::instance()->OpenStore();
     EXPECT_EQ(device->OpenedUrls(), (std::vector<std::string>{App::DefaultExternalLinks().at("help"),
                                         "https://play.google.com/store/apps/details?id=app.vorl.client"}));
+    EXPECT_EQ(scene::ui::Dialog::Visible(), std::nullopt);
+
+    // Without a program that opens links, the address is shown instead, as it is.
+    device->SetOpenUrlResult(false);
+    App::instance()->OpenExternalSite("imprint_en");
+    const auto shown = scene::ui::Dialog::Visible();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title, App::LINK_TITLE);
+    EXPECT_NE(shown->message.find(App::DefaultExternalLinks().at("imprint_en")), std::string::npos) << shown->message;
 }
 
 } // namespace

@@ -55,8 +55,10 @@ TEST_F(GameUiTest, TheUiRootHoldsItsLayersAndEveryPageOfTheWindowAndTheOverlay)
     }
 
     // And every registered fullscreen window opens by its tag, but for a window that shows one
-    // thing it is given (a war's result): opened bare it closes the layer again and says why.
-    const std::map<std::string, std::string> needsData{{"groupWarResult", "groupWar not set"}};
+    // thing it is given (a war's result): opened bare it closes the layer again and says why; and
+    // the first run's name window, which closes itself for a player who has a name.
+    const std::map<std::string, std::string> needsData{{"groupWarResult", "groupWar not set"},
+        {"nameOrLogin", "fullscreen: hides \"nameOrLogin\""}};
     ASSERT_FALSE(scene::ui::FullscreenRegistry().Empty());
     for (const std::string& tag : scene::ui::FullscreenRegistry().Tags()) {
         SCOPED_TRACE(tag);
@@ -87,7 +89,7 @@ TEST_F(GameUiTest, ABlockedAnswerOnTheLoadingScreenShowsItsScreenOnceTheGameIsAc
     EXPECT_TRUE(log.Contains("a second start is ignored"));
     Frames(6);
     ASSERT_EQ(vorlApp::App::ActiveSceneName(), vorlApp::App::GAME_SCENE);
-    EXPECT_TRUE(log.Contains("fullscreen window \"userBlocked\" is not built yet"));
+    EXPECT_TRUE(log.Contains("fullscreen: shows \"userBlocked\""));
     EXPECT_FALSE(log.Contains("no overlay to say so"));
 }
 

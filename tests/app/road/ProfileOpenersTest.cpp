@@ -20,11 +20,20 @@ protected:
     {
         StartApp();
         ConnectAndInit(Body({{"status", "ok"}, {"hasActivePin", false}, {"token", "t"}},
-            {{"user", Model(1, {{"userID", 1001}, {"groupID", 77}, {"numUnreadNews", 0}, {"numUnreadBattles", 0}})},
+            {{"user", Model(1, {{"userID", 1001}, {"name", "Testplayer"}, {"groupID", 77}, {"numUnreadNews", 0}, {"numUnreadBattles", 0}})},
                 {"town", Model(1)}, {"group", Model(1, {{"groupID", 77}})}}));
         TakeRequests();
     }
 
+    // How often the fullscreen layer showed the window of the tag.
+    std::size_t Shown(const char* tag) const
+    {
+        std::size_t count = 0;
+        for (const auto& [level, line] : log.lines)
+            if (line.find(std::string("fullscreen: shows \"") + tag + "\"") != std::string::npos)
+                ++count;
+        return count;
+    }
     static scene::ui::OverlayController& Overlay() { return *scene::ui::UiController::overlay(); }
 
     std::size_t NotFound(const char* tag) const
@@ -42,11 +51,12 @@ TEST_F(ProfileOpenersTest, PlayersOpenByIdWithARequestOnlyForOthers)
     UserHelpers::DisplayProfile(0);
     UserHelpers::DisplayProfile(-5);
     EXPECT_TRUE(TakeRequests().empty());
-    EXPECT_EQ(NotFound("profile"), 0u);
+    EXPECT_EQ(Shown("profile"), 0u);
 
     UserHelpers::DisplayProfile(1001);
-    EXPECT_TRUE(TakeRequests().empty()) << "the own profile is the user model";
-    EXPECT_EQ(NotFound("profile"), 1u) << "the profile window comes later; asking for it is logged";
+    for (const auto& sent : TakeRequests())
+        EXPECT_NE(sent.Field("action"), "getUser") << "the own profile is the user model";
+    EXPECT_EQ(Shown("profile"), 1u);
 
     UserHelpers::DisplayProfile(4242);
     auto sent = TakeRequests();
@@ -54,7 +64,7 @@ TEST_F(ProfileOpenersTest, PlayersOpenByIdWithARequestOnlyForOthers)
     EXPECT_EQ(sent[0].Field("action"), "getUser");
     EXPECT_EQ(sent[0].Field("userID"), "4242");
     Answer(sent[0].requestID, 200, Body({{"status", "ok"}, {"user", {{"$type", "userProfile"}, {"userID", 4242}}}}));
-    EXPECT_EQ(NotFound("profile"), 2u) << "the answer's player opens the profile window";
+    EXPECT_EQ(Shown("profile"), 2u) << "the answer's player opens the profile window";
 }
 
 TEST_F(ProfileOpenersTest, GroupsOpenTheOwnGroupWithoutARequestAndAnotherOnItsAnswer)

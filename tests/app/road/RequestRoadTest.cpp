@@ -221,8 +221,7 @@ TEST_F(RequestRoadTest, BlockedAccountShowsTheBlockedScreenAndLeavesTheRequestLo
     Answer(sent.requestID, 200, Body({{"status", "ok"}, {"isBlocked", true}}, {{"user", Model(7)}}));
     auto* overlay = scene::ui::OverlayController::Current();
     ASSERT_NE(overlay, nullptr);
-    // The blocked screen comes with the account windows; until then asking for it is logged.
-    EXPECT_TRUE(log.Contains("fullscreen window \"userBlocked\" is not built yet"));
+    EXPECT_TRUE(log.Contains("fullscreen: shows \"userBlocked\""));
     EXPECT_EQ(outcome.successes + outcome.errors, 0);
     EXPECT_FALSE(button->Interactable());
     EXPECT_EQ(Models::user()->version, 1) << "no model is applied";
@@ -230,7 +229,7 @@ TEST_F(RequestRoadTest, BlockedAccountShowsTheBlockedScreenAndLeavesTheRequestLo
 
     sent = Send(std::make_shared<TestPost>(), outcome);
     Answer(sent.requestID, 200, Body({{"status", "ok"}, {"needsUpdate", true}}));
-    EXPECT_TRUE(log.Contains("fullscreen window \"updateWarning\" is not built yet"));
+    EXPECT_TRUE(log.Contains("fullscreen: shows \"updateWarning\""));
 }
 
 // Every way a request can end ends it exactly once: one end event, its button free again (unless

@@ -41,6 +41,7 @@ public:
     void Reconnect() override { inner.Reconnect(); }
     std::string ConnectionId() const override { return inner.ConnectionId(); }
     void Close() override { inner.Close(); }
+    std::string LastError() const override { return inner.LastError(); }
 };
 
 // One "httpRequest" envelope as the client sent it.

@@ -13,6 +13,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "models/Localization.h"
+#include "models/Models.h"
+#include "models/User.h"
 #include "support/WorldFixture.h"
 #include "ui/Build.h"
 #include "ui/Dialog.h"
@@ -235,10 +237,30 @@ void UiTourTest::TourWindows(const Check& check)
     }
     scene::ui::OverlayController* overlay = UiController::overlay();
     ASSERT_NE(overlay, nullptr);
+    // The first run's window closes itself for a player with a name: it is looked at as a
+    // newcomer sees it, the player nameless while it shows.
+    const auto asNewcomer = [](const std::string& tag, bool newcomer) {
+        if (tag != "nameOrLogin" || !vorlApp::models::Models::user())
+            return;
+        static std::string name;
+        auto player = std::make_shared<vorlApp::models::User>(*vorlApp::models::Models::user());
+        if (newcomer)
+            name = player->name();
+        player->SetName(newcomer ? std::string() : name);
+        ++player->version;
+        vorlApp::models::Models::Apply({.user = std::move(player)}, vorlApp::models::Models::ApplyOrder::Push);
+    };
     for (const std::string& tag : scene::ui::FullscreenRegistry().Tags()) {
+        asNewcomer(tag, true);
         overlay->ShowFullscreen(tag);
         Look("fullscreen window \"" + tag + "\"", overlay->fullscreenWindow->GetGameObject(), check);
         overlay->HideFullscreen();
+        if (tag == "nameOrLogin") {
+            // Gone first: a name given back while it shows would send the town's camera on the
+            // opening flight.
+            Settle();
+            asNewcomer(tag, false);
+        }
     }
     Settle();
 }

@@ -20,12 +20,12 @@ vorlApp::models::Map::Transport Transport()
 Samples MapSamples()
 {
     return {
-        {"AssignOutpost", {Make<AssignOutpost>(std::string("whisky"), 2), CheckStatus(), {}}},
-        {"SellTradeWare", {Make<SellTradeWare>(std::string("bubbly")), CheckStatus(), {}}},
+        {"AssignOutpost", {Make<AssignOutpost>(std::string("whisky"), 3), CheckStatus(), {}}},
+        {"SellTradeWare", {Make<SellTradeWare>(std::string("schnaps")), CheckStatus(), {}}},
         {"StartTransport", {Make<StartTransport>(std::string("beer")), CheckStatus(), {}}},
         {"FinishTransport", {Make<FinishTransport>(Transport()), CheckStatus(), {}}},
-        {"UnloadTransport", {Make<UnloadTransport>(std::string("whisky")), CheckStatus(), {}}},
-        {"MarkTransportsRead", {Make<MarkTransportsRead>(std::string("whisky")), CheckStatus(), {}}},
+        {"UnloadTransport", {Make<UnloadTransport>(std::string("schnaps")), CheckStatus(), {}}},
+        {"MarkTransportsRead", {Make<MarkTransportsRead>(std::string("schnaps")), CheckStatus(), {}}},
         {"GetTransports", {Make<GetTransports>(std::string("whisky")), Check<GetTransports::Result>([](const auto& r) {
                                ASSERT_EQ(r.transports.size(), 2u);
                                EXPECT_EQ(r.transports[0].result, "arrival");
@@ -33,7 +33,7 @@ Samples MapSamples()
                                EXPECT_EQ(r.transports[1].dt, engine::DateTime{std::chrono::seconds(1798272000)});
                            }),
                               {}}},
-        {"ChangeOpponent", {Make<ChangeOpponent>(4), CheckStatus(), {}}},
+        {"ChangeOpponent", {Make<ChangeOpponent>(1), CheckStatus(), {}}},
     };
 }
 

@@ -231,7 +231,7 @@ TEST_F(SocketHttpCacheTest, DamagedIndexKeepsTheRecordsBeforeTheDamageAndIsRewri
     EXPECT_TRUE(cache->TryGetCacheEntity(Request("first")));
     EXPECT_TRUE(cache->TryGetCacheEntity(Request("second")));
     EXPECT_FALSE(cache->TryGetCacheEntity(Request("third")));
-    EXPECT_TRUE(log.Contains("the index is damaged at byte"));
+    EXPECT_TRUE(log.Contains("is damaged at byte"));
     EXPECT_EQ(IndexRecords(), (std::vector<SocketHttpCacheRecord>{first, second}));
 
     // The file of the lost record still holds its name until it is deleted, so new entries start
@@ -407,7 +407,7 @@ TEST_F(SocketHttpCacheTest, UnreadableEntryYieldsNothingAndRemoveKeepsItFromComi
 
     CapturedLog log;
     EXPECT_FALSE(entity->GetResponse());
-    EXPECT_TRUE(log.Contains("entry 1 is damaged"));
+    EXPECT_TRUE(log.Contains("SocketHttpCache/1 is damaged"));
     EXPECT_FALSE(log.Contains("not base64!")) << "the file's content is never quoted";
 
     cache->Remove(request);

@@ -306,7 +306,7 @@ TEST(SoundLibrary, EverySoundIsMadeOnceAndTheLoopsHaveNoSeam)
             EXPECT_LT(clip->Length(), 2.0f);
         }
     }
-    EXPECT_EQ(engine::SoundLibrary::Names().size(), 11u);
+    EXPECT_EQ(engine::SoundLibrary::Names().size(), 14u);
     EXPECT_FALSE(engine::SoundLibrary::Get("trumpet"));
     EXPECT_FALSE(engine::SoundLibrary::Get("trumpet"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);

@@ -1,4 +1,5 @@
 #include "engine/render/PngFile.h"
+#include "engine/platform/Files.h"
 #include "support/TempDir.h"
 
 #include <SDL.h>
@@ -80,6 +81,33 @@ TEST(PngFile, SaysWhyItWroteNothing)
     const auto error = engine::WritePng(*surface, (dir.Path() / "missing" / "picture.png").string());
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("No such file"), std::string::npos) << *error;
+}
+
+// Pictures from outside (the news) come back as the RGBA bitmap of what was written; what is no
+// picture, is cut short or is too large gives a reason instead.
+TEST(PngFile, ReadsAPictureBackAndRefusesWhatIsNoneOrTooLarge)
+{
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    for (int y = 0; y < HEIGHT; ++y)
+        for (int x = 0; x < WIDTH; ++x)
+            for (int channel = 0; channel < 4; ++channel)
+                static_cast<std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + channel] = Channel(x, y, channel);
+    testing_support::TempDir folder;
+    const auto path = (folder.Path() / "p.png").string();
+    ASSERT_FALSE(engine::WritePng(*surface, path));
+    const auto bytes = engine::ReadFile(path).Value();
+
+    const auto bitmap = engine::ReadPng(bytes, WIDTH * HEIGHT);
+    ASSERT_TRUE(bitmap) << bitmap.Error();
+    ASSERT_EQ((*bitmap)->Width(), WIDTH);
+    ASSERT_EQ((*bitmap)->Height(), HEIGHT);
+    const auto* pixels = reinterpret_cast<const std::uint8_t*>((*bitmap)->Data());
+    EXPECT_EQ(std::vector<std::uint8_t>(pixels, pixels + WIDTH * HEIGHT * 4), Expected());
+
+    EXPECT_NE(engine::ReadPng(bytes, WIDTH * HEIGHT - 1).Error().find("larger than"), std::string::npos);
+    EXPECT_NE(engine::ReadPng("GIF89a", 100).Error().find("not a readable PNG"), std::string::npos);
+    EXPECT_FALSE(engine::ReadPng(bytes.substr(0, bytes.size() / 2), 100));
+    EXPECT_FALSE(engine::ReadPng("", 100));
 }
 
 } // namespace

@@ -369,6 +369,7 @@ TEST_F(PopupCatalogueTest, TheStarsTextNamesOneStarAndAReadyReward)
         std::string text;
     };
     const Case cases[] = {
+        {0, 5, "<b>Christmas</b>: you found 0 stars. 5 stars to go."},
         {1, 9, "<b>Christmas</b>: you found a star. 9 stars to go."},
         {3, 1, "<b>Christmas</b>: you found 3 stars. 1 star to go."},
         {10, 0, "<b>Christmas</b>: you found 10 stars. Claim your reward!"},

@@ -10,6 +10,9 @@
 #include "ui/OverlayController.h"
 #include "ui/feedback/FeedbackFixture.h"
 #include "ui/tutorial/ATutorialStep.h"
+#include "support/CapturedLog.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -103,6 +106,25 @@ TEST_F(TutorialStepQueueTest, TheHintShowsItsTextAndSpeakerAndSoundsUnlessSilent
         EXPECT_EQ(Heard(), c.sound) << n;
         Queue().Next();
     }
+}
+
+// A hint whose rule fails, as a rule over models that do not fit together would.
+class BrokenHint final : public ATutorialStep {
+public:
+    BrokenHint() : ATutorialStep("broken", "Broken") {}
+    bool Init() override { throw std::out_of_range("no such building"); }
+};
+
+TEST_F(TutorialStepQueueTest, AnOfferedStepThatFailsIsLoggedAndTheStepsAfterItStillCome)
+{
+    BrokenHint broken;
+    Hint after("after");
+    ATutorialStep::Registry().Add("test", "broken", [&broken]() -> ATutorialStep& { return broken; });
+    ATutorialStep::Registry().Add("test", "after", [&after]() -> ATutorialStep& { return after; });
+    testing_support::CapturedLog log;
+    EXPECT_NO_THROW(scene::ui::OverlayController::OfferHints({"broken", "after"}));
+    EXPECT_TRUE(log.Contains("no such building"));
+    EXPECT_EQ(OnScreen(), "TutorialFeedback") << "the next step was queued and shown";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "HudScene.h"
 
+#include "base/Errors.h"
 #include "engine/art/SpriteLibrary.h"
 #include "engine/ui/Image.h"
 #include "models/Constants.h"
@@ -12,6 +13,8 @@
 #include "ui/hud/badges/GroupBubble.h"
 #include "ui/hud/badges/MenuBubble.h"
 #include "ui/hud/badges/MenuQuestBubble.h"
+#include "ui/hud/badges/MessageBubble.h"
+#include "ui/hud/badges/NewsBubble.h"
 #include "ui/hud/badges/QuestBubble.h"
 #include "ui/hud/badges/TrainingBubble.h"
 #include "ui/hud/badges/UnitBubble.h"
@@ -26,10 +29,10 @@ using vorlApp::models::User;
 
 class BadgeTest : public hud_test::HudTest {
 protected:
-    template<class T>
-    T& Badge()
+    template<class T, class... Args>
+    T& Badge(Args&&... args)
     {
-        return scene::ui::BadgeBuilder::Build<T>(scene.Element("Button", 0, 0, 80, 80).GetGameObject());
+        return scene::ui::BadgeBuilder::Build<T>(scene.Element("Button", 0, 0, 80, 80).GetGameObject(), std::forward<Args>(args)...);
     }
 
     static bool Shown(const engine::Component& badge) { return badge.GetGameObject().ActiveSelf(); }
@@ -212,6 +215,46 @@ TEST_F(BadgeTest, TownBadgesCountUnitsAndFreeTrainingPoints)
     applyTown(12, 0, -1, 0);
     EXPECT_FALSE(Shown(training)) << "no gym";
     EXPECT_FALSE(log.Contains("TrainingBubble"));
+}
+
+TEST_F(BadgeTest, MailBadgesCountThePlayersTheGroupsOrBothAndNewsItsOwn)
+{
+    using scene::ui::MessageBubble;
+    auto applyGroupMail = [this](int groupID, int unread) {
+        auto group = std::make_shared<Group>();
+        group->version = ++_groupVersion;
+        group->SetGroupID(groupID);
+        group->numUnreadMessages = unread;
+        Apply({.group = std::move(group)});
+    };
+    auto& all = Badge<MessageBubble>("all");
+    auto& mine = Badge<MessageBubble>("user");
+    auto& gangs = Badge<MessageBubble>("group");
+    auto& news = Badge<scene::ui::NewsBubble>();
+    ApplyUserWith([](User& user) {
+        user.numUnreadMessages = 2;
+        user.numUnreadNews = 1;
+    });
+    applyGroupMail(77, 3);
+    EXPECT_EQ(all.caption->GetText(), "5");
+    EXPECT_EQ(mine.caption->GetText(), "2");
+    EXPECT_EQ(gangs.caption->GetText(), "3");
+    EXPECT_TRUE(Shown(news));
+    EXPECT_EQ(news.caption->GetText(), "1");
+
+    applyGroupMail(0, 3);
+    EXPECT_EQ(all.caption->GetText(), "2") << "a group model without a group is not the player's";
+    EXPECT_FALSE(Shown(gangs));
+    ApplyUserWith([](User&) {});
+    EXPECT_FALSE(Shown(all));
+    EXPECT_FALSE(Shown(news));
+
+    try {
+        Badge<MessageBubble>("mine");
+        ADD_FAILURE() << "a wrong type is refused";
+    } catch (const vorlApp::ArgumentException& e) {
+        EXPECT_STREQ(e.what(), "type = mine must be one of user, group or all");
+    }
 }
 
 } // namespace

@@ -173,7 +173,7 @@ TEST_F(HeadUpDisplayTest, TheIntroRevealsThePartsOneByOne)
     }
 
     const std::pair<const char*, scene::ui::IntroOverlay*> highlights[] = {
-        {"MainHUD/BottomLeft/BuildButton", main.introOverlayBuild.Get()}, {"ToggleMapButton", main.introOverlayMap.Get()},
+        {"MainHUD/BottomLeft/BuildButton", main.introOverlayBuild.Get()}, {"MainHUD/MapToggle/ToggleMapButton", main.introOverlayMap.Get()},
         {"MainHUD/MiddleLeft/Button_units", main.introOverlayRecruit.Get()}, {"MainHUD/MiddleLeft/Button_training", main.introOverlayLeft.Get()}};
     for (auto [control, highlight] : highlights) {
         SCOPED_TRACE(control);

@@ -1,5 +1,6 @@
 'use strict';
 const { clientSocketID } = require('./link');
+const { mailbox } = require('../handlers/account');
 const group = require('../handlers/group');
 
 // Commands of the control channel. Each takes the command object and yields the answer body;
@@ -166,6 +167,9 @@ function createControl(env) {
       await recorder.flush();
       return { flushed: true };
     },
+
+    // The PINs the stand-in mailed, oldest first.
+    mail: () => ({ mails: mailbox(world) }),
 
     getModel: (cmd) => ({ model: modelChange(() => world.model(modelName(cmd), cmd.lang)) ?? null }),
 

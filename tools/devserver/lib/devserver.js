@@ -12,6 +12,7 @@ const { isLoopbackAddress, isLoopbackHost } = require('./loopback');
 const { createLog } = require('./log');
 const { RequestTable, RequestChecks } = require('./requestTable');
 const { EventTable } = require('./eventTable');
+const { newsPicture } = require('./png');
 
 const CONTROL_PATH = '/__control';
 const MAX_CONTROL_BODY = 32 * 1024 * 1024;
@@ -42,6 +43,15 @@ function reply(res, status, body) {
   res.end(text);
 }
 
+// The news pictures the stand-in draws itself; any other name is not found.
+function servePicture(res, name) {
+  const png = newsPicture(name);
+  if (png === null) return reply(res, 404, { error: `no picture ${name}` });
+  res.writeHead(200, { 'content-type': 'image/png', 'content-length': png.length });
+  res.end(png);
+  return undefined;
+}
+
 function readBody(req) {
   return new Promise((resolve, reject) => {
     const chunks = [];
@@ -67,7 +77,7 @@ function createDevServer(options = {}) {
   if (!isLoopbackHost(host)) throw new Error(`refusing to listen on ${host}: loopback only`);
   const log = options.log ?? createLog();
   const fixturesDir = options.fixturesDir ?? DEFAULT_FIXTURES;
-  const world = new World(fixturesDir);
+  const world = new World(fixturesDir, { freshAccounts: options.freshAccounts });
   const requestTable = new RequestTable(path.join(fixturesDir, 'requests'));
   const requestChecks = new RequestChecks();
   const eventTable = new EventTable(path.join(fixturesDir, 'events.json'));
@@ -106,6 +116,8 @@ function createDevServer(options = {}) {
 
   async function onControlRequest(req, res) {
     const url = new URL(req.url, 'http://loopback');
+    const picture = /^\/news\/([a-z0-9-]+)\.png$/.exec(url.pathname);
+    if (req.method === 'GET' && picture) return servePicture(res, picture[1]);
     if (url.pathname !== CONTROL_PATH) return reply(res, 404, { error: `not found; the control channel is POST ${CONTROL_PATH}` });
     if (req.method !== 'POST') return reply(res, 405, { error: `use POST ${CONTROL_PATH} with a JSON command` });
     let cmd;

@@ -15,7 +15,10 @@ function clientSocketID(socket) {
 
 // Serves one client connection. env: {world, faults, recorder, stats, log, timers, maxAgeMs}.
 function attachLink(socket, env) {
-  const link = { socketID: clientSocketID(socket), eio: socket.conn.protocol, lang: undefined };
+  // `host`: the address the client reached us at, for the addresses of the stand-in's own files.
+  const link = {
+    socketID: clientSocketID(socket), eio: socket.conn.protocol, lang: undefined, host: socket.handshake.headers.host,
+  };
   const { log } = env;
 
   // A fault in our own handling must cost that one message, never the process.
@@ -114,11 +117,13 @@ function attachLink(socket, env) {
 
   function runHandler(envelope, answer, tableEntry) {
     const { fields, method, headers } = envelope;
+    // Pushes a batch of events to the other sockets in a room.
+    const pushToRoom = (room, batch) => socket.to(room).emit('serverEvents', batch);
     try {
       // The opening stays the world's: it signs the client in.
       const fromTable = env.requestChecks.tableAnswers && tableEntry && fields.action !== 'initApp';
       const handler = fromTable ? () => ({ result: structuredClone(tableEntry.result) }) : handlerFor(fields.action, tableEntry);
-      const handled = handler({ fields, method, headers, world: env.world, link, log });
+      const handled = handler({ fields, method, headers, world: env.world, link, log, tableEntry, pushToRoom });
       // A handler may let its GET answer expire sooner: a list that changes while the client looks.
       if (Number.isInteger(handled?.maxAgeMs)) answer.maxAgeMs = handled.maxAgeMs;
       return responseBody(handled);

@@ -46,8 +46,10 @@ function readFixtures(dir) {
 
 // The one game world every account plays in, with the login tokens handed out during this run.
 class World {
-  constructor(fixturesDir) {
+  // options: {freshAccounts}: a device identifier the run has not seen gets a nameless account.
+  constructor(fixturesDir, options = {}) {
     this._dir = fixturesDir;
+    this.options = { freshAccounts: options.freshAccounts === true };
     this.reset();
   }
 

@@ -7,7 +7,7 @@ const { World, MODEL_NAMES } = require('../lib/world');
 
 const FIXTURES = path.join(__dirname, '..', 'fixtures');
 const CLIENT_ROOT = path.join(__dirname, '..', '..', '..');
-const CLIENT_DIRS = ['core', 'models', 'store', 'ui', 'progression', 'app'];
+const CLIENT_DIRS = ['core', 'models', 'store', 'ui', 'map', 'progression', 'app'];
 
 function clientSources(dir) {
   if (!fs.existsSync(dir)) return [];

@@ -118,7 +118,7 @@ describe('request table files', () => {
       const entries = fs.readdirSync(dir).flatMap((file) => JSON.parse(fs.readFileSync(path.join(dir, file), 'utf8')));
       assert.ok(entries.length > 0);
       // These answer by the stand-in's own rules (the samples are no signed receipts, and coins run out).
-      const answered = new Set(['initApp', 'refresh', ...Object.keys(require('../handlers/store'))]);
+      const answered = new Set([...Object.keys(require('../handlers/account').handlers), ...Object.keys(require('../handlers/store'))]);
       for (const listed of entries) {
         const body = decodeBody(await client.request(fieldsOf(listed), { method: listed.method }));
         if (!answered.has(listed.action)) assert.deepEqual(body.result, listed.result, listed.class);

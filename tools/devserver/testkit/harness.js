@@ -27,6 +27,8 @@ async function startServer(options = {}) {
     port,
     url: `http://127.0.0.1:${port}`,
     control: (cmd) => control(port, cmd),
+    // The world of the run, for tests that set its clock.
+    world: server.world,
     close: () => server.close(),
   };
 }

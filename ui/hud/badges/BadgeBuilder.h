@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/WeakRef.h"
@@ -16,11 +17,11 @@ namespace scene::ui {
 // A badge in the top-right corner of a button: the bubble picture with its count.
 class BadgeBuilder {
 public:
-    template<class T>
-    static T& Build(engine::GameObject& button)
+    template<class T, class... Args>
+    static T& Build(engine::GameObject& button, Args&&... args)
     {
         Parts parts = BuildParts(button);
-        T& badge = parts.object.AddComponent<T>();
+        T& badge = parts.object.AddComponent<T>(std::forward<Args>(args)...);
         if constexpr (requires { badge.caption; })
             badge.caption = &parts.caption;
         if constexpr (requires { badge.bubble; })

@@ -1,0 +1,13 @@
+#include "progression/tutorial/OutpostHint.h"
+
+#include "progression/tutorial/TutorialFacts.h"
+
+namespace vorlApp::tutorial {
+
+bool OutpostHint::Init()
+{
+    Complete();
+    return true;
+}
+
+} // namespace vorlApp::tutorial

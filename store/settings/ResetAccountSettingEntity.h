@@ -1,0 +1,17 @@
+#pragma once
+
+#include "store/settings/ASettingRow.h"
+
+namespace vorlApp::store {
+
+// Starts the account afresh after asking; the server's answer ends the application.
+class ResetAccountSettingEntity final : public ASettingRow {
+public:
+    void Refresh() override;
+    void OnButtonClick() override;
+
+protected:
+    bool FollowsUser() const override { return false; }
+};
+
+} // namespace vorlApp::store
