@@ -1,9 +1,19 @@
 #include "SceneSetups.h"
 
+#include "base/ServerClock.h"
+#include "battle/BattleController.h"
+#include "core/actions/GetBattleInfo.h"
+#include "engine/codec/Json.h"
 #include "engine/scene/GameObject.h"
 #include "ui/Build.h"
 #include "ui/OverlayController.h"
 #include "ui/UiController.h"
+#include "ui/transitions/Transitions.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace bench_support {
 namespace {
@@ -19,11 +29,55 @@ std::string OpenConstruction(engine::Runtime&, const SceneSetup::Frames& frames)
     return "";
 }
 
-// The battle's playback is not part of the client yet; once it is, its scene comes here: six
-// stacks a side from a canned answer of "getBattleInfo".
-std::string OpenBattlePlayback(engine::Runtime&, const SceneSetup::Frames&)
+// A battle against a town's gang, six stacks a side of 200 units each, in 24 turns in which every
+// stack shoots and hits: as "getBattleInfo" answers it, long enough to play through the measured
+// frames.
+std::string CannedBattle()
 {
-    return "the battle playback is not built yet";
+    engine::Json turns = engine::Json::array();
+    for (int turn = 0; turn < 24; ++turn) {
+        engine::Json attacks = engine::Json::array();
+        engine::Json defends = engine::Json::array();
+        for (int stack = 0; stack < 6; ++stack) {
+            attacks.push_back({stack, (stack + turn) % 6, 3});
+            defends.push_back({stack, (stack + turn + 1) % 6, 2});
+        }
+        turns.push_back({{"a", attacks}, {"d", defends}});
+    }
+    auto side = [](const std::vector<std::string>& types) {
+        engine::Json units = engine::Json::object();
+        engine::Json positions = engine::Json::object();
+        for (std::size_t i = 0; i < types.size(); ++i) {
+            units[types[i]] = 200;
+            positions[types[i]] = i;
+        }
+        return engine::Json{{"startUnits", units}, {"endUnits", units}, {"positions", positions}, {"boosters", engine::Json::array()},
+            {"skin", "default"}};
+    };
+    return engine::Dump(engine::Json{{"status", "ok"}, {"battleID", 7}, {"sectorID", 3}, {"winner", "attacker"},
+        {"attacker", {{"$type", "user"}, {"userID", 1001}, {"name", "Testplayer"}, {"rank", 1}, {"image", ""}}},
+        {"defender", {{"$type", "npc"}, {"faction", "mafia"}}},
+        {"battle",
+            {{"attacker", side({"trooper", "engineer", "support", "assault", "recon", "specops"})},
+                {"defender", side({"trooper2", "gunner", "support2", "assault2", "sniper", "response"})}, {"turns", turns}}}});
+}
+
+std::string OpenBattlePlayback(engine::Runtime&, const SceneSetup::Frames& frames)
+{
+    battle::BattleController* battles = battle::BattleController::Current();
+    if (!battles)
+        return "the scene has no battle controller";
+    auto result = std::make_shared<vorlApp::core::actions::GetBattleInfoResult>();
+    from_json(engine::Json::parse(CannedBattle()), *result);
+    // Ended a minute ago, as a replay from a report is.
+    result->dtEnd = vorlApp::core::ServerClock::Now() - std::chrono::minutes(1);
+    scene::ViewStatePtr play = battles->GetBattlePlay(result);
+    if (!play)
+        return "the battle has no location to play in";
+    scene::transitions::Transitions::InstantTo(std::move(play));
+    // The formations walk in before the first turn.
+    frames(120);
+    return "";
 }
 
 } // namespace

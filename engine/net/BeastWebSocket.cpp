@@ -10,10 +10,10 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <fmt/format.h>
 #include <openssl/err.h>
+#include <openssl/rand.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
-#include <random>
 #include <type_traits>
 #include <vector>
 
@@ -67,21 +67,26 @@ public:
     {
         // Frames queued together go out in one write of the socket: a write costs the network
         // thread about as much as the request's own work.
-        // NOTE: that write passes by the stream, which cannot then tell it from its own writes. The
-        // only frames the stream writes by itself are pongs (its keep-alive pings are off), so once
-        // the server has sent a control frame every frame goes through the stream, one at a time.
+        // HAZARD: that write passes by the stream, which cannot then tell it from its own writes. The
+        // only frames the stream writes by itself are the answers to the server's control frames
+        // (its own keep-alive pings are off, and it closes only when asked, after the writes), so
+        // once the server has sent one every frame goes through the stream, one at a time. Servers
+        // that speak Engine.IO keep their heartbeat in its own packets and send none but the close.
         if (frames.size() > 1 && !_controlSeen) {
+            // RFC 6455 asks for mask keys no one can foresee; the stream takes its own the same way.
+            std::vector<std::uint32_t> keys(frames.size());
+            if (RAND_bytes(reinterpret_cast<unsigned char*>(keys.data()), static_cast<int>(keys.size() * sizeof(std::uint32_t))) != 1) {
+                ERR_clear_error();
+                return SendThroughStream(std::move(frames), std::move(handler));
+            }
             _writing.clear();
-            for (const std::string& frame : frames)
-                WebSocketFrame::AppendMaskedText(_writing, frame, static_cast<std::uint32_t>(_maskKeys()));
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                WebSocketFrame::AppendMaskedText(_writing, frames[i], keys[i]);
             asio::async_write(_ws.next_layer(), asio::buffer(_writing),
                 [self = this->shared_from_this(), handler = std::move(handler)](error_code ec, std::size_t) { handler(ec); });
             return;
         }
-        _frames = std::move(frames);
-        _nextFrame = 0;
-        _onWritten = std::move(handler);
-        WriteFrame();
+        SendThroughStream(std::move(frames), std::move(handler));
     }
 
     void AsyncClose(CloseHandler handler) override
@@ -104,6 +109,14 @@ private:
             return websocket::stream<Transport>(io, *tls);
         else
             return websocket::stream<Transport>(io);
+    }
+
+    void SendThroughStream(std::vector<std::string> frames, WriteHandler handler)
+    {
+        _frames = std::move(frames);
+        _nextFrame = 0;
+        _onWritten = std::move(handler);
+        WriteFrame();
     }
 
     void WriteFrame()
@@ -210,8 +223,6 @@ private:
     std::size_t _nextFrame = 0;
     WriteHandler _onWritten;
     bool _controlSeen = false;
-    // Mask keys of the frames framed here (RFC 6455 asks for unpredictable ones).
-    std::mt19937 _maskKeys{std::random_device{}()};
 };
 
 } // namespace
