@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
 #include "map/SectorPageParts.h"
-#include "map/UnitImage.h"
+#include "ui/widgets/UnitImage.h"
 #include "ui/sound/Sound.h"
 #include "ui/widgets/ResourceEntity.h"
 
@@ -50,8 +50,8 @@ void ANpcSectorPage::Refresh()
         return;
     if (_unitImages.empty())
         if (engine::GameObject* container = unitContainer.Get())
-            _unitImages = UnitImage::AddDefenseUnits(*container, unitTemplate);
-    const int total = UnitImage::SetAvailability(_unitImages, sector->units);
+            _unitImages = scene::ui::UnitImage::AddDefenseUnits(*container, unitTemplate);
+    const int total = scene::ui::UnitImage::SetAvailability(_unitImages, sector->units);
     if (engine::Text* text = txtUnitNum.Get())
         text->SetText(engine::Culture::Current().FormatNumber(total, "N0"));
     if (scene::ui::ResourceEntity* loot = money.Get())

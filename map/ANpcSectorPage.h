@@ -19,11 +19,10 @@ class AView;
 
 namespace scene::ui {
 class ResourceEntity;
-}
+class UnitImage;
+} // namespace scene::ui
 
 namespace vorlApp::map {
-
-class UnitImage;
 
 // Base of the pages of a computer opponent that stands in the way of a transport or robs an
 // outpost: its units, its loot and the attack. While shown it follows the map: an opponent that is
@@ -56,7 +55,7 @@ protected:
     void Refresh();
 
 private:
-    std::vector<engine::WeakRef<UnitImage>> _unitImages;
+    std::vector<engine::WeakRef<scene::ui::UnitImage>> _unitImages;
     int _replayed = 0;
     models::ChangeSubscription _map;
 };

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "map/MapRequests.h"
 #include "map/SectorPageParts.h"
-#include "map/UnitImage.h"
+#include "ui/widgets/UnitImage.h"
 #include "models/Constants.h"
 #include "models/Localization.h"
 #include "models/Models.h"
@@ -88,8 +88,8 @@ void SectorDetailsPage::Refresh()
         placeholder->SetActive(!maySwitch);
     if (_unitImages.empty())
         if (engine::GameObject* container = unitContainer.Get())
-            _unitImages = UnitImage::AddDefenseUnits(*container, unitTemplate);
-    const int total = UnitImage::SetAvailability(_unitImages, sector.units);
+            _unitImages = scene::ui::UnitImage::AddDefenseUnits(*container, unitTemplate);
+    const int total = scene::ui::UnitImage::SetAvailability(_unitImages, sector.units);
     if (engine::Text* text = txtUnitNum.Get())
         text->SetText(engine::Culture::Current().FormatNumber(total, "N0"));
     const models::types::Ware loot = sector.GetSectorLoot();

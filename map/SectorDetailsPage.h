@@ -17,11 +17,10 @@ class Text;
 
 namespace scene::ui {
 class ResourceEntity;
-}
+class UnitImage;
+} // namespace scene::ui
 
 namespace vorlApp::map {
-
-class UnitImage;
 
 // The window page "sectorDetails": one sector of the region being liberated, by its index in the
 // map's sectors, with its opponent's units, its loot, the attack and, for opponents of at least
@@ -62,7 +61,7 @@ protected:
 private:
     int _sectorID = -1;
     std::optional<models::Map::Sector> _sector;
-    std::vector<engine::WeakRef<UnitImage>> _unitImages;
+    std::vector<engine::WeakRef<scene::ui::UnitImage>> _unitImages;
     int _replayed = 0;
     models::ChangeSubscription _map;
 };

@@ -12,7 +12,7 @@
 #include "map/OutpostDetailsPage.h"
 #include "map/SectorDetailsPage.h"
 #include "map/TransportDetailsPage.h"
-#include "map/UnitImage.h"
+#include "ui/widgets/UnitImage.h"
 #include "town/PageParts.h"
 #include "ui/Translator.h"
 #include "ui/widgets/ResourceEntity.h"
@@ -35,7 +35,7 @@ engine::Prefab UnitTemplate()
         auto& image = widgets::AddImage(root, "icon_defense");
         image.SetType(engine::Image::Type::Simple);
         image.SetPreserveAspect(true);
-        root.AddComponent<UnitImage>();
+        root.AddComponent<scene::ui::UnitImage>();
     });
 }
 

@@ -3,12 +3,15 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "social/group/GroupParts.h"
 #include "social/group/GroupWarRegistrationPage.h"
 #include "social/group/GroupWarSectorDetailsPage.h"
 #include "ui/widgets/Logo.h"
+#include "ui/widgets/UnitImage.h"
 #include "ui/widgets/Widgets.h"
 
 namespace vorlApp::social {
@@ -80,12 +83,28 @@ GroupWarSectorDetailsPage& BuildGroupWarSectorDetailsPage(engine::GameObject& co
     battle.SetActive(false);
     page.activeBattleIndicator = &battle;
 
-    // FIXME: the row of the defenders' unit icons joins the count once the battles bring them.
+    // The defenders: one icon per defense unit type, solid for those the sector holds, and their
+    // total.
     auto& units = widgets::Rect("Units", object, {{0, 1}, {1, 1}, {-40, 60}, {0, -350}});
     widgets::AddImage(units, "panel");
-    GroupParts::Caption("Title", units, {{0, 0}, {0.7f, 1}, {0, 0}, {10, 0}}, "groupWar.sector.defenders", 22, engine::TextAnchor::MiddleLeft);
-    page.unitCount = &GroupParts::Line("Count", units, {{0.7f, 0}, {1, 1}, {-20, 0}, {-10, 0}}, 24, engine::TextAnchor::MiddleRight);
-    page.unitContainer = &widgets::Rect("Icons", units, Place::Stretch());
+    GroupParts::Caption("Title", units, {{0, 0}, {0.3f, 1}, {0, 0}, {10, 0}}, "groupWar.sector.defenders", 22, engine::TextAnchor::MiddleLeft);
+    page.unitCount = &GroupParts::Line("Count", units, {{0.82f, 0}, {1, 1}, {-20, 0}, {-10, 0}}, 24, engine::TextAnchor::MiddleRight);
+    auto& icons = widgets::Rect("Icons", units, {{0.3f, 0}, {0.82f, 1}, {0, -8}, {0, 0}});
+    auto& row = icons.AddComponent<engine::HorizontalLayoutGroup>();
+    row.SetSpacing(6);
+    row.SetChildAlignment(engine::TextAnchor::MiddleCenter);
+    row.SetChildControlWidth(false);
+    row.SetChildControlHeight(false);
+    row.SetChildForceExpandWidth(false);
+    row.SetChildForceExpandHeight(false);
+    page.unitContainer = &icons;
+    page.unitTemplate = engine::Prefab("UnitImage", [](engine::GameObject& root) {
+        root.AddComponent<engine::RectTransform>().SetSizeDelta({44, 44});
+        auto& image = widgets::AddImage(root, "icon_defense");
+        image.SetType(engine::Image::Type::Simple);
+        image.SetPreserveAspect(true);
+        root.AddComponent<scene::ui::UnitImage>();
+    });
 
     auto& start = GroupParts::CaptionButton("StartBattle", object, {{0.5f, 0}, {0.5f, 0}, {340, 64}, {0, 60}}, "groupWar.sector.attack");
     start.GetGameObject().AddComponent<engine::CanvasGroup>();

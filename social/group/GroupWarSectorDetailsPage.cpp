@@ -32,6 +32,7 @@
 #include "ui/transitions/Transitions.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/StringExtensions.h"
+#include "ui/widgets/UnitImage.h"
 
 namespace vorlApp::social {
 namespace {
@@ -141,6 +142,10 @@ void GroupWarSectorDetailsPage::Rebuild()
         _timer = core::TimerController::RegisterTimer(*_sector->dtBattleEnd, write, 1);
         SetStartBattleUsable(false);
     }
+    if (_unitImages.empty())
+        if (engine::GameObject* container = unitContainer.Get())
+            _unitImages = scene::ui::UnitImage::AddDefenseUnits(*container, unitTemplate);
+    scene::ui::UnitImage::SetAvailability(_unitImages, _sector->units);
     long long units = 0;
     for (const auto& [type, count] : _sector->units)
         units += count;

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/TimerHandle.h"
+#include "engine/scene/Prefab.h"
 #include "engine/scene/WeakRef.h"
 #include "models/ChangeSubscription.h"
 #include "models/Group.h"
@@ -20,7 +22,8 @@ class Text;
 
 namespace scene::ui {
 class Logo;
-}
+class UnitImage;
+} // namespace scene::ui
 
 namespace vorlApp::social {
 
@@ -31,9 +34,9 @@ namespace vorlApp::social {
 class GroupWarSectorDetailsPage final : public scene::ui::Page, public models::profiles::IProfileView {
 public:
     static constexpr const char* TAG = "groupWarSectorDetails";
-    static constexpr float HEIGHT = 650;
+    static constexpr float HEIGHT = 540;
     // Without the start button: a sector of the own group.
-    static constexpr float HEIGHT_OWN_SECTOR = 530;
+    static constexpr float HEIGHT_OWN_SECTOR = 420;
     static constexpr float BUSY_ALPHA = 0.35f;
 
     // Set in the layout (the builder wires them).
@@ -51,6 +54,7 @@ public:
     engine::WeakRef<engine::Text> groupName;
     engine::WeakRef<engine::Text> unitCount;
     engine::WeakRef<engine::GameObject> unitContainer;
+    engine::Prefab unitTemplate;
 
     // Opens the page on the sector of that index (0 to 9).
     static void Open(int sectorIndex);
@@ -84,6 +88,7 @@ private:
     std::optional<models::Group::GroupWar::Sector> _sector;
     core::TimerHandle _timer;
     core::TimerHandle _conquerTimer;
+    std::vector<engine::WeakRef<scene::ui::UnitImage>> _unitImages;
     models::ChangeSubscription _groupChanged;
 };
 

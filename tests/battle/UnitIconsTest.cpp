@@ -2,7 +2,7 @@
 
 #include "battle/DamageMatrixIcon.h"
 #include "battle/RemainingUnit.h"
-#include "battle/UnitImage.h"
+#include "ui/widgets/UnitImage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,11 +25,14 @@ protected:
 TEST_F(UnitIconsTest, TheDefenceRowIsSolidForTheOpponentsTypesAndCountsThem)
 {
     engine::Prefab icon("Icon", [](engine::GameObject& root) { widgets::AddImage(root, "white"); });
-    auto icons = ::battle::UnitImage::AddDefenseUnits(Holder(), icon);
+    auto icons = scene::ui::UnitImage::AddDefenseUnits(Holder(), icon);
     ASSERT_EQ(icons.size(), 6u);
-    EXPECT_EQ(::battle::UnitImage::SetAvailability(icons, {{"gunner", 3}, {"sniper", 0}}), 3);
-    for (auto* unit : icons)
-        EXPECT_FLOAT_EQ(unit->GetComponent<engine::Image>()->GetColor().a, unit->type() == "gunner" ? 1.0f : 0.2f) << unit->type();
+    EXPECT_EQ(scene::ui::UnitImage::SetAvailability(icons, {{"gunner", 3}, {"sniper", 0}}), 3);
+    for (const auto& weak : icons) {
+        scene::ui::UnitImage* unit = weak.Get();
+        ASSERT_NE(unit, nullptr);
+        EXPECT_FLOAT_EQ(unit->GetComponent<engine::Image>()->GetColor().a, unit->Type() == "gunner" ? 1.0f : 0.2f) << unit->Type();
+    }
 }
 
 TEST_F(UnitIconsTest, AReportCellReadsWhatWasLeftInItsColour)

@@ -7,7 +7,7 @@
 #include "map/SectorDetailsPage.h"
 #include "map/SectorLiberation.h"
 #include "map/TransportDetailsPage.h"
-#include "map/UnitImage.h"
+#include "ui/widgets/UnitImage.h"
 #include "ui/FeedbackController.h"
 #include "ui/OverlayController.h"
 #include "ui/ResourceHolder.h"
@@ -36,7 +36,7 @@ protected:
     {
         std::vector<std::string> units;
         for (engine::GameObject& child : container.Children()) {
-            auto* image = child.GetComponent<vorlApp::map::UnitImage>();
+            auto* image = child.GetComponent<scene::ui::UnitImage>();
             const bool solid = child.GetComponent<engine::Image>()->GetColor().a == 1.0f;
             units.push_back(image->Type() + (solid ? "" : " (absent)"));
         }

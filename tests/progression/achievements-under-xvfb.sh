@@ -6,7 +6,7 @@
 # Usage: achievements-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without Xvfb, xdotool or node.
 #
 # The pointer positions are those of the 1280x720 window: the HUD's menu button at (1218, 655) and
-# the menu's achievements entry at (640, 264).
+# the menu's achievements entry at (640, 224).
 set -euo pipefail
 vorl=$1
 name="achievements window test"
@@ -18,7 +18,7 @@ run_in_window achievements.png 120 INT '
   finish_opening_flight
   step mousemove --window "$window" 1218 655 click 1
   wait_for_log "the game menu" "window: shows \"menu"
-  step mousemove --window "$window" 640 264 click 1
+  step mousemove --window "$window" 640 224 click 1
   wait_for_log "the profile window" "fullscreen: shows \"profile\""
   wait_for_log "the achievements page" "profile: shows AchievementsPage"
   wait_for_record "the read mark" "\"action\":\"markAchievementsRead\""

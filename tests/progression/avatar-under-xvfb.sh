@@ -7,7 +7,7 @@
 # Usage: avatar-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without Xvfb, xdotool or node.
 #
 # The pointer positions are those of the 1280x720 window: the HUD's menu button at (1218, 655),
-# the menu's profile entry at (435, 264), the profile page's avatar button at (180, 530), the
+# the menu's profile entry at (435, 224), the profile page's avatar button at (180, 530), the
 # pumpkin hat (the grid's seventh item) at (964, 206), buy and save at (1130, 664) and the
 # confirmation's "Yes" at (500, 496).
 set -euo pipefail
@@ -21,7 +21,7 @@ run_in_window avatar.png 120 INT '
   finish_opening_flight
   step mousemove --window "$window" 1218 655 click 1
   wait_for_log "the game menu" "window: shows \"menu"
-  step mousemove --window "$window" 435 264 click 1
+  step mousemove --window "$window" 435 224 click 1
   wait_for_log "the profile window" "fullscreen: shows \"profile\""
   wait_for_log "the profile page" "profile: shows ProfilePage"
   step mousemove --window "$window" 180 530 click 1

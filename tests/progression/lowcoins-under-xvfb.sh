@@ -17,7 +17,7 @@ run_in_window lowcoins.png 120 INT '
   finish_opening_flight
   step mousemove --window "$window" 1218 655 click 1
   wait_for_log "the game menu" "window: shows \"menu"
-  step mousemove --window "$window" 488 292 click 1
+  step mousemove --window "$window" 488 252 click 1
   wait_for_log "the profile page" "profile: shows ProfilePage"
   step mousemove --window "$window" 180 530 click 1
   wait_for_log "the avatar editor" "profile: shows AvatarPage"

@@ -1,6 +1,7 @@
 #include "GroupFixture.h"
 
 #include <chrono>
+#include <vector>
 
 #include "core/App.h"
 #include "core/serverEvent/GroupWarEndEvent.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "models/Models.h"
 #include "social/group/GroupPagesController.h"
 #include "social/group/GroupWarDetails.h"
 #include "social/group/GroupWarInfoMemberStatsEntry.h"
@@ -22,6 +24,7 @@
 #include "ui/FeedbackController.h"
 #include "ui/Window.h"
 #include "ui/widgets/Logo.h"
+#include "ui/widgets/UnitImage.h"
 
 namespace grouptest {
 namespace {
@@ -105,9 +108,24 @@ TEST_F(GroupWarPagesTest, ASectorShowsItsHolderItsBattleAndWhetherItCanBeAttacke
     EXPECT_FLOAT_EQ(Height(*page), GroupWarSectorDetailsPage::HEIGHT_OWN_SECTOR) << "the own group's sector";
     EXPECT_FALSE(Shown(page->startBattle));
     EXPECT_EQ(TextOf(page->unitCount), "14");
+    // One icon per defense type, solid for the two the sector holds; reopened, the row is the same.
+    auto solidIcons = [&] {
+        std::vector<std::string> solid;
+        int icons = 0;
+        for (std::size_t i = 0; i < page->unitContainer->ChildCount(); ++i)
+            if (auto* icon = page->unitContainer->GetChild(i).GetComponent<scene::ui::UnitImage>()) {
+                ++icons;
+                if (icon->GetComponent<engine::Image>()->GetColor().a == 1.0f)
+                    solid.push_back(icon->Type());
+            }
+        EXPECT_EQ(icons, int(vorlApp::models::Models::con()->defenseUnits().size()));
+        return solid;
+    };
+    EXPECT_EQ(solidIcons(), (std::vector<std::string>{"trooper2", "sniper"}));
 
     OpenSector(1);
     EXPECT_FLOAT_EQ(Height(*page), GroupWarSectorDetailsPage::HEIGHT);
+    solidIcons();
     EXPECT_TRUE(Shown(page->activeBattleIndicator));
     EXPECT_EQ(TextOf(page->activeBattleCountdown), "01m 30s");
     EXPECT_FALSE(page->startBattle->Interactable());

@@ -10,7 +10,7 @@
 # 77 (skipped) without Xvfb, xdotool or node.
 #
 # The pointer positions are those of the 1280x720 window: the HUD's menu button at (1216, 656), the
-# menu's chat row at (845, 344); on the chat page the message field at (610, 576), the send button
+# menu's chat row at (845, 304); on the chat page the message field at (610, 576), the send button
 # at (930, 576), the top row at (640, 262), the on/off button at (320, 576) and the window's close
 # button at (1000, 152); the dialog's first button at (460, 500); the info overlay's handle at
 # (640, 702) closed, and open its switch button at (776, 580) and the join button at (640, 658).
@@ -22,7 +22,7 @@ start_standin
 run_in_window chat.png 120 INT '
   step mousemove --window "$window" 1216 656 click 1
   wait_for_log "the menu" "window: shows \"menu\""
-  step mousemove --window "$window" 845 344 click 1
+  step mousemove --window "$window" 845 304 click 1
   wait_for_log "the chat page" "window: shows \"chat\""
   step windowfocus --sync "$window"
   step mousemove --window "$window" 610 576 click 1

@@ -7,7 +7,7 @@
 # user); the search shows the new status too. Usage: friends-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without Xvfb, xdotool or node.
 #
 # The pointer positions are those of the 1280x720 window: the HUD's menu button at (1216, 656), the
-# menu's friends row at (640, 424); in the friends window the player search tab at (596, 122), the
+# menu's friends row at (640, 384); in the friends window the player search tab at (596, 122), the
 # search field at (540, 242), the search button at (910, 242), and in the first result row the add
 # button at (908, 325), the mail button at (964, 325), the mail field at (542, 325) and its send
 # button at (876, 325).
@@ -19,7 +19,7 @@ start_standin
 run_in_window friends.png 120 INT '
   step mousemove --window "$window" 1216 656 click 1
   wait_for_log "the menu" "window: shows \"menu\""
-  step mousemove --window "$window" 640 424 click 1
+  step mousemove --window "$window" 640 384 click 1
   wait_for_log "the friends window" "window: shows \"friends\""
   step mousemove --window "$window" 596 122 click 1
   step windowfocus --sync "$window"

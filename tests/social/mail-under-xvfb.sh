@@ -10,7 +10,7 @@
 # Usage: mail-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without Xvfb, xdotool or node.
 #
 # The pointer positions are those of the 1280x720 window: the HUD's menu button at (1216, 656), the
-# menu's mail row at (435, 424); in the mail window the list at (640, 450), the second row's ignore
+# menu's mail row at (435, 384); in the mail window the list at (640, 450), the second row's ignore
 # button at (968, 423), the third row at (640, 497), the composer's tab at (801, 122); on the thread panel the reply field at
 # (590, 578), the reply button at (930, 578) and the close button at (302, 240); in the composer the
 # search field at (490, 242), the search button at (800, 242), the first suggestion at (580, 302),
@@ -23,7 +23,7 @@ start_standin
 run_in_window mail.png 150 INT '
   step mousemove --window "$window" 1216 656 click 1
   wait_for_log "the menu" "window: shows \"menu\""
-  step mousemove --window "$window" 435 424 click 1
+  step mousemove --window "$window" 435 384 click 1
   wait_for_log "the first page" "mail: the user list shows 50 threads"
   step mousemove --window "$window" 968 423 click 1
   wait_for_record "the ignore request" "\"action\":\"setIgnoreThread\""

@@ -1,4 +1,4 @@
-#include "map/UnitImage.h"
+#include "ui/widgets/UnitImage.h"
 
 #include "core/Extensions.h"
 #include "engine/scene/GameObject.h"
@@ -6,7 +6,7 @@
 #include "models/Constants.h"
 #include "models/Models.h"
 
-namespace vorlApp::map {
+namespace scene::ui {
 
 void UnitImage::Awake()
 {
@@ -16,11 +16,11 @@ void UnitImage::Awake()
 std::vector<engine::WeakRef<UnitImage>> UnitImage::AddDefenseUnits(engine::GameObject& unitContainer, const engine::Prefab& unitTemplate)
 {
     std::vector<engine::WeakRef<UnitImage>> images;
-    auto con = models::Models::con();
+    auto con = vorlApp::models::Models::con();
     if (!con)
         return images;
-    for (const models::Constants::Unit& unit : con->defenseUnits()) {
-        auto& object = core::Extensions::AddInstance(unitContainer, unitTemplate);
+    for (const vorlApp::models::Constants::Unit& unit : con->defenseUnits()) {
+        auto& object = vorlApp::core::Extensions::AddInstance(unitContainer, unitTemplate);
         object.SetName(unit.type);
         auto* image = object.GetComponent<UnitImage>();
         if (!image)
@@ -35,7 +35,7 @@ std::vector<engine::WeakRef<UnitImage>> UnitImage::AddDefenseUnits(engine::GameO
     return images;
 }
 
-int UnitImage::SetAvailability(const std::vector<engine::WeakRef<UnitImage>>& unitImages, const models::Map::Counts& unitNums)
+int UnitImage::SetAvailability(const std::vector<engine::WeakRef<UnitImage>>& unitImages, const Counts& unitNums)
 {
     int total = 0;
     for (const auto& weak : unitImages) {
@@ -59,4 +59,4 @@ void UnitImage::SetAvailability(bool available)
     }
 }
 
-} // namespace vorlApp::map
+} // namespace scene::ui
