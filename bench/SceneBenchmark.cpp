@@ -245,6 +245,9 @@ int Parent(const char* self, int rounds, int frames, const std::string& only)
             else
                 Figures::Report(what + ": frame time p99 (" + spread(p99) + ")", Median(p99), "ms");
             Figures::Report(what + ": processor time a frame, all threads (" + spread(cpu) + ")", Median(cpu), "ms");
+            // What the idle town costs the machine at the window's rate, kept as the client draws it.
+            if (std::string(setup.name) == "town" && std::string(renderer.name) == "window" && !whole)
+                Figures::Report(what + ": cores at 60 frames a second", Median(cpu) * 60 / 1000, "cores", Figures::Goal::AtMost, 0.5);
             }
     }
     return 0;
