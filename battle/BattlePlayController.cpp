@@ -50,8 +50,11 @@ void BattlePlayController::OnEnable()
 {
     scene::sound::MusicTrack::BATTLE.Play();
     _hud = BattlePlayHud::Current();
-    if (_hud)
+    if (_hud) {
         _hud->controller = this;
+        if (_introRunning)
+            PrepareForIntro(true);
+    }
     _battleReport = vorlApp::core::serverEvent::BattleReportEvent::On.Subscribe(
         [this](const vorlApp::core::serverEvent::BattleReportEvent& e) { OnBattleReport(e.battle); });
 }
@@ -274,7 +277,8 @@ void BattlePlayController::Clear()
 void BattlePlayController::PrepareForIntro(bool introRunning)
 {
     _introRunning = introRunning;
-    if (BattlePlayHud* shown = _hud.Get()) {
+    // Before the playback first showed, the HUD part it will bind.
+    if (BattlePlayHud* shown = _hud ? _hud.Get() : BattlePlayHud::Current()) {
         if (shown->closeButton)
             shown->closeButton->SetInteractable(!introRunning);
         if (shown->introUserOverlay)

@@ -10,6 +10,7 @@
 #include "core/actions/GetRevengeOpponent.h"
 #include "engine/anim/Animator.h"
 #include "engine/platform/Culture.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -312,8 +313,10 @@ void BattleReport::PrepareForIntro(bool introRunning)
 
 void BattleReport::OnReportAnimationEnd()
 {
-    if (_introRunning)
+    if (_introRunning) {
         SetShown(introBox.Get(), true);
+        engine::Log::Info("battle report: shows the intro's way on");
+    }
 }
 
 void BattleReport::OnIntroContinueClick()

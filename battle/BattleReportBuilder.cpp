@@ -180,11 +180,13 @@ scene::ui::FullscreenWindow& BattleReportBuilder::Report(engine::GameObject& lay
     revenge.OnClick().AddListener([&report] { report.OnStartRevengeClick(); });
     report.startRevenge = &revenge;
 
-    auto& mask = widgets::Rect("IntroMask", object, Place::Stretch());
+    // Over the frame's buttons and under the intro's box, which is the one way on.
+    auto& mask = widgets::Rect("IntroMask", frame, Place::Stretch());
     widgets::AddImage(mask, "white", {0, 0, 0, 0.01f});
     mask.SetActive(false);
     report.introMask = &mask;
-    auto& box = widgets::Rect("IntroBox", frame, {{0.5f, 0}, {0.5f, 0}, {420, 80}, {0, 180}});
+    // In the bottom row, beside the close button, clear of the loot.
+    auto& box = widgets::Rect("IntroBox", frame, {{0.5f, 0}, {0.5f, 0}, {420, 80}, {0, 56}});
     widgets::AddImage(box, "panel");
     auto& go = BattleWidgets::KeyButton("Continue", box, Place::Stretch(8), "battle.report.continue");
     go.OnClick().AddListener([&report] { report.OnIntroContinueClick(); });

@@ -54,8 +54,11 @@ void BattleStartController::OnDisable()
 void BattleStartController::Bind()
 {
     _hud = BattleStartHud::Current();
-    if (_hud)
+    if (_hud) {
         _hud->controller = this;
+        if (_introRunning)
+            ApplyIntroMode(*_hud.Get());
+    }
 }
 
 void BattleStartController::ReportMissing(const std::string& what)
@@ -286,6 +289,7 @@ std::shared_ptr<vorlApp::core::actions::StartBattle> BattleStartController::Star
 
 void BattleStartController::OnStartBattleClick()
 {
+    _lastStart = StartOutcome::NOT_SENT;
     if (!_target || CurrentFormation().units.empty())
         return;
     if (Placed() > Owned()) {
@@ -297,8 +301,17 @@ void BattleStartController::OnStartBattleClick()
     auto request = StartRequest(boosters);
     if (_hud && _hud->startButton)
         request->SetButton(*_hud->startButton.Get());
+    _lastStart = StartOutcome::SENT;
+    engine::WeakRef<BattleStartController> self = this;
+    // The end comes first on every road; only the answer with the battle makes it a start.
+    request->SetOnEnd([self] {
+        if (self)
+            self->_lastStart = StartOutcome::FAILED;
+    });
     request->Run(
-        [](const vorlApp::core::actions::GetBattleInfoResult& result) {
+        [self](const vorlApp::core::actions::GetBattleInfoResult& result) {
+            if (self)
+                self->_lastStart = StartOutcome::ANSWERED;
             BattleController* battles = BattleController::Current();
             if (!battles)
                 return;
@@ -326,15 +339,21 @@ void BattleStartController::Clear()
 
 void BattleStartController::PrepareForIntro(bool introRunning)
 {
-    BattleStartHud* hud = _hud.Get();
-    if (!hud)
-        return;
-    if (hud->closeButton)
-        hud->closeButton->SetInteractable(!introRunning);
-    if (hud->booster)
-        hud->booster->GetGameObject().SetActive(!introRunning);
-    if (hud->introUserOverlay)
-        hud->introUserOverlay->SetActive(introRunning);
+    _introRunning = introRunning;
+    // Before the setup first showed, the HUD part it will bind.
+    BattleStartHud* hud = _hud ? _hud.Get() : BattleStartHud::Current();
+    if (hud)
+        ApplyIntroMode(*hud);
+}
+
+void BattleStartController::ApplyIntroMode(BattleStartHud& hud) const
+{
+    if (hud.closeButton)
+        hud.closeButton->SetInteractable(!_introRunning);
+    if (hud.booster)
+        hud.booster->GetGameObject().SetActive(!_introRunning);
+    if (hud.introUserOverlay)
+        hud.introUserOverlay->SetActive(_introRunning);
 }
 
 void BattleStartController::EnableFightOverlay(bool active)

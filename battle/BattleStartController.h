@@ -31,6 +31,11 @@ class StartPositionController;
 // bar are the HUD's part "BattleStartHUD", bound while the setup is shown.
 class BattleStartController final : public engine::Component {
 public:
+    // What became of the last click on Start: nothing sent (no unit placed, or more than owned),
+    // its request running, answered with the battle, or ended without one (an error result, a
+    // time-out, a request that could not be sent).
+    enum class StartOutcome { NOT_SENT, SENT, ANSWERED, FAILED };
+
     engine::WeakRef<LocationBattleController> battleController;
     engine::WeakRef<engine::GameObject> attackerSpawnPoint;
     engine::WeakRef<engine::GameObject> defenderSpawnPoint;
@@ -49,6 +54,7 @@ public:
     void PrepareForIntro(bool introRunning);
     void EnableFightOverlay(bool active);
     void OnStartBattleClick();
+    StartOutcome LastStart() const { return _lastStart; }
     void OnCloseClick();
     // Moves the HUD's start button to that local height (keeping its x), or back where the layout
     // put it.
@@ -78,10 +84,14 @@ private:
     void UpdateUiComponents();
     void SetUnitToPosition(PositionController& slot, const std::string& unitType, int n);
     void Bind();
+    void ApplyIntroMode(BattleStartHud& hud) const;
     static void ReportMissing(const std::string& what);
 
     std::optional<vorlApp::town::BattleTargetModel> _target;
     bool _initialized = false;
+    // Kept for the HUD part, which the setup binds only when it shows.
+    bool _introRunning = false;
+    StartOutcome _lastStart = StartOutcome::NOT_SENT;
     engine::WeakRef<BattleStartHud> _hud;
     vorlApp::models::ChangeSubscription _townChanged;
 };

@@ -16,15 +16,28 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
 #include "map/MapCameraController.h"
+#include "map/MapColors.h"
 #include "map/MapController.h"
+#include "map/RegionController.h"
+#include "map/Sector.h"
+#include "models/Map.h"
+#include "models/Town.h"
+#include "models/profiles/NpcProfile.h"
 #include "models/Localization.h"
 #include "models/Models.h"
 #include "models/Settings.h"
 #include "models/User.h"
 #include "progression/intro/IntroGuide.h"
 #include "progression/intro/IntroHud.h"
+#include "battle/BattleStartHud.h"
+#include "battle/StartPositionController.h"
+#include "town/BattleLocationTowns.h"
 #include "town/BuildingController.h"
+#include "town/battle/BattleTargetModel.h"
+#include "ui/GameController.h"
+#include "ui/transitions/Transitions.h"
 #include "town/TownCameraController.h"
 #include "town/TownController.h"
 #include "ui/Controllers.h"
@@ -47,6 +60,7 @@ using scene::ui::IntroOverlay;
 using models::types::Settings;
 using scene::sound::SoundChannel;
 using scene::sound::SoundController;
+using scene::transitions::Transitions;
 
 IntroOverlay* Overlay(scene::ui::MainHUD* hud, engine::WeakRef<IntroOverlay> scene::ui::MainHUD::*overlay)
 {
@@ -57,23 +71,6 @@ void ShowViews(scene::ui::HeadUpDisplayController* hud, HUDView views)
 {
     if (hud)
         hud->Show(views);
-}
-
-// The intro mode of the NPC location's attack setup and playback and of the battle report, in
-// this order: their close buttons locked, their intro overlays shown.
-void BattlesInIntro(bool introRunning)
-{
-    if (battle::BattleController* battles = battle::BattleController::Current())
-        if (battle::LocationBattleController* npc = battles->npcBattle.Get()) {
-            if (auto* start = npc->battleStart.Get())
-                start->PrepareForIntro(introRunning);
-            if (auto* play = npc->battlePlay.Get())
-                play->PrepareForIntro(introRunning);
-        }
-    if (auto* overlay = scene::ui::OverlayController::Current())
-        if (engine::GameObject* layer = overlay->fullscreenWindow.Get() ? &overlay->fullscreenWindow->GetGameObject() : nullptr)
-            if (auto* report = layer->GetComponentInChildren<battle::BattleReport>(true))
-                report->PrepareForIntro(introRunning);
 }
 
 } // namespace
@@ -110,6 +107,14 @@ IntroController& IntroController::PrepareInstance()
     } catch (const std::exception& e) {
         engine::Log::Warning(std::string("intro: ") + e.what());
     }
+    if (battle::BattleController* battles = battle::BattleController::Current())
+        if (battle::LocationBattleController* npc = battles->npcBattle.Get()) {
+            battleStartController = npc->battleStart;
+            battlePlayController = npc->battlePlay;
+        }
+    if (auto* overlay = scene::ui::OverlayController::Current())
+        if (engine::GameObject* layer = overlay->fullscreenWindow.Get() ? &overlay->fullscreenWindow->GetGameObject() : nullptr)
+            battleReport = layer->GetComponentInChildren<battle::BattleReport>(true);
     main = nullptr;
     if (town::TownController* own = town.Get()) {
         auto found = std::find_if(own->buildingList.begin(), own->buildingList.end(),
@@ -145,7 +150,8 @@ void IntroController::Prepare()
     if (_levelSetting && models::Models::user())
         Settings::BUILDING_LEVEL.SetValue(false);
     _camReady = false;
-    // FIXME: the map camera reports its poses to MapCameraReady once the map's states are built.
+    if (auto* world = map.Get())
+        _mapCamera = world->GetCamera().OnCameraReady.Add([this](engine::Camera&) { MapCameraReady(); });
     BattlesInIntro(true);
     // The town's parts, the seasonal decorations among them, follow the town.
     if (auto* own = town.Get())
@@ -170,6 +176,18 @@ IntroController::Step IntroController::ButtonStep(const char* name, std::functio
             enter();
         },
         [this](double) { return !_waiting; }, std::move(leave)};
+}
+
+// The intro mode of the computer opponents' attack setup and playback and of the battle report, in
+// this order: their close buttons locked, their intro overlays shown.
+void IntroController::BattlesInIntro(bool introRunning)
+{
+    if (auto* start = battleStartController.Get())
+        start->PrepareForIntro(introRunning);
+    if (auto* play = battlePlayController.Get())
+        play->PrepareForIntro(introRunning);
+    if (auto* report = battleReport.Get())
+        report->PrepareForIntro(introRunning);
 }
 
 void IntroController::AddMainParts(int part)
@@ -256,12 +274,8 @@ std::vector<IntroController::Step> IntroController::Steps()
             if (auto* overlay = Overlay(mainHUD.Get(), &scene::ui::MainHUD::introOverlayBuild))
                 overlay->Animate(false).Transparent(true);
         }));
-    // FIXME: the battle against the first free sector and the map's conquest of it (the steps
-    // BattlePrepare to MapDefault) come with the map's sector view and its intro states; until
-    // then the tour goes from the building menu to the recruitment.
-    steps.push_back({"BattleAndMap",
-        [] { engine::Log::Warning("intro: the first battle and the map's part of the tour are not built yet; the tour skips them"); },
-        [](double) { return true; }, {}});
+    AddBattleSteps(steps);
+    AddMapSteps(steps);
     steps.push_back(ButtonStep("Recruit",
         [this, guide] {
             ShowViews(hudCtl.Get(), HUDView::MAIN | HUDView::INTRO);
@@ -327,6 +341,183 @@ std::vector<IntroController::Step> IntroController::Steps()
     return steps;
 }
 
+void IntroController::AddBattleSteps(std::vector<Step>& steps)
+{
+    auto guide = [this]() -> IntroGuide& {
+        IntroGuide* bubble = introGuide.Get();
+        if (!bubble)
+            throw std::runtime_error("the HUD has no intro bubble");
+        return *bubble;
+    };
+    auto setup = [this]() -> battle::BattleStartController& {
+        battle::BattleStartController* start = battleStartController.Get();
+        if (!start)
+            throw std::runtime_error("the computer opponents' location has no attack setup");
+        return *start;
+    };
+    auto shown = [](const engine::WeakRef<engine::GameObject>& place) { return place && place->ActiveInHierarchy(); };
+    steps.push_back(ButtonStep(
+        "BattlePrepare", [guide] { guide().Show(models::Localization::Get("intro.battle"), {0, 0}); }, [this] { BattlePrepare(); }));
+    steps.push_back({"BattleWaitForUI", {},
+        [this, shown](double elapsed) {
+            // The setup's HUD shows within the fade to it: a start before the fade ends would have
+            // its playback dropped, as the scene root takes one change of view at a time.
+            auto* root = scene::GameController::Instance();
+            if (shown(hudCtl ? hudCtl->battleStart : engine::WeakRef<engine::GameObject>{}) && !(root && root->IsTransitionRunning()))
+                return true;
+            if (elapsed > STEP_TIMEOUT_SECONDS)
+                throw std::runtime_error("the attack setup did not show");
+            return false;
+        },
+        {}});
+    steps.push_back(ButtonStep("BattleUnitsHint",
+        [this, guide, setup] {
+            ShowViews(hudCtl.Get(), HUDView::START | HUDView::INTRO);
+            IntroGuide& bubble = guide();
+            bubble.Show(models::Localization::Get("intro.units"), {bubble.Position().x, 230});
+            battle::BattleStartController& start = setup();
+            start.EnableFightOverlay(true);
+            auto own = models::Models::town();
+            const auto units = own ? own->GetUnits() : models::Town::Counts{};
+            const std::int32_t* troopers = units.Find("trooper");
+            if (!troopers)
+                throw std::runtime_error("the town has no units of type trooper");
+            battle::StartPositionController* first = start.attackerPositions.empty() ? nullptr : start.attackerPositions.front().Get();
+            if (!first)
+                throw std::runtime_error("the attack setup has no attacker position");
+            start.OnUnitPageSubmit(*first, "trooper", *troopers);
+        },
+        [this] { ShowViews(hudCtl.Get(), HUDView::START); }));
+    steps.push_back({"BattleStart",
+        [this, setup] {
+            battle::BattleStartController& start = setup();
+            _battleShown = false;
+            _answeredAt.reset();
+            battle::BattleStartHud* hud = start.hud();
+            if (!hud || !hud->startButton)
+                throw std::runtime_error("the attack setup has no start button");
+            hud->startButton->OnClick().Invoke();
+            start.EnableFightOverlay(false);
+            if (start.LastStart() == battle::BattleStartController::StartOutcome::NOT_SENT)
+                throw std::runtime_error("the attack setup sent no battle (" + std::to_string(start.Placed()) + " of "
+                                         + std::to_string(battle::BattleStartController::Owned()) + " units placed)");
+        },
+        [this, setup, shown](double elapsed) {
+            if (auto* root = scene::GameController::Instance())
+                if (engine::GameObject* info = root->infoOverlay.Get(); info && info->ActiveSelf())
+                    info->SetActive(false);
+            using Outcome = battle::BattleStartController::StartOutcome;
+            const Outcome outcome = setup().LastStart();
+            if (outcome == Outcome::FAILED)
+                throw std::runtime_error("the battle did not start: startBattle ended without a battle");
+            const bool starting = shown(hudCtl ? hudCtl->battleStart : engine::WeakRef<engine::GameObject>{});
+            const bool playing = shown(hudCtl ? hudCtl->battlePlay : engine::WeakRef<engine::GameObject>{});
+            _battleShown = _battleShown || playing;
+            if (outcome == Outcome::ANSWERED && !_battleShown) {
+                if (!_answeredAt)
+                    _answeredAt = elapsed;
+                else if (elapsed - *_answeredAt > STEP_TIMEOUT_SECONDS)
+                    throw std::runtime_error("the battle's playback did not follow its start");
+            }
+            return outcome == Outcome::ANSWERED && !starting && !playing;
+        },
+        {}});
+}
+
+std::optional<std::size_t> IntroController::FirstFreeSector(const models::Map& map)
+{
+    for (std::size_t i = 0; i < map.sectors.size(); ++i)
+        if (!map.sectors[i].isLiberated && !map.sectors[i].IsBattleActive())
+            return i;
+    return std::nullopt;
+}
+
+void IntroController::BattlePrepare()
+{
+    auto world = models::Models::map();
+    _sector = world ? FirstFreeSector(*world) : std::nullopt;
+    if (!_sector)
+        throw std::runtime_error("the map has no free sector for the first battle");
+    const models::Map::Sector* free = &world->sectors[*_sector];
+    auto* root = scene::GameController::Instance();
+    auto* npc = root ? dynamic_cast<town::ABattleLocationTown*>(root->npc.Get()) : nullptr;
+    if (!npc)
+        throw std::runtime_error("the scene has no location for the computer opponents' battles");
+    town::BattleTargetModel target{free->sectorID, std::make_shared<const models::profiles::NpcProfile>("mafia"), free->units,
+        free->positions, "default"};
+    if (auto* bubble = introGuide.Get())
+        bubble->Hide();
+    Transitions::FadeTo(std::make_shared<town::ABattleLocationTown::BattleStartState>(*npc, std::move(target)));
+}
+
+bool IntroController::CameraArrived(double elapsed, const char* where) const
+{
+    if (_camReady)
+        return true;
+    if (elapsed > STEP_TIMEOUT_SECONDS)
+        throw std::runtime_error(std::string("the map camera did not reach ") + where);
+    return false;
+}
+
+void IntroController::AddMapSteps(std::vector<Step>& steps)
+{
+    auto world = [this]() -> map::MapController& {
+        map::MapController* view = map.Get();
+        if (!view)
+            throw std::runtime_error("the scene has no map");
+        return *view;
+    };
+    steps.push_back({"MapSector",
+        [this, world] {
+            map::MapController& view = world();
+            _camReady = false;
+            if (auto* button = mapButton.Get()) {
+                button->OnClick();
+                _mapShown = true;
+            }
+            view.ShowIterationRegionDetails();
+            // Arriving on the map is no arrival at the intro's pose.
+            _camReady = false;
+            Transitions::PanReplace(std::make_shared<map::MapController::IntroDetailsState>(view));
+        },
+        [this](double elapsed) { return CameraArrived(elapsed, "the sector's pose"); }, {}});
+    auto sectorView = [this, world]() -> map::Sector& {
+        map::RegionController* region = world().IterationRegion();
+        map::Sector* sector = region && _sector && *_sector < region->sectors.size() ? region->sectors[*_sector].Get() : nullptr;
+        if (!sector)
+            throw std::runtime_error("the map shows no sector " + (_sector ? std::to_string(*_sector) : std::string("(none)")));
+        return *sector;
+    };
+    steps.push_back({"MapColoring",
+        [this, sectorView] {
+            _coloured = false;
+            sectorView().SetColor(map::MapColors::battledSector);
+        },
+        [this, sectorView](double elapsed) {
+            if (elapsed > COLOUR_SECONDS && !_coloured) {
+                sectorView().SetColor(map::MapColors::conqueredSector);
+                _coloured = true;
+            }
+            return _coloured && elapsed > MAP_SECONDS;
+        },
+        {}});
+    steps.push_back({"MapRegion",
+        [this, world] {
+            map::MapController& view = world();
+            _camReady = false;
+            view.HideIterationRegionDetails();
+            Transitions::PanReplace(std::make_shared<map::MapController::IntroOverviewState>(view));
+        },
+        [this](double elapsed) { return CameraArrived(elapsed, "the region's pose"); }, {}});
+    steps.push_back({"MapDefault",
+        [this, world] {
+            map::MapController& view = world();
+            _camReady = false;
+            Transitions::PanReplace(view.CreateDefaultState());
+        },
+        [this](double elapsed) { return CameraArrived(elapsed, "the map's default pose"); }, {}});
+}
+
 void IntroController::Begin(std::size_t index)
 {
     _step = index;
@@ -339,7 +530,8 @@ void IntroController::Begin(std::size_t index)
     }
     _stepName = _steps[_step].name;
     engine::Log::Info("intro: " + _stepName);
-    _steps[_step].enter();
+    if (_steps[_step].enter)
+        _steps[_step].enter();
 }
 
 void IntroController::Update()
@@ -392,6 +584,7 @@ void IntroController::Cleanup()
     if (_musicRaised)
         SoundController::SetChannelVolume(SoundChannel::MUSIC, _musicVol);
     _soundLowered = _musicRaised = false;
+    _mapCamera = {};
     BattlesInIntro(false);
     if (auto* own = town.Get())
         own->PrepareForIntro(false);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/event/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
 
@@ -11,6 +13,12 @@ namespace engine {
 class GameObject;
 class Image;
 } // namespace engine
+
+namespace battle {
+class BattlePlayController;
+class BattleReport;
+class BattleStartController;
+} // namespace battle
 
 namespace scene::ui {
 class HeadUpDisplayController;
@@ -25,6 +33,10 @@ class TownController;
 
 namespace vorlApp::map {
 class MapController;
+}
+
+namespace vorlApp::models {
+class Map;
 }
 
 namespace vorlApp::progression::intro {
@@ -45,6 +57,9 @@ public:
     static constexpr double COLOUR_SECONDS = 1;
     static constexpr double MAP_SECONDS = 3;
     static constexpr double QUEST_ICON_SECONDS = 0.85;
+    // How long the tour waits for the battle's setup to show, for the map camera to arrive and for
+    // the playback to follow the battle's answer before it gives up.
+    static constexpr double STEP_TIMEOUT_SECONDS = 15;
     // The intro's levels in dB until the welcome.
     static constexpr float INTRO_SFX_VOLUME = -2;
     static constexpr float INTRO_MUSIC_VOLUME = 0;
@@ -61,6 +76,10 @@ public:
     engine::WeakRef<scene::ui::ToggleMapButton> districtButton;
     town::BuildingController* main = nullptr;
     engine::WeakRef<engine::GameObject> questIconTarget;
+    // The attack setup and playback of the computer opponents' location, and the battle report.
+    engine::WeakRef<battle::BattleStartController> battleStartController;
+    engine::WeakRef<battle::BattlePlayController> battlePlayController;
+    engine::WeakRef<battle::BattleReport> battleReport;
 
     // A new tour on an object of its own at the scene's top, inactive until it starts.
     static IntroController& Create();
@@ -70,6 +89,10 @@ public:
     // What a control of the scenery may call to wait for the bubble's button.
     void WaitForButtonClick() { _waiting = true; }
     void MapCameraReady() { _camReady = true; }
+    // The first sector of the map's list that is neither liberated nor under attack.
+    static std::optional<std::size_t> FirstFreeSector(const models::Map& map);
+    // The index in the map's sector list of the sector the tour's battle is fought for.
+    std::optional<std::size_t> SectorIndex() const { return _sector; }
 
     // The step running, "" before the start and after the end.
     const std::string& CurrentStep() const { return _stepName; }
@@ -95,6 +118,13 @@ private:
     // The waits of the steps that the bubble's button ends.
     Step ButtonStep(const char* name, std::function<void()> enter, std::function<void()> leave = {});
     void AddMainParts(int part);
+    void BattlesInIntro(bool introRunning);
+    // The battle's and the map's steps, between the building menu and the recruitment.
+    void AddBattleSteps(std::vector<Step>& steps);
+    void AddMapSteps(std::vector<Step>& steps);
+    void BattlePrepare();
+    // Done once the camera reported its arrival; an error past the time-out.
+    bool CameraArrived(double elapsed, const char* where) const;
 
     std::vector<Step> _steps;
     std::size_t _step = 0;
@@ -110,6 +140,10 @@ private:
     float _musicVol = 0;
     bool _mapShown = false;
     bool _coloured = false;
+    std::optional<std::size_t> _sector;
+    bool _battleShown = false;
+    std::optional<double> _answeredAt;
+    engine::Subscription _mapCamera;
 };
 
 } // namespace vorlApp::progression::intro

@@ -24,7 +24,13 @@ namespace battletest {
 // the map, the six battle locations and the battle controller, as the executable builds them.
 class BattleTest : public worldtest::PageTest {
 protected:
-    BattleTest() : PageTest([] { ::battle::Register(); })
+    // `registerMore` offers what other folders add to the UI besides the battles.
+    explicit BattleTest(std::function<void()> registerMore = {})
+        : PageTest([registerMore] {
+              ::battle::Register();
+              if (registerMore)
+                  registerMore();
+          })
     {
         auto& object = engine::GameObject::Create("GameController");
         object.SetActive(false);

@@ -67,7 +67,7 @@ protected:
     engine::WeakRef<IntroController> weak;
 };
 
-TEST_F(IntroControllerTest, TheTourRunsItsStepsOnTheBubblesButtonAndEndsClean)
+TEST_F(IntroControllerTest, TheTourRunsItsStepsOnTheBubblesButtonUpToTheBattle)
 {
     IntroController& intro = Start();
     auto* hud = scene::ui::HeadUpDisplayController::Current();
@@ -104,20 +104,17 @@ TEST_F(IntroControllerTest, TheTourRunsItsStepsOnTheBubblesButtonAndEndsClean)
     Press();
     EXPECT_FALSE(hud->main->introOverlayBuild->IsAnimating());
     EXPECT_EQ(hud->main->introOverlayBuild->img->GetColor().a, 0);
-    EXPECT_EQ(Step(), "Recruit");
+    EXPECT_EQ(Step(), "BattlePrepare");
+    // This scene has no battle location: the tour ends there, cleaned up.
     Press();
-    EXPECT_EQ(Step(), "Switch");
-    Press();
-    EXPECT_EQ(Step(), "QuestHint");
-    Press();
-    EXPECT_EQ(Step(), "QuestMoveIcon");
-    Frames(10);
     EXPECT_EQ(Step(), "(gone)");
     EXPECT_EQ(hud->views(), scene::ui::HUDView::MAIN);
     EXPECT_FALSE(hud->main->introOverlayBuild->GetGameObject().ActiveSelf());
     auto after = TakeRequests();
-    ASSERT_EQ(after.size(), 1u);
-    EXPECT_EQ(after[0].Field("value"), "1");
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0].action, "reportClientError");
+    EXPECT_EQ(after[0].Field("IntroException"), "the scene has no location for the computer opponents' battles");
+    EXPECT_EQ(after[1].Field("value"), "1");
 }
 
 TEST_F(IntroControllerTest, VolumesChangeOnlyWithTheirSettingOnAndComeBackAtTheWelcome)

@@ -2,7 +2,8 @@
 # The first run in a real window against the game-server stand-in with fresh accounts: the town
 # camera's opening flight ends in the name window, where the player types a name (each change is
 # checked with "checkNameExists") and submits it ("modifyUser" with "name"), which starts the intro;
-# the player clicks through its bubbles to its end. Then the game menu's settings: the music switch
+# the player clicks through its bubbles to its end, its battle started with "startBattle" and played
+# to its report. Then the game menu's settings: the music switch
 # sends "modifyUser" with "music" "0", the devices panel renames the phone ("renameDevice") and
 # unlinks it ("deleteDevice"); the support page sends a ticket of category 50, subcategory 14
 # ("requestSupport"); last the language list's German answered "yes" ends the run (exit 0) with
@@ -11,7 +12,7 @@
 #
 # The pointer positions are those of the 1280x720 window: the name window's input at (640, 300) and
 # submit at (640, 450); the intro bubble's button at (780, 420) in the middle, (400, 695) under the
-# build button, (455, 275) beside the buttons at the left and (1160, 695) above the map toggle; the
+# build button, (780, 190) over the attack setup, the battle report's way on at (640, 652), (455, 275) beside the buttons at the left and (1160, 695) above the map toggle; the
 # HUD's menu button at (1216, 656), the menu's settings at (435, 464) and support at (640, 464); on
 # the settings page the music switch at (540, 188), the devices' button at (1020, 548) and the
 # language list at (1005, 488); on the support page the e-mail at (760, 362), the message at
@@ -37,6 +38,15 @@ run_in_window first-run.png 240 INT '
   step mousemove --window "$window" 780 420 click 1
   wait_for_log "the building menu'"'"'s bubble" "intro: BuildingMenu"
   step mousemove --window "$window" 400 695 click 1
+  wait_for_log "the battle'"'"'s bubble" "intro: BattlePrepare"
+  step mousemove --window "$window" 780 420 click 1
+  wait_for_log "the attack setup'"'"'s bubble" "intro: BattleUnitsHint"
+  step mousemove --window "$window" 780 190 click 1
+  wait_for_log "the intro'"'"'s start of the battle" "intro: BattleStart"
+  wait_for_record "the battle'"'"'s start" "\"action\":\"startBattle\""
+  wait_for_log "the report'"'"'s way on" "battle report: shows the intro'"'"'s way on"
+  step mousemove --window "$window" 640 652 click 1
+  wait_for_log "the map'"'"'s part of the intro" "intro: MapSector"
   wait_for_log "the recruitment'"'"'s bubble" "intro: Recruit"
   step mousemove --window "$window" 455 275 click 1
   wait_for_log "the map switch'"'"'s bubble" "intro: Switch"
@@ -108,6 +118,7 @@ record=$work/record.jsonl
 sent() { grep '"event":"httpRequest"' "$record" | grep "\"action\":\"$1\"" | grep -q -- "$2" || fail "no $1 with $2"; }
 sent checkNameExists '"name":"New"'
 sent modifyUser '"field":"name","value":"Newbie"'
+sent startBattle '"sectorID'
 sent modifyUser '"field":"music","value":"0"'
 sent renameDevice '"name":"Kitchen"'
 sent deleteDevice '"deviceToken":'
