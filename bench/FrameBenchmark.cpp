@@ -4,7 +4,9 @@
 // the resident memory of the process once both are built and drawn. The 3D pass alone (lighting,
 // clipping and sorting into the draw list, no rasterising) is measured apart.
 
+#include "Figures.h"
 #include "OffscreenFrames.h"
+#include "TimeReporter.h"
 #include "UiWidgetScene.h"
 #include "WorldScene.h"
 
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -74,6 +77,33 @@ void BM_FrameDrawn(benchmark::State& state)
 }
 BENCHMARK(BM_FrameDrawn)->Unit(benchmark::kMillisecond);
 
+// The same with every frame drawn whole, as the drawer drew before it kept frames.
+void BM_FrameDrawnWhole(benchmark::State& state)
+{
+    engine::Runtime runtime(std::make_unique<engine::ManualClock>());
+    engine::OffscreenRenderBackend backend(bench_support::FRAME_WIDTH, bench_support::FRAME_HEIGHT);
+    backend.SetKeeping(engine::SdlDrawer::Keeping::WholeFrames);
+    bench_support::BuildWorldScene();
+    bench_support::BuildWidgetScene();
+    runtime.Step(1.0 / 60);
+    bench_support::MeasureDrawnFrames(state, runtime, backend);
+}
+BENCHMARK(BM_FrameDrawnWhole)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    bench::TimeReporter::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    bench::TimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::cout << "\n";
+    bench::Figures::Report("300 widgets over 200 objects, drawn offscreen", reporter.Seconds("BM_FrameDrawn") * 1e3, "ms",
+        bench::Figures::Goal::AtMost, 10);
+    bench::Figures::Report("300 widgets over 200 objects, drawn offscreen, every frame drawn whole",
+        reporter.Seconds("BM_FrameDrawnWhole") * 1e3, "ms");
+    return 0;
+}

@@ -36,6 +36,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Figures.h"
@@ -58,6 +59,9 @@ constexpr int IN_FLIGHT = 32;
 constexpr int BATCHES = 100;
 constexpr std::size_t ECHO_BYTES = 256;
 constexpr int RECORDING_PAIRS = 3;
+// As long as the road's network thread stays awake for an answer after it sent a request
+// (engine/net/SocketIoClient.cpp).
+constexpr auto ECHO_SPIN = std::chrono::microseconds(300);
 
 const std::string STAND_IN = "stand-in";
 const std::string STAND_IN_QUIET = "stand-in, not recording";
@@ -193,6 +197,27 @@ public:
         _ws.read(_buffer);
         return boost::beast::buffers_to_string(_buffer.data());
     }
+    // Reads as the road's network thread waits for an answer: looking for it for `spinFor` before
+    // it sleeps, so that a quick answer does not pay for waking a sleeping thread.
+    std::string ReadSpinning(std::chrono::microseconds spinFor)
+    {
+        _buffer.consume(_buffer.size());
+        bool done = false;
+        boost::beast::error_code failed;
+        _ws.async_read(_buffer, [&](boost::beast::error_code ec, std::size_t) {
+            failed = ec;
+            done = true;
+        });
+        _io.restart();
+        for (const auto until = Clock::now() + spinFor; !done && Clock::now() < until;)
+            if (_io.poll() == 0)
+                std::this_thread::yield();
+        while (!done && _io.run_one() > 0) {
+        }
+        if (failed || !done)
+            throw std::runtime_error("the echo did not come");
+        return boost::beast::buffers_to_string(_buffer.data());
+    }
 
 private:
     boost::asio::io_context _io;
@@ -229,7 +254,8 @@ Samples InSequence(const std::function<void()>& once, int count = SEQUENTIAL)
     return samples;
 }
 
-// Write a text, read its echo, again; `count` times.
+// Write a text, read its echo, again; `count` times. The client waits for each echo the way the
+// road's network thread waits for an answer.
 Samples RunEchoFloor(int port, int count)
 {
     BareClient client(port, "/");
@@ -237,7 +263,7 @@ Samples RunEchoFloor(int port, int count)
     return InSequence(
         [&] {
             client.Write(message);
-            if (client.Read().size() != message.size())
+            if (client.ReadSpinning(ECHO_SPIN).size() != message.size())
                 throw std::runtime_error("the echo differs");
         },
         count);

@@ -1,5 +1,7 @@
 #include "engine/net/BeastWebSocket.h"
 
+#include "engine/net/WebSocketFrame.h"
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 #include <boost/beast/core.hpp>
@@ -8,10 +10,12 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <fmt/format.h>
 #include <openssl/err.h>
+#include <openssl/rand.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -59,13 +63,30 @@ public:
         });
     }
 
-    void AsyncWrite(std::string frame, WriteHandler handler) override
+    void AsyncWrite(std::vector<std::string> frames, WriteHandler handler) override
     {
-        _writing = std::move(frame);
-        _ws.text(true);
-        _ws.async_write(asio::buffer(_writing), [self = this->shared_from_this(), handler = std::move(handler)](error_code ec, std::size_t) {
-            handler(ec);
-        });
+        // Frames queued together go out in one write of the socket: a write costs the network
+        // thread about as much as the request's own work.
+        // HAZARD: that write passes by the stream, which cannot then tell it from its own writes. The
+        // only frames the stream writes by itself are the answers to the server's control frames
+        // (its own keep-alive pings are off, and it closes only when asked, after the writes), so
+        // once the server has sent one every frame goes through the stream, one at a time. Servers
+        // that speak Engine.IO keep their heartbeat in its own packets and send none but the close.
+        if (frames.size() > 1 && !_controlSeen) {
+            // RFC 6455 asks for mask keys no one can foresee; the stream takes its own the same way.
+            std::vector<std::uint32_t> keys(frames.size());
+            if (RAND_bytes(reinterpret_cast<unsigned char*>(keys.data()), static_cast<int>(keys.size() * sizeof(std::uint32_t))) != 1) {
+                ERR_clear_error();
+                return SendThroughStream(std::move(frames), std::move(handler));
+            }
+            _writing.clear();
+            for (std::size_t i = 0; i < frames.size(); ++i)
+                WebSocketFrame::AppendMaskedText(_writing, frames[i], keys[i]);
+            asio::async_write(_ws.next_layer(), asio::buffer(_writing),
+                [self = this->shared_from_this(), handler = std::move(handler)](error_code ec, std::size_t) { handler(ec); });
+            return;
+        }
+        SendThroughStream(std::move(frames), std::move(handler));
     }
 
     void AsyncClose(CloseHandler handler) override
@@ -88,6 +109,32 @@ private:
             return websocket::stream<Transport>(io, *tls);
         else
             return websocket::stream<Transport>(io);
+    }
+
+    void SendThroughStream(std::vector<std::string> frames, WriteHandler handler)
+    {
+        _frames = std::move(frames);
+        _nextFrame = 0;
+        _onWritten = std::move(handler);
+        WriteFrame();
+    }
+
+    void WriteFrame()
+    {
+        if (_nextFrame == _frames.size()) {
+            _frames.clear();
+            std::exchange(_onWritten, nullptr)({});
+            return;
+        }
+        _ws.text(true);
+        _ws.async_write(asio::buffer(_frames[_nextFrame]), [self = this->shared_from_this()](error_code ec, std::size_t) {
+            if (ec) {
+                self->_frames.clear();
+                return std::exchange(self->_onWritten, nullptr)(ec);
+            }
+            ++self->_nextFrame;
+            self->WriteFrame();
+        });
     }
 
     void Fail(std::string_view step, error_code ec, std::string_view more = {})
@@ -151,6 +198,7 @@ private:
         _ws.set_option(websocket::stream_base::decorator(
             [](websocket::request_type& request) { request.set(beast::http::field::user_agent, USER_AGENT); }));
         _ws.read_message_max(MAX_MESSAGE_BYTES);
+        _ws.control_callback([this](websocket::frame_type, beast::string_view) { _controlSeen = true; });
         _ws.async_handshake(_endpoint.HostHeader(), _endpoint.target,
             [self = this->shared_from_this()](error_code ec) { self->OnWebSocketHandshake(ec); });
     }
@@ -168,7 +216,13 @@ private:
     SocketIoEndpoint _endpoint;
     OpenHandler _onOpen;
     beast::flat_buffer _readBuffer;
+    // Frames written together, framed here.
     std::string _writing;
+    // Frames written one after the other through the stream.
+    std::vector<std::string> _frames;
+    std::size_t _nextFrame = 0;
+    WriteHandler _onWritten;
+    bool _controlSeen = false;
 };
 
 } // namespace

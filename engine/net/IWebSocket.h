@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -24,8 +25,9 @@ public:
     // Resolves, connects, runs the TLS handshake when the endpoint is secure, then the WebSocket one.
     virtual void AsyncOpen(const SocketIoEndpoint& endpoint, OpenHandler handler) = 0;
     virtual void AsyncRead(ReadHandler handler) = 0;
-    // Sends one text frame.
-    virtual void AsyncWrite(std::string frame, WriteHandler handler) = 0;
+    // Sends text frames, one message each, in order; the handler runs once all are written or
+    // the first failed.
+    virtual void AsyncWrite(std::vector<std::string> frames, WriteHandler handler) = 0;
     // The closing handshake; the handler runs when it is over, whatever its outcome.
     virtual void AsyncClose(CloseHandler handler) = 0;
     // Drops the connection at once; pending operations end with operation_aborted.

@@ -249,11 +249,19 @@ std::vector<std::string> SocketIoConnection::TakeUnsentEmits()
 
 void SocketIoConnection::WriteNext()
 {
-    std::string frame = std::move(_queue.front().frame);
-    _writingEmit = _queue.front().isEmit;
-    _queue.pop_front();
+    // Everything queued while the last write was out goes in the next one, up to a bound that
+    // keeps one write's buffer small.
+    std::vector<std::string> frames;
+    std::size_t bytes = 0;
+    _writingEmits = 0;
+    while (!_queue.empty() && (frames.empty() || (frames.size() < MAX_FRAMES_PER_WRITE && bytes < MAX_BYTES_PER_WRITE))) {
+        bytes += _queue.front().frame.size();
+        frames.push_back(std::move(_queue.front().frame));
+        _writingEmits += _queue.front().isEmit ? 1 : 0;
+        _queue.pop_front();
+    }
     _writing = true;
-    _socket->AsyncWrite(std::move(frame), [self = shared_from_this()](error_code ec) { self->OnWritten(ec); });
+    _socket->AsyncWrite(std::move(frames), [self = shared_from_this()](error_code ec) { self->OnWritten(ec); });
 }
 
 void SocketIoConnection::OnWritten(error_code ec)

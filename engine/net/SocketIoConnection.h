@@ -45,8 +45,8 @@ public:
     void Send(std::string frame, bool isEmit);
     // The emits still waiting in the queue, removed from it.
     std::vector<std::string> TakeUnsentEmits();
-    // An emit is being written: if the link goes now, it may or may not have arrived.
-    bool EmitInFlight() const { return _writing && _writingEmit; }
+    // The emits being written: if the link goes now, they may or may not have arrived.
+    std::size_t EmitsInFlight() const { return _writing ? _writingEmits : 0; }
     // Leaves the namespace and closes gracefully after the queued frames; no further reports.
     void Close();
     // Drops everything at once; no further reports.
@@ -56,6 +56,8 @@ public:
 
 private:
     enum class Stage { Opening, Handshake, Joining, Open, Closing, Done };
+    static constexpr std::size_t MAX_FRAMES_PER_WRITE = 64;
+    static constexpr std::size_t MAX_BYTES_PER_WRITE = 256 * 1024;
     struct Outgoing {
         std::string frame;
         bool isEmit = false;
@@ -98,7 +100,7 @@ private:
 
     std::deque<Outgoing> _queue;
     bool _writing = false;
-    bool _writingEmit = false;
+    std::size_t _writingEmits = 0;
     bool _closingHandshakeStarted = false;
 
     NetTimer _connectTimer;

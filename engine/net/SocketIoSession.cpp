@@ -123,7 +123,7 @@ void SocketIoSession::Stop()
     // socket. Whatever was still waiting is reported here, so that no emit is lost without a word.
     std::size_t unsent = std::exchange(_pendingEmits, {}).size();
     auto abort = [&unsent](SocketIoConnection& connection) {
-        unsent += connection.TakeUnsentEmits().size() + (connection.EmitInFlight() ? 1 : 0);
+        unsent += connection.TakeUnsentEmits().size() + connection.EmitsInFlight();
         connection.Abort();
     };
     if (auto connection = std::exchange(_connection, nullptr))
@@ -162,9 +162,12 @@ void SocketIoSession::OnLinkEnd(SocketIoConnection& connection, SocketIoConnecti
     bool wasOpen = _state == State::Open;
     // Emits the link never got to send wait for the next one, ahead of newer ones.
     auto unsent = connection.TakeUnsentEmits();
-    if (connection.EmitInFlight())
+    if (const std::size_t writing = connection.EmitsInFlight(); writing == 1)
         Log::Warning(fmt::format("socket.io: an emit was being written when the link to {} ended; it may not have "
                                  "arrived", _endpoint->Url()));
+    else if (writing > 1)
+        Log::Warning(fmt::format("socket.io: {} emits were being written when the link to {} ended; they may not have "
+                                 "arrived", writing, _endpoint->Url()));
     _pendingEmits.insert(_pendingEmits.begin(), std::make_move_iterator(unsent.begin()),
         std::make_move_iterator(unsent.end()));
     if (_connection.get() == &connection) {

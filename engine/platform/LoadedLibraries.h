@@ -23,6 +23,7 @@ namespace engine {
     X(SDL_FreeSurface) \
     X(SDL_GetCurrentAudioDriver) \
     X(SDL_GetError) \
+    X(SDL_GL_GetProcAddress) \
     X(SDL_GetQueuedAudioSize) \
     X(SDL_GetRGBA) \
     X(SDL_GetRendererInfo) \
@@ -46,6 +47,7 @@ namespace engine {
     X(SDL_RenderSetClipRect) \
     X(SDL_SetRenderDrawBlendMode) \
     X(SDL_SetRenderDrawColor) \
+    X(SDL_SetRenderTarget) \
     X(SDL_SetTextureAlphaMod) \
     X(SDL_SetTextureBlendMode) \
     X(SDL_SetTextureColorMod) \

@@ -46,7 +46,8 @@ void OffscreenRenderBackend::Create(int width, int height)
         throw std::runtime_error(fmt::format("software renderer: {}", engine::Loaded().SDL_GetError()));
     }
     engine::Loaded().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _drawer = std::make_unique<SdlDrawer>(_renderer);
+    // The surface keeps what was drawn on it: the drawer keeps its frame there.
+    _drawer = std::make_unique<SdlDrawer>(_renderer, SdlDrawer::Output::Kept, _keeping);
 }
 
 void OffscreenRenderBackend::Destroy()
@@ -59,6 +60,17 @@ void OffscreenRenderBackend::Destroy()
         engine::Loaded().SDL_FreeSurface(_surface);
     _renderer = nullptr;
     _surface = nullptr;
+}
+
+void OffscreenRenderBackend::SetKeeping(SdlDrawer::Keeping keeping)
+{
+    _keeping = keeping;
+    _drawer->SetKeeping(keeping);
+}
+
+FrameDamage::Extent OffscreenRenderBackend::LastExtent() const
+{
+    return _drawer->LastExtent();
 }
 
 int OffscreenRenderBackend::Width() const
@@ -87,8 +99,6 @@ void OffscreenRenderBackend::Render(const std::function<bool(const DrawBatch&)>*
         Destroy();
         Create(Screen::Width(), Screen::Height());
     }
-    engine::Loaded().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    engine::Loaded().SDL_RenderClear(_renderer);
     _list.Clear();
     DrawSources::DrawAll(_list, _surface->w, _surface->h);
     if (leaveOut) {
@@ -100,7 +110,7 @@ void OffscreenRenderBackend::Render(const std::function<bool(const DrawBatch&)>*
             }
         _list = std::move(kept);
     }
-    _drawer->Draw(_list);
+    _drawer->DrawFrame(_list, _surface->w, _surface->h);
     engine::Loaded().SDL_RenderPresent(_renderer);
     ++_frames;
 }

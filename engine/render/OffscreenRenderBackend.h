@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/IRenderBackend.h"
+#include "engine/render/SdlDrawer.h"
 
 #include <functional>
 #include <memory>
@@ -11,8 +12,6 @@ struct SDL_Renderer;
 struct SDL_Surface;
 
 namespace engine {
-
-class SdlDrawer;
 
 // Draws frames into a surface in memory with SDL's software renderer: screenshots without a
 // display, and pixel checks in tests. Sets the screen size to its own; a later change of
@@ -36,6 +35,11 @@ public:
     Color32 GetPixel(int x, int y) const;
     // The last frame's draw list, for tests that look at what was drawn rather than at pixels.
     const DrawList& LastFrame() const { return _list; }
+    // Frames are kept and only what changed is drawn again (SdlDrawer::DrawFrame), unless told to
+    // draw every frame whole.
+    void SetKeeping(SdlDrawer::Keeping keeping);
+    // How the last frame was drawn: nothing again, parts, or whole.
+    FrameDamage::Extent LastExtent() const;
     bool HasFrame() const { return _frames > 0; }
 
 private:
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<SdlDrawer> _drawer;
     DrawList _list;
     long _frames = 0;
+    SdlDrawer::Keeping _keeping = SdlDrawer::Keeping::ChangedParts;
 };
 
 } // namespace engine

@@ -37,7 +37,8 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int heig
         throw std::runtime_error(fmt::format("the window has no renderer: {}", error));
     }
     engine::Loaded().SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _drawer = std::make_unique<SdlDrawer>(_renderer);
+    _drawer = std::make_unique<SdlDrawer>(_renderer, KeepsWhatItShows() ? SdlDrawer::Output::Kept : SdlDrawer::Output::LostOnPresent,
+                                          DefaultKeeping());
     _events.SetResizeHandler([this] { UpdateScreenSize(); });
     // What came before the loss is handed out first; then the pointers held down are forgotten,
     // which the event system takes as their end.
@@ -47,6 +48,8 @@ SdlWindowBackend::SdlWindowBackend(const std::string& title, int width, int heig
     });
     UpdateScreenSize();
     Log::Info(fmt::format("window {}x{} through the {} renderer", Screen::Width(), Screen::Height(), RendererName()));
+    if (DefaultKeeping() == SdlDrawer::Keeping::WholeFrames)
+        Log::Info("every frame is drawn whole");
 }
 
 SdlWindowBackend::~SdlWindowBackend()
@@ -60,6 +63,36 @@ SdlWindowBackend::~SdlWindowBackend()
     // longer name.
 }
 
+bool SdlWindowBackend::KeepsWhatItShows() const
+{
+    // SDL's software renderer draws on the window's surface, which it never clears.
+    const std::string renderer = RendererName();
+    if (renderer == "software")
+        return true;
+    if (renderer.rfind("opengl", 0) != 0)
+        return false;
+    // Mesa's software rasterisers present by copying the back buffer to the window, so it still
+    // holds the frame afterwards; a graphics card's driver may swap buffers and hand back an older
+    // one, and copying the kept frame costs it next to nothing.
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int GL_RENDERER = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(engine::Loaded().SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString ? getString(GL_RENDERER) : nullptr;
+    if (!name)
+        return false;
+    const std::string glRenderer(reinterpret_cast<const char*>(name));
+    for (const char* rasteriser : {"llvmpipe", "softpipe", "swrast"})
+        if (glRenderer.find(rasteriser) != std::string::npos)
+            return true;
+    return false;
+}
+
+SdlDrawer::Keeping& SdlWindowBackend::DefaultKeepingStorage()
+{
+    static SdlDrawer::Keeping keeping = SdlDrawer::Keeping::ChangedParts;
+    return keeping;
+}
+
 std::uint32_t SdlWindowBackend::WindowId() const
 {
     return engine::Loaded().SDL_GetWindowID(_window);
@@ -71,6 +104,12 @@ std::string SdlWindowBackend::RendererName() const
     if (engine::Loaded().SDL_GetRendererInfo(_renderer, &info) != 0 || !info.name)
         return "unknown";
     return info.name;
+}
+
+void SdlWindowBackend::OutputSize(int& width, int& height) const
+{
+    if (engine::Loaded().SDL_GetRendererOutputSize(_renderer, &width, &height) != 0)
+        engine::Loaded().SDL_GetWindowSize(_window, &width, &height);
 }
 
 void SdlWindowBackend::UpdateScreenSize()
@@ -91,8 +130,17 @@ void SdlWindowBackend::UpdateScreenSize()
 void SdlWindowBackend::PollEvents()
 {
     SDL_Event event;
-    while (engine::Loaded().SDL_PollEvent(&event))
+    while (engine::Loaded().SDL_PollEvent(&event)) {
+        // A reset device loses every texture's pixels, the kept frame's too; an exposed window
+        // needs its picture again although nothing in it changed.
+        if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+            _drawer->ForgetFrame();
+        if (event.type == SDL_WINDOWEVENT
+            && (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN
+                || event.window.event == SDL_WINDOWEVENT_RESTORED))
+            _showAgain = true;
         _events.Translate(event);
+    }
 }
 
 void SdlWindowBackend::RenderFrame()
@@ -100,12 +148,16 @@ void SdlWindowBackend::RenderFrame()
     if (engine::Loaded().SDL_GetWindowFlags(_window) & SDL_WINDOW_MINIMIZED)
         return;
     UpdateScreenSize();
-    engine::Loaded().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    engine::Loaded().SDL_RenderClear(_renderer);
     _list.Clear();
     DrawSources::DrawAll(_list, Screen::Width(), Screen::Height());
-    _drawer->Draw(_list);
-    engine::Loaded().SDL_RenderPresent(_renderer);
+    int width = 0;
+    int height = 0;
+    OutputSize(width, height);
+    const bool always = _showAgain || _frames == 0;
+    // A frame like the last one is not presented again: the window still shows it.
+    if (_drawer->DrawFrame(_list, width, height, always ? SdlDrawer::Show::Always : SdlDrawer::Show::IfChanged) || always)
+        engine::Loaded().SDL_RenderPresent(_renderer);
+    _showAgain = false;
     ++_frames;
 }
 
@@ -115,13 +167,12 @@ bool SdlWindowBackend::SaveScreenshot(const std::string& path)
         Log::Error(fmt::format("no screenshot written to {}: no frame was drawn", path));
         return false;
     }
-    // What is on screen may be gone from the renderer after presenting: the frame is drawn again.
-    engine::Loaded().SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    engine::Loaded().SDL_RenderClear(_renderer);
-    _drawer->Draw(_list);
+    // What is on screen may be gone from the renderer after presenting: the kept frame is shown
+    // again.
     int width = 0;
     int height = 0;
-    engine::Loaded().SDL_GetRendererOutputSize(_renderer, &width, &height);
+    OutputSize(width, height);
+    _drawer->DrawFrame(_list, width, height, SdlDrawer::Show::Always);
     SDL_Surface* surface = engine::Loaded().SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         Log::Error(fmt::format("no screenshot written to {}: {}", path, engine::Loaded().SDL_GetError()));

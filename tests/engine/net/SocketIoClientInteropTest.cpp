@@ -126,6 +126,26 @@ TEST_P(SocketIoClientInterop, BadPacketsAreLoggedAndTheLinkStays)
     EXPECT_TRUE(log.Contains("binary"));
 }
 
+TEST_P(SocketIoClientInterop, ABurstOfEmitsArrivesWholeAndInOrder)
+{
+    auto client = MakeClient();
+    ASSERT_TRUE(WaitForConnects(1));
+    // Emits made together leave in one write of the socket; the frames' lengths take each of the
+    // wire's three forms and their edges (a packet is 13 bytes longer than its text).
+    std::vector<std::string> payloads;
+    for (std::size_t length : {0, 112, 113, 114, 65522, 65523, 70000})
+        payloads.push_back(nlohmann::json(std::string(length, 'x')).dump());
+    for (int burst = 0; burst < 3; ++burst)
+        for (int i = 0; i < 40; ++i)
+            payloads.push_back(std::to_string(burst * 100 + i));
+    for (const auto& payload : payloads)
+        client->Emit("echo", payload);
+    ASSERT_TRUE(WaitForEvents("echo", payloads.size()));
+    EXPECT_EQ(recorder.Received("echo"), payloads);
+    EXPECT_TRUE(client->IsOpen());
+    EXPECT_EQ(Stats(*client)["connections"], 1) << "the link stayed up";
+}
+
 TEST_P(SocketIoClientInterop, EmitsWhileDownAreSentInOrderOnceConnected)
 {
     auto client = MakeClient();

@@ -7,6 +7,10 @@
 #include "TestCertificate.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -73,9 +77,14 @@ TEST(SocketIoClientTls, VerifiesTheCertificateChainAndTheHostName)
             EXPECT_NE(client.LastError().find(c.errorPart), std::string::npos) << client.LastError();
             EXPECT_TRUE(recorder.connects.empty());
         } else {
-            client.Emit("echo", R"({"over":"tls"})");
-            ASSERT_TRUE(DrainUntil(queue, [&] { return !recorder.events.empty(); })) << client.LastError();
-            EXPECT_EQ(recorder.Received("echo"), std::vector<std::string>{R"({"over":"tls"})"});
+            // A burst, which leaves in one write through TLS as well.
+            std::vector<std::string> payloads{R"({"over":"tls"})", nlohmann::json(std::string(70000, 't')).dump()};
+            for (int i = 0; i < 30; ++i)
+                payloads.push_back(std::to_string(i));
+            for (const auto& payload : payloads)
+                client.Emit("echo", payload);
+            ASSERT_TRUE(DrainUntil(queue, [&] { return recorder.Received("echo").size() >= payloads.size(); })) << client.LastError();
+            EXPECT_EQ(recorder.Received("echo"), payloads);
         }
     }
 }
