@@ -17,7 +17,6 @@
 #include "ui/widgets/ListBox.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/Widgets.h"
-#include "ui/windows/PageTabsBuilder.h"
 
 namespace vorlApp::social {
 namespace {
@@ -105,7 +104,7 @@ HofPage& BuildHofTab(engine::GameObject& collection, const std::string& rankingT
     tab.SetActive(false);
     auto& page = tab.AddComponent<HofPage>();
     page.tabIconEnabled = engine::SpriteLibrary::Get(icon);
-    page.tabTemplate = scene::ui::PageTabsBuilder::Tab(icon, "ranking." + rankingType);
+    page.tabTemplate = RankingTab(icon, "ranking." + rankingType);
 
     // The month list, and the time left in the running month beside it.
     auto& months = widgets::Rect("Months", tab, {{0, 1}, {0, 1}, {280, 46}, {150, -32}});

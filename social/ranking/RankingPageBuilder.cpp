@@ -98,7 +98,7 @@ void Tab(engine::GameObject& collection, const std::string& type, const char* ic
     auto& page = tab.AddComponent<RankingsPage>();
     page.Init(type, false);
     page.tabIconEnabled = engine::SpriteLibrary::Get(icon);
-    page.tabTemplate = scene::ui::PageTabsBuilder::Tab(icon, "ranking." + type);
+    page.tabTemplate = RankingTab(icon, "ranking." + type);
 
     // The player's own row and the range button beside it.
     auto& own = widgets::Rect("MyRank", tab, {{0, 1}, {1, 1}, {-200, ROW_HEIGHT}, {-85, -12}, {0.5f, 1}});
@@ -129,6 +129,17 @@ void Tab(engine::GameObject& collection, const std::string& type, const char* ic
 }
 
 } // namespace
+
+engine::Prefab RankingTab(const char* icon, const std::string& captionKey)
+{
+    return engine::Prefab("Tab", [tab = scene::ui::PageTabsBuilder::Tab(icon, captionKey)](engine::GameObject& root) {
+        tab.Build(root);
+        // Six tabs share the window's width: the longest single word of a caption must fit on
+        // its line, or the caption breaks inside the word.
+        if (auto* caption = root.GetComponentInChildren<engine::Text>(true))
+            caption->SetResizeTextMaxSize(17);
+    });
+}
 
 ARankingEntry& BuildRankingRow(engine::GameObject& root, bool own)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -16,6 +18,9 @@ namespace vorlApp::social {
 
 // Builds the rankings window "ranking": a tab per leader board.
 scene::ui::Page& BuildRankingPage(engine::GameObject& content);
+
+// A tab of the rankings window, its caption sized for six tabs in a row.
+engine::Prefab RankingTab(const char* icon, const std::string& captionKey);
 
 class ARankingEntry;
 // A player row of a board under root (sized by its parent); `own` is the highlighted own row.

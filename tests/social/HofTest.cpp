@@ -242,19 +242,26 @@ TEST_F(HofTest, Screenshots)
     const char* dir = std::getenv("VORL_SCREENSHOTS");
     if (!dir)
         GTEST_SKIP() << "VORL_SCREENSHOTS is not set";
-    for (const std::string type : {"hof", "groupHof"}) {
-        Open(type);
-        if (type == "hof")
-            AnswerHof(0, 3, {UserRow(1, "Lone Wolf", 9000), UserRow(2, "Iron Mae", 8200), UserRow(3, "Dusty", 7100)}, {}, UserRow(12, "Testplayer", 800));
-        else
-            AnswerHof(0, 3, {GroupRow(1, 87, "Grey Wolves"), GroupRow(2, 88, "Night Owls")}, {}, GroupRow(5, 90, "Own Gang"));
+    const auto shoot = [&](const std::string& name) {
         for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
             engine::OffscreenRenderBackend offscreen(w, h);
             Frames(4);
             offscreen.RenderFrame();
-            EXPECT_TRUE(offscreen.SaveScreenshot(std::string(dir) + "/" + type + "-" + std::to_string(w) + ".png"));
+            EXPECT_TRUE(offscreen.SaveScreenshot(std::string(dir) + "/" + name + "-" + std::to_string(w) + ".png"));
         }
-    }
+    };
+    auto& page = Open("hof");
+    engine::Json rows = engine::Json::array();
+    const char* names[] = {"Lone Wolf", "Iron Mae", "Dusty", "Knuckles", "Silk Scarf"};
+    for (int i = 0; i < 5; ++i)
+        rows.push_back(UserRow(i + 1, names[i], 9000 - i * 800));
+    AnswerHof(0, 3, {rows[0], rows[1], rows[2]}, rows, UserRow(12, "Testplayer", 800));
+    shoot("hof");
+    page.OnShowCurrentClick();
+    shoot("hof-list");
+    Open("groupHof");
+    AnswerHof(0, 3, {GroupRow(1, 87, "Grey Wolves"), GroupRow(2, 88, "Night Owls")}, {}, GroupRow(5, 90, "Own Gang"));
+    shoot("groupHof");
 }
 
 } // namespace
