@@ -35,7 +35,6 @@ using widgets::Place;
 namespace {
 
 constexpr engine::Color INK = PageParts::INK;
-constexpr engine::Color GREY{110 / 255.0f, 100 / 255.0f, 90 / 255.0f, 1};
 constexpr engine::Color RED{195 / 255.0f, 95 / 255.0f, 95 / 255.0f, 1};
 constexpr int LIST_ROWS = 8;
 constexpr float LIST_ROW_HEIGHT = 44;

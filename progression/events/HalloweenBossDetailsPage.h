@@ -19,7 +19,7 @@ class ResourceEntity;
 }
 
 namespace vorlApp::town {
-struct BattleTargetModel;
+class BattleTargetModel;
 }
 
 namespace vorlApp::progression {

@@ -10,7 +10,7 @@
 namespace engine {
 class Button;
 class Image;
-class Sprite;
+struct Sprite;
 class Text;
 } // namespace engine
 
