@@ -122,6 +122,9 @@ if [ -z "${window_test_inside:-}" ]; then
   # to it too (word by word).
   start_standin() {
     mkfifo "$work/stdin"
+    # Made here, not by the redirection below: the background shell may make it only after the
+    # first look for the port.
+    : >"$work/server.log"
     DEVSERVER_RECORD="$work/record.jsonl" node "$tree/tools/devserver/server.js" --port 0 ${standin_args:-} <"$work/stdin" >"$work/server.log" 2>&1 &
     server_pid=$!
     exec 3>"$work/stdin"
