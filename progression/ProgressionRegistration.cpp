@@ -4,8 +4,8 @@
 #include "progression/events/EventPagesBuilder.h"
 #include "progression/events/HalloweenBossDetailsPage.h"
 #include "progression/events/HalloweenEventPage.h"
-#include "progression/events/SpecialEventsBuilder.h"
-#include "progression/events/SpecialEventsController.h"
+#include "progression/events/SeasonalEventsBuilder.h"
+#include "progression/events/SeasonalEventsController.h"
 #include "progression/events/XmasEventPage.h"
 #include "progression/profile/ProfilePagesController.h"
 #include "progression/profile/ProfileWindowBuilder.h"
@@ -33,8 +33,8 @@ void Register()
     pages.Add(PROGRESSION, HalloweenBossDetailsPage::TAG, [](engine::GameObject& content) -> Page& { return BuildHalloweenBossPage(content); });
     pages.Add(PROGRESSION, XmasEventPage::TAG, [](engine::GameObject& content) -> Page& { return BuildXmasEventPage(content); });
     // The seasonal decorations of the own town.
-    town::ATownPart::Registry().Add(PROGRESSION, SpecialEventsController::NAME,
-        [](town::TownController& town) -> town::ATownPart& { return BuildSpecialEvents(town); });
+    town::ATownPart::Registry().Add(PROGRESSION, SeasonalEventsController::NAME,
+        [](town::TownController& town) -> town::ATownPart& { return BuildSeasonalEvents(town); });
     scene::ui::HudPartRegistry().Add(PROGRESSION, "IntroHUD",
         [](engine::GameObject& place, scene::ui::HeadUpDisplayController&) { intro::BuildIntroHud(place); });
 }

@@ -10,7 +10,7 @@
 #include "models/Localization.h"
 #include "social/group/GroupParts.h"
 #include "social/group/GroupTexts.h"
-#include "social/group/GroupWarSpecialPlayer.h"
+#include "social/group/GroupWarTopPlayer.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/StringExtensions.h"
 
@@ -70,9 +70,9 @@ void GroupWarOverview::Init(const core::actions::GroupWarInfo& groupWar)
     if (scene::ui::Logo* logo = opponentLogo.Get())
         logo->SetData(std::make_shared<const models::profiles::GroupProfile>(groupWar.opponent), false);
 
-    auto cell = [](const engine::WeakRef<GroupWarSpecialPlayer>& weak, const std::optional<core::actions::GroupWarMemberStats>& pick,
+    auto cell = [](const engine::WeakRef<GroupWarTopPlayer>& weak, const std::optional<core::actions::GroupWarMemberStats>& pick,
                     int core::actions::GroupWarMemberStats::*value) {
-        GroupWarSpecialPlayer* player = weak.Get();
+        GroupWarTopPlayer* player = weak.Get();
         if (!player)
             return;
         if (!pick) {

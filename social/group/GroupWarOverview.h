@@ -20,7 +20,7 @@ class Logo;
 
 namespace vorlApp::social {
 
-class GroupWarSpecialPlayer;
+class GroupWarTopPlayer;
 
 // An ended war at a glance: when and how long it ran, both groups with their scores, hall-of-fame
 // points and victory or defeat, and the three distinguished players of both sides.
@@ -45,9 +45,9 @@ public:
     engine::WeakRef<engine::Text> opponentScore;
     engine::WeakRef<engine::Text> opponentHof;
     engine::WeakRef<engine::Image> opponentResult;
-    engine::WeakRef<GroupWarSpecialPlayer> mostPoints;
-    engine::WeakRef<GroupWarSpecialPlayer> mostKilled;
-    engine::WeakRef<GroupWarSpecialPlayer> mostOps;
+    engine::WeakRef<GroupWarTopPlayer> mostPoints;
+    engine::WeakRef<GroupWarTopPlayer> mostKilled;
+    engine::WeakRef<GroupWarTopPlayer> mostOps;
 
     void Init(const core::actions::GroupWarInfo& groupWar);
     void SetActive(bool active);

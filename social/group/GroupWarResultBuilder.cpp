@@ -11,7 +11,7 @@
 #include "social/group/GroupWarInfoMemberStatsEntry.h"
 #include "social/group/GroupWarOverview.h"
 #include "social/group/GroupWarResult.h"
-#include "social/group/GroupWarSpecialPlayer.h"
+#include "social/group/GroupWarTopPlayer.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/WidgetParts.h"
 #include "ui/widgets/Widgets.h"
@@ -36,11 +36,11 @@ void CloseButton(engine::GameObject& parent, GroupWarResult& window, Click click
     On(close.AddComponent<engine::Button>(), window, click);
 }
 
-GroupWarSpecialPlayer& BuildSpecialPlayer(engine::GameObject& parent, const char* name, const char* key, float x)
+GroupWarTopPlayer& BuildTopPlayer(engine::GameObject& parent, const char* name, const char* key, float x)
 {
     auto& cell = widgets::Rect(name, parent, {{x, 0}, {x + 0.31f, 0}, {0, 170}, {0, 145}});
     widgets::AddImage(cell, "panel_dark", GroupParts::DEEP);
-    auto& player = cell.AddComponent<GroupWarSpecialPlayer>();
+    auto& player = cell.AddComponent<GroupWarTopPlayer>();
     GroupParts::Caption("Title", cell, {{0, 1}, {1, 1}, {-20, 30}, {0, -20}}, key, 20, engine::TextAnchor::MiddleCenter, GroupParts::LIGHT);
     player.playerImage = &GroupParts::LogoAt("Player", cell, {{0, 0.5f}, {0, 0.5f}, {80, 80}, {56, -12}});
     player.groupImage = &GroupParts::LogoAt("Group", cell, {{0, 0.5f}, {0, 0.5f}, {34, 34}, {92, -50}});
@@ -101,9 +101,9 @@ GroupWarOverview& BuildOverview(engine::GameObject& root, GroupWarResult& window
     overview.opponentHof = theirs.hof;
     overview.opponentResult = theirs.result;
     GroupParts::Line("Colon", object, {{0.5f, 1}, {0.5f, 1}, {60, 56}, {0, -326}}, 48).SetText(":");
-    overview.mostPoints = &BuildSpecialPlayer(object, "MostPoints", "groupWar.result.mostPoints", 0.02f);
-    overview.mostKilled = &BuildSpecialPlayer(object, "MostKilled", "groupWar.result.mostKilled", 0.345f);
-    overview.mostOps = &BuildSpecialPlayer(object, "MostOps", "groupWar.result.mostOps", 0.67f);
+    overview.mostPoints = &BuildTopPlayer(object, "MostPoints", "groupWar.result.mostPoints", 0.02f);
+    overview.mostKilled = &BuildTopPlayer(object, "MostKilled", "groupWar.result.mostKilled", 0.345f);
+    overview.mostOps = &BuildTopPlayer(object, "MostOps", "groupWar.result.mostOps", 0.67f);
     auto& details = GroupParts::CaptionButton("Details", object, {{0.5f, 0}, {0.5f, 0}, {260, 46}, {0, 30}}, "groupWar.result.details", "button_blue");
     On(details, window, &GroupWarResult::OnShowDetailsClick);
     CloseButton(object, window, &GroupWarResult::OnHideOverviewClick);

@@ -13,7 +13,7 @@
 #include "progression/events/HalloweenBossDetailsPage.h"
 #include "progression/events/HalloweenEventPage.h"
 #include "progression/events/HalloweenHandler.h"
-#include "progression/events/SpecialEventsController.h"
+#include "progression/events/SeasonalEventsController.h"
 #include "progression/events/XmasEventPage.h"
 #include "progression/events/XmasHandler.h"
 #include "town/battle/BattleTargetModel.h"
@@ -26,7 +26,7 @@ using vorlApp::models::User;
 using vorlApp::progression::HalloweenBossDetailsPage;
 using vorlApp::progression::HalloweenEventPage;
 using vorlApp::progression::HalloweenHandler;
-using vorlApp::progression::SpecialEventsController;
+using vorlApp::progression::SeasonalEventsController;
 using vorlApp::progression::XmasEventPage;
 using vorlApp::progression::XmasHandler;
 using worldtest::Models;
@@ -44,7 +44,7 @@ class SeasonalEventsTest : public progressiontest::ProgressionTest {
 protected:
     SeasonalEventsTest()
     {
-        auto& root = engine::GameObject::Create("SpecialEvents");
+        auto& root = engine::GameObject::Create("SeasonalEvents");
         auto& xmasObject = engine::GameObject::Create("Xmas", &root);
         xmas = &xmasObject.AddComponent<XmasHandler>();
         xmas->tree = &engine::GameObject::Create("Tree", &xmasObject);
@@ -59,7 +59,7 @@ protected:
         halloween->groundTextures = {DUSK, DAY};
         halloween->atlasMat = {atlas};
         halloween->atlasTextures = {DUSK, engine::Color::WHITE};
-        controller = &root.AddComponent<SpecialEventsController>();
+        controller = &root.AddComponent<SeasonalEventsController>();
         controller->xmas = xmas;
         controller->halloween = halloween;
         Frames(1);
@@ -77,7 +77,7 @@ protected:
     std::shared_ptr<engine::Material> atlas = std::make_shared<engine::Material>("Building");
     XmasHandler* xmas = nullptr;
     HalloweenHandler* halloween = nullptr;
-    SpecialEventsController* controller = nullptr;
+    SeasonalEventsController* controller = nullptr;
 };
 
 TEST_F(SeasonalEventsTest, TheHalloweenLookChangesOnlyWhenTheRecordComesOrGoes)

@@ -18,7 +18,7 @@
 #include "social/group/GroupWarOverview.h"
 #include "social/group/GroupWarResult.h"
 #include "social/group/GroupWarSectorDetailsPage.h"
-#include "social/group/GroupWarSpecialPlayer.h"
+#include "social/group/GroupWarTopPlayer.h"
 #include "social/group/GroupWarsPage.h"
 #include "social/group/MyGroupPage.h"
 #include "ui/FeedbackController.h"

@@ -6,11 +6,11 @@ class TownController;
 
 namespace vorlApp::progression {
 
-class SpecialEventsController;
+class SeasonalEventsController;
 
 // The seasonal decorations under the own town: the Christmas tree, the pumpkin house, the
 // scarecrow and the dusk tint, each hidden until its record comes. A tap on one opens its page
 // through the town's tags.
-SpecialEventsController& BuildSpecialEvents(town::TownController& town);
+SeasonalEventsController& BuildSeasonalEvents(town::TownController& town);
 
 } // namespace vorlApp::progression

@@ -15,9 +15,9 @@ class XmasHandler;
 // The own town's seasonal decorations: from the start of the scene it hands every user model's
 // Christmas and Halloween records to their handlers and remembers them. While the intro runs the
 // handlers get no record; when it ends they get the remembered ones again.
-class SpecialEventsController final : public town::ATownPart {
+class SeasonalEventsController final : public town::ATownPart {
 public:
-    static constexpr const char* NAME = "SpecialEvents";
+    static constexpr const char* NAME = "SeasonalEvents";
 
     // Set in the layout (the builder wires them).
     engine::WeakRef<XmasHandler> xmas;

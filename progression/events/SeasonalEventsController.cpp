@@ -1,4 +1,4 @@
-#include "progression/events/SpecialEventsController.h"
+#include "progression/events/SeasonalEventsController.h"
 
 #include "models/Models.h"
 #include "progression/events/HalloweenHandler.h"
@@ -6,16 +6,16 @@
 
 namespace vorlApp::progression {
 
-void SpecialEventsController::Start()
+void SeasonalEventsController::Start()
 {
-    engine::WeakRef<SpecialEventsController> self(this);
+    engine::WeakRef<SeasonalEventsController> self(this);
     _userChanged = models::User::Changed.Add([self] {
-        if (SpecialEventsController* controller = self.Get())
+        if (SeasonalEventsController* controller = self.Get())
             controller->OnUserChanged();
     });
 }
 
-void SpecialEventsController::OnUserChanged()
+void SeasonalEventsController::OnUserChanged()
 {
     auto user = models::Models::user();
     if (!user)
@@ -26,7 +26,7 @@ void SpecialEventsController::OnUserChanged()
         Forward();
 }
 
-void SpecialEventsController::Forward()
+void SeasonalEventsController::Forward()
 {
     if (XmasHandler* handler = xmas.Get())
         handler->SetData(_xmas);
@@ -34,7 +34,7 @@ void SpecialEventsController::Forward()
         handler->SetData(_hw);
 }
 
-void SpecialEventsController::PrepareForIntro(bool introRunning)
+void SeasonalEventsController::PrepareForIntro(bool introRunning)
 {
     _introRunning = introRunning;
     if (introRunning) {

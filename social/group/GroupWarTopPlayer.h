@@ -22,7 +22,7 @@ namespace vorlApp::social {
 
 // One distinguished player of a war's overview (the most points, kills or operations): picture,
 // group, rank and the number that distinguished them; hidden when that number is 0.
-class GroupWarSpecialPlayer final : public engine::Component {
+class GroupWarTopPlayer final : public engine::Component {
 public:
     // Set in the layout (the builder wires them).
     engine::WeakRef<engine::Text> score;

@@ -1,4 +1,4 @@
-#include "social/group/GroupWarSpecialPlayer.h"
+#include "social/group/GroupWarTopPlayer.h"
 
 #include "base/Debug.h"
 #include "engine/ui/Image.h"
@@ -14,7 +14,7 @@
 
 namespace vorlApp::social {
 
-void GroupWarSpecialPlayer::SetData(std::shared_ptr<const models::profiles::IUserProfile> profile, int value)
+void GroupWarTopPlayer::SetData(std::shared_ptr<const models::profiles::IUserProfile> profile, int value)
 {
     if (!profile || value == 0) {
         GroupParts::SetActive(&GetGameObject(), false);

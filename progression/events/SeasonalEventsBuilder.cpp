@@ -1,4 +1,4 @@
-#include "progression/events/SpecialEventsBuilder.h"
+#include "progression/events/SeasonalEventsBuilder.h"
 
 #include <string>
 
@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "progression/events/HalloweenHandler.h"
-#include "progression/events/SpecialEventsController.h"
+#include "progression/events/SeasonalEventsController.h"
 #include "progression/events/XmasHandler.h"
 #include "town/BuildingController.h"
 #include "town/PointerRelay.h"
@@ -84,10 +84,10 @@ void WireLook(HalloweenHandler& handler, town::TownController& town)
 
 } // namespace
 
-SpecialEventsController& BuildSpecialEvents(town::TownController& town)
+SeasonalEventsController& BuildSeasonalEvents(town::TownController& town)
 {
-    auto& root = GameObject::Create(SpecialEventsController::NAME, &town.GetGameObject());
-    auto& controller = root.AddComponent<SpecialEventsController>();
+    auto& root = GameObject::Create(SeasonalEventsController::NAME, &town.GetGameObject());
+    auto& controller = root.AddComponent<SeasonalEventsController>();
 
     auto& xmasObject = GameObject::Create("Xmas", &root);
     auto& xmas = xmasObject.AddComponent<XmasHandler>();
