@@ -250,27 +250,10 @@ void BattleDefenseController::OnUnitPageSubmit(PositionController& slot, const s
 
 void BattleDefenseController::SetUnitToPosition(PositionController& slot, const std::string& unitType, int n)
 {
-    if (const BattleUnitModelPtr& current = slot.unitModel()) {
-        if (n <= 0) {
-            slot.RemoveUnit();
-            return;
-        }
-        if (current->type == unitType) {
-            current->SetAmount(n);
-            return;
-        }
-        slot.RemoveUnit();
-    }
-    if (n <= 0)
-        return;
-    auto model = std::make_shared<BattleUnitModel>(BattlePartyType::OWN, unitType, n);
-    UnitController* unit = slot.SetUnit(UnitTemplateType::PLAYER, model, true);
+    UnitController* unit = slot.PlaceOwnUnits(unitType, n, battleController && battleController->view ? &battleController->view->GetCamera() : nullptr);
     if (!unit)
         return;
-    if (battleController && battleController->view)
-        unit->RotateUiToCamera(battleController->view->GetCamera());
-    unit->SetRotationToTargetPosition();
-    unit->RunToCurrentPosition();
+    const BattleUnitModelPtr& model = slot.unitModel();
     // Every arrival faces the way attackers come, also after a later move of the stack.
     engine::WeakRef<engine::GameObject> face = defaultShootAtPoint;
     unit->ClearOnDestinationReached();

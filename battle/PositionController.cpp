@@ -64,4 +64,29 @@ engine::Vector3 PositionController::WorldPosition() const
     return GetTransform().Position();
 }
 
+UnitController* PositionController::PlaceOwnUnits(const std::string& unitType, int n, scene::ACameraController* camera)
+{
+    if (const BattleUnitModelPtr& current = unitModel()) {
+        if (n <= 0) {
+            RemoveUnit();
+            return nullptr;
+        }
+        if (current->type == unitType) {
+            current->SetAmount(n);
+            return nullptr;
+        }
+        RemoveUnit();
+    }
+    if (n <= 0)
+        return nullptr;
+    UnitController* unit = SetUnit(UnitTemplateType::PLAYER, std::make_shared<BattleUnitModel>(BattlePartyType::OWN, unitType, n), true);
+    if (!unit)
+        return nullptr;
+    if (camera)
+        unit->RotateUiToCamera(*camera);
+    unit->SetRotationToTargetPosition();
+    unit->RunToCurrentPosition();
+    return unit;
+}
+
 } // namespace battle

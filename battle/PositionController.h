@@ -1,12 +1,17 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "battle/BattleUnitModel.h"
 #include "battle/UnitTemplateType.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Vector3.h"
 #include "models/constants/UnitPosition.h"
+
+namespace scene {
+class ACameraController;
+}
 
 namespace battle {
 
@@ -28,6 +33,11 @@ public:
     // Passes a stack with units left to newPosition and sends its actor running there; returns the
     // actor, or null (and changes nothing) for an empty or beaten slot.
     virtual UnitController* MoveUnitTo(PositionController& newPosition);
+    // What a setup's unit page puts here: n of the player's units of the type. A stack of that type
+    // takes the new amount; another stack goes, as does any for n of 0 or less; otherwise a new
+    // stack's actor is spawned, its labels turned to the camera, and sent running here. The new
+    // actor, or null when none was made.
+    UnitController* PlaceOwnUnits(const std::string& unitType, int n, scene::ACameraController* camera);
 
     const vorlApp::models::constants::UnitPosition& con() const { return _position; }
     BattlePartyType type() const { return _type; }
