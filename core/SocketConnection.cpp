@@ -15,6 +15,7 @@
 #include "core/caching/SocketHttpCacheDummy.h"
 #include "core/caching/SocketHttpCacheInterface.h"
 #include "core/serverEvent/IServerEvent.h"
+#include "engine/codec/Json.h"
 #include "models/All.h"
 #include "models/Constants.h"
 #include "models/Group.h"
@@ -31,6 +32,20 @@ namespace vorlApp::core {
 namespace {
 
 constexpr const char* GLOBAL_ROOM = "\"global\"";
+
+// The pairs as a JSON object of strings, in their order.
+void AppendObject(std::string& out, const actions::FieldMap& pairs)
+{
+    out += '{';
+    for (const auto& [name, value] : pairs) {
+        if (out.back() != '{')
+            out += ',';
+        engine::AppendJsonString(out, name);
+        out += ':';
+        engine::AppendJsonString(out, value);
+    }
+    out += '}';
+}
 
 template<class T>
 std::string VersionOf(const std::shared_ptr<const T>& model)
@@ -151,20 +166,19 @@ void SocketConnection::DoSendHttpRequest(const std::shared_ptr<actions::RequestA
             action->AddHeader("if-none-match", entity->etag());
         _waitingRequests.insert_or_assign(id, RequestInfo{action, handler, std::move(timer)});
 
-        engine::Json headers = engine::Json::object();
-        for (const auto& [name, value] : action->GetHeaders())
-            headers[name] = value;
-        engine::Json fields = engine::Json::object();
-        for (const auto& [name, value] : action->GetFields())
-            fields[name] = value;
-        engine::Json envelope = {
-            {"requestID", id},
-            {"method", action->GetHttpMethod().Name()},
-            {"headers", std::move(headers)},
-            {"fields", std::move(fields)},
-        };
+        // Written as text: building a JSON value to write it took more of a request's time on the
+        // main thread than anything else it does there.
+        std::string envelope = fmt::format("{{\"requestID\":{},\"method\":", id);
+        engine::AppendJsonString(envelope, action->GetHttpMethod().Name());
+        envelope += ",\"headers\":";
+        AppendObject(envelope, action->GetHeaders());
+        envelope += ",\"fields\":";
+        AppendObject(envelope, action->GetFields());
+        envelope += '}';
         // The argument is one JSON text holding the envelope's JSON text.
-        _manager->Emit("httpRequest", engine::Dump(engine::Json(engine::Dump(envelope))));
+        std::string argument;
+        engine::AppendJsonString(argument, envelope);
+        _manager->Emit("httpRequest", argument);
     } catch (...) {
         // Whichever holds the time-out now (the entry or the local handle) deregisters it.
         _waitingRequests.erase(id);

@@ -219,16 +219,57 @@ void TownCameraController::OnPointerClick(engine::PointerEventData& eventData)
         view->ProcessTouch(eventData.pressPosition, eventData.pointerPressRaycast.Object());
 }
 
+bool TownCameraController::FlightUnderWay() const
+{
+    if (!cameraAnimator || !cameraAnimator->IsActiveAndEnabled())
+        return false;
+    const engine::AnimatorState* state = cameraAnimator->CurrentState();
+    return state && state->Name() == INTRO_STATE;
+}
+
 void TownCameraController::PlayIntro()
 {
-    if (cameraAnimator && cameraAnimator->Enabled())
-        cameraAnimator->Play("intro");
+    // The animator of a hidden town runs no frames: it is asked only when it can play. Playing
+    // the state again would start a flight under way over.
+    if (!cameraAnimator || !cameraAnimator->IsActiveAndEnabled() || FlightUnderWay())
+        return;
+    cameraAnimator->Play(INTRO_STATE);
 }
 
 void TownCameraController::ListenToIntroFlight(engine::Animator& animator)
 {
     _flightStarts = animator.AddEventHandler("OnIntroStart", [this](const engine::AnimationEvent&) { OnIntroStart(); });
-    _flightEnds = animator.AddEventHandler("OnIntroEnd", [this](const engine::AnimationEvent&) { OnIntroEnd(); });
+    _flightEnds = animator.AddEventHandler("OnIntroEnd", [this](const engine::AnimationEvent&) { OnFlightArrived(); });
+}
+
+void TownCameraController::OnFlightArrived()
+{
+    auto user = models::Models::user();
+    if (!user || user->name().empty() || !CurrentState() || CurrentState() == STATE_INTRO_END) {
+        OnIntroEnd();
+        engine::Log::Info(std::string(FLIGHT_OVER));
+        return;
+    }
+    // The flight ends in the intro's pose, where the name window and the first-run intro take
+    // over. A player with a name goes on from the pose of the camera's state, and the UI comes
+    // back once the camera is there; the animator, left on, would hold the flight's last pose.
+    if (auto* animator = GetComponent<engine::Animator>())
+        animator->SetEnabled(false);
+    engine::WeakRef<TownCameraController> self(this);
+    PanTo(CurrentState()).Then([self] {
+        if (TownCameraController* camera = self.Get()) {
+            camera->OnIntroEnd();
+            engine::Log::Info(std::string(FLIGHT_OVER));
+        }
+    }).Done();
+}
+
+void TownCameraController::EndIntroFlight()
+{
+    if (!FlightUnderWay())
+        return;
+    OnIntroEnd();
+    engine::Log::Info(std::string(FLIGHT_OVER));
 }
 
 void TownCameraController::OnIntroStart()

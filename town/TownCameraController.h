@@ -84,12 +84,20 @@ public:
     void OnScroll(engine::PointerEventData& e) override;
     void OnPointerClick(engine::PointerEventData& eventData) override;
 
+    // Plays the flight once, while the town is shown: a flight under way, over or skipped is not
+    // started again.
     void PlayIntro();
-    // The flight's events call OnIntroStart and OnIntroEnd.
+    // The flight's events call OnIntroStart and OnIntroEnd; at its arrival the camera first pans
+    // back to its state's pose unless the name window follows.
     void ListenToIntroFlight(engine::Animator& animator);
     // Raised by the intro flight and by the town; each moment is announced once.
     void OnIntroStart();
     void OnIntroEnd();
+    // The town is left while the flight is under way: it ends there, as at its arrival.
+    void EndIntroFlight();
+    // What the flight plays, and the line logged once it is over and the camera is at rest.
+    static constexpr const char* INTRO_STATE = "intro";
+    static constexpr std::string_view FLIGHT_OVER = "town camera: the opening flight is over";
 
 protected:
     void Awake() override;
@@ -97,6 +105,8 @@ protected:
 
 private:
     bool TakesInput() const { return !IsLocked() && !IsAnimating(); }
+    bool FlightUnderWay() const;
+    void OnFlightArrived();
     // Changes the field of view about a screen point; re-limits the pan when it changed.
     void ZoomAbout(engine::Vector2 point, float fieldOfView);
     std::optional<engine::Vector3> GroundPointAt(engine::Vector2 screen) const;

@@ -30,6 +30,9 @@ void TownController::DefaultState::DoEnter(scene::IViewState&)
 
 void TownController::DefaultState::DoLeave(scene::IViewState&)
 {
+    // A flight cut off by the town's hiding would never arrive and leave the UI hidden.
+    if (TownCameraController* camera = town.cameraController.Get())
+        camera->EndIntroFlight();
     TownUi::HideBuildingMenu();
 }
 

@@ -117,9 +117,9 @@ void GameController::Awake()
             });
             OnInfoOverlayChanged(Settings::INFO_OVERLAY.IsEnabled());
         });
-        // A first run (an account without a name yet) had its player model before the UI: the
-        // opening flight, which ends in the name window, waits for it.
-        if (auto user = vorlApp::models::Models::user(); user && user->userID() != 0 && user->name().empty())
+        // The player model came before the UI: the opening flight plays now, as the game is
+        // shown, rather than at the next change of the player over whatever is open by then.
+        if (auto user = vorlApp::models::Models::user(); user && user->userID() != 0)
             Guarded("OnUserChanged", [this] { OnUserChanged(); });
     });
 }

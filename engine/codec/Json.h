@@ -28,6 +28,10 @@ using Json = nlohmann::ordered_json;
 // bad bytes rather than failing.
 std::string Dump(const Json& value);
 
+// Appends `text` as a JSON string, exactly as Dump writes it (quoted, escaped, bad UTF-8 replaced),
+// without making a value first: for texts the client writes by hand, such as a request's envelope.
+void AppendJsonString(std::string& out, std::string_view text);
+
 // Parses a JSON text into what nlohmann's own ordered parse makes of it: a key that appears twice
 // in an object keeps its first place and its last value. Unlike that parse, the time grows with
 // the text, not with the square of an object's size. The error says what kind of fault was found

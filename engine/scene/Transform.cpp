@@ -28,7 +28,13 @@ void Transform::SetPosition(Vector3 position)
 Quaternion Transform::Rotation() const
 {
     const Transform* parent = Parent();
-    return parent ? (parent->Rotation() * _localRotation).Normalized() : _localRotation;
+    if (!parent)
+        return _localRotation;
+    if (!Kept(_rotationAt)) {
+        _rotation = (parent->Rotation() * _localRotation).Normalized();
+        _rotationAt = ChangeStamps::Now();
+    }
+    return _rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation)
@@ -45,9 +51,22 @@ Vector3 Transform::LossyScale() const
 
 Matrix4x4 Transform::LocalToWorldMatrix() const
 {
-    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
-    const Transform* parent = Parent();
-    return parent ? parent->LocalToWorldMatrix() * local : local;
+    if (!Kept(_localToWorldAt)) {
+        Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+        const Transform* parent = Parent();
+        _localToWorld = parent ? parent->LocalToWorldMatrix() * local : local;
+        _localToWorldAt = ChangeStamps::Now();
+    }
+    return _localToWorld;
+}
+
+Matrix4x4 Transform::WorldToLocalMatrix() const
+{
+    if (!Kept(_worldToLocalAt)) {
+        _worldToLocal = LocalToWorldMatrix().Inverse();
+        _worldToLocalAt = ChangeStamps::Now();
+    }
+    return _worldToLocal;
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const

@@ -41,7 +41,7 @@ public:
     Vector3 Up() const { return Rotation() * Vector3::UP; }
 
     Matrix4x4 LocalToWorldMatrix() const;
-    Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+    Matrix4x4 WorldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 point) const { return LocalToWorldMatrix().MultiplyPoint3x4(point); }
     Vector3 InverseTransformPoint(Vector3 point) const { return WorldToLocalMatrix().MultiplyPoint3x4(point); }
     // Rotation only.
@@ -105,6 +105,19 @@ private:
     Vector3 _localScale = Vector3::ONE;
     std::uint64_t _changedAt = ChangeStamps::Now();
     std::uint64_t _subtreeChangedAt = ChangeStamps::Now();
+
+    // The world placement as last computed, with the stamp it was computed at (0: not yet). Most
+    // objects stand still while the frames run, and walking the hierarchy's matrices for each
+    // question of a walker or a label cost most of an idle frame; a kept value holds until the
+    // transform or an ancestor takes a later stamp.
+    mutable Matrix4x4 _localToWorld;
+    mutable Matrix4x4 _worldToLocal;
+    mutable Quaternion _rotation;
+    mutable std::uint64_t _localToWorldAt = 0;
+    mutable std::uint64_t _worldToLocalAt = 0;
+    mutable std::uint64_t _rotationAt = 0;
+
+    bool Kept(std::uint64_t computedAt) const { return computedAt != 0 && !ChangedSince(computedAt); }
 };
 
 } // namespace engine

@@ -28,10 +28,6 @@ done
 [ "$damaged" -ge 3 ] || fail "the first run left only $damaged cached files"
 
 run_in_window hud.png 240 INT '
-  # A window closed early (the quests) changes the player, whose first change plays the town
-  # camera'"'"'s opening flight and hides the UI: it is played before the clicks.
-  source "$(dirname "$window_test_lib")/../progression/window-steps.sh"
-  finish_opening_flight
   step windowfocus --sync "$window"
   # press X Y WHAT PATTERN: a click, then one more line of what it should cause.
   press() {

@@ -70,6 +70,7 @@ tap_everywhere() {
     start_client
     wait_until "the client's window, started again" "$((2 * step_bound))" find_window
     wait_for_lines "the game scene's UI, started again" "$work/log" "the game.s UI is ready" $((restarts + 1))
+    wait_for_flight $((restarts + 1))
     # Without a window manager the keys go where the input focus is put.
     step windowfocus --sync "$window" 2>>"$work/xdotool.err" || true
   }

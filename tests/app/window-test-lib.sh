@@ -70,6 +70,14 @@ step() {
   xdotool "$@"
 }
 
+# wait_for_flight [COUNT]: waits until the town camera's opening flight of the client's COUNTth
+# start (1) is over. It plays as the game is shown and hides the whole UI until its end, so no
+# click reaches the UI before. run_in_window waits for the first; a test that starts the client
+# again waits for the next.
+wait_for_flight() {
+  wait_for_log "the end of the opening flight" "town camera: the opening flight is over" "${1:-1}"
+}
+
 # count_log PATTERN: how many lines of the client's log match PATTERN now.
 count_log() {
   grep -c -- "$1" "$work/log" 2>/dev/null || true
@@ -166,7 +174,8 @@ if [ -z "${window_test_inside:-}" ]; then
   }
 
   # run_in_window SCREENSHOT QUIT_AFTER SIGNAL STEPS: starts the client in a 1280x720 window, waits
-  # until the game scene's UI is ready, runs STEPS, then ends the client with SIGNAL and sets
+  # until the game scene's UI is ready and the town camera's opening flight, which hides the whole
+  # UI for some seconds, is over, runs STEPS, then ends the client with SIGNAL and sets
   # `status` to its exit status. Its log is $work/log and its screenshot $work/SCREENSHOT; the
   # stand-in's record is complete when this returns. A step that did not take effect fails the
   # test here, with its message.
@@ -183,6 +192,7 @@ if [ -z "${window_test_inside:-}" ]; then
         # The start-up, the window and then the game scene'"'"'s UI, shares one bound.
         wait_until "the client'"'"'s window" "$((2 * step_bound))" find_window
         wait_for_lines "the game scene'"'"'s UI" "$work/log" "the game.s UI is ready" 1 "$((2 * step_bound - SECONDS))"
+        wait_for_flight
         eval "$2"
         kill "-$stop_signal" "$pid" 2>/dev/null || true
         wait "$pid"

@@ -85,11 +85,6 @@ run_in_window pvp.png 360 INT '
   wait_for_log "the free change dialog" "dialog: in place"
   step mousemove --window "$window" 460 500 click 1
   wait_for_record "changeDuelOpponentWithToken" "\"action\":\"changeDuelOpponentWithToken\""
-  # The answer is the first new player model since the start: the town camera'"'"'s opening flight
-  # hides the UI until it ends, and the dialog, sliding out when it hid, comes back with it; a tap
-  # on its background closes it.
-  wait_for_log "the UI back after the flight" "town: show the UI"
-  step mousemove --window "$window" 100 400 click 1
   wait_for_log "the change dialog gone" "dialog: gone"
   step mousemove --window "$window" 780 575 click 1
   wait_for_log "the duel setup" "battle: the attack on sector 500 is staged in the own town"

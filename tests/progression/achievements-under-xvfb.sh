@@ -14,8 +14,6 @@ source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
 control '{"cmd":"patchModel","name":"user","patch":{"tutorial":["intro","training","profile","avatar"]}}' >/dev/null
 run_in_window achievements.png 120 INT '
-  source "$(dirname "$window_test_lib")/../progression/window-steps.sh"
-  finish_opening_flight
   step mousemove --window "$window" 1218 655 click 1
   wait_for_log "the game menu" "window: shows \"menu"
   step mousemove --window "$window" 640 224 click 1

@@ -17,8 +17,6 @@ source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
 control '{"cmd":"patchModel","name":"user","patch":{"tutorial":["intro","groupWarSector.grouped","energy","noGym","training","outpostMenu","outpostAvailable","lawyerReady","groupNoLawyer","pvp","avatar","profile"]}}' >/dev/null
 run_in_window avatar.png 120 INT '
-  source "$(dirname "$window_test_lib")/../progression/window-steps.sh"
-  finish_opening_flight
   step mousemove --window "$window" 1218 655 click 1
   wait_for_log "the game menu" "window: shows \"menu"
   step mousemove --window "$window" 435 224 click 1

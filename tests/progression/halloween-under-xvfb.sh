@@ -5,9 +5,9 @@
 # record), and the answer's reward event shows its popup.
 # Usage: halloween-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without Xvfb, xdotool or node.
 #
-# The pointer positions are those of the 1280x720 window with the town camera where the game
-# starts (no player change has played its opening flight yet): the pumpkin house at (1140, 470)
-# and the page's spider claim at (889, 319).
+# The pointer positions are those of the 1280x720 window with the town camera where the opening
+# flight leaves it, in the town's default view: the pumpkin house at (1140, 470) and the page's
+# spider claim at (889, 319).
 set -euo pipefail
 vorl=$1
 name="halloween window test"

@@ -13,8 +13,6 @@ source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
 control '{"cmd":"patchModel","name":"user","patch":{"coin":10,"tutorial":["intro","training","avatar","profile"]}}' >/dev/null
 run_in_window lowcoins.png 120 INT '
-  source "$(dirname "$window_test_lib")/../progression/window-steps.sh"
-  finish_opening_flight
   step mousemove --window "$window" 1218 655 click 1
   wait_for_log "the game menu" "window: shows \"menu"
   step mousemove --window "$window" 488 252 click 1

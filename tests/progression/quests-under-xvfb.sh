@@ -15,8 +15,6 @@ name="quests window test"
 source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
 run_in_window quests.png 120 INT '
-  source "$(dirname "$window_test_lib")/../progression/window-steps.sh"
-  finish_opening_flight
   step mousemove --window "$window" 56 446 click 1
   wait_for_log "the quests window" "fullscreen: shows \"quests\""
   wait_for_log "the fixture quests" "quests: shows 5 quests"

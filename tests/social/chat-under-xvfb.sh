@@ -36,9 +36,6 @@ run_in_window chat.png 120 INT '
   wait_for_log "the dialog gone" "dialog: gone"
   step mousemove --window "$window" 320 576 click 1
   wait_for_log "the global channel switched off" "chat: the global channel is off"
-  # The first new player model since the start plays the town camera'"'"'s opening flight, which
-  # hides the UI until it ends.
-  wait_for_log "the UI back after the flight" "town: show the UI"
   step mousemove --window "$window" 1000 152 click 1
   wait_for_log "the window closed" "window: hides \"chat\""
   step mousemove --window "$window" 640 702 click 1

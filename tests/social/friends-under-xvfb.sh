@@ -29,11 +29,7 @@ run_in_window friends.png 120 INT '
   wait_for_log "the found player" "friends: the search found 1 players"
   step mousemove --window "$window" 908 325 click 1
   wait_for_log "the friend status of the answer" "friends: player 2001 is now confirmed"
-  # The first new player model since the start plays the town camera'"'"'s opening flight, which
-  # hides the UI until it ends; the search page opens empty again after it.
-  wait_for_log "the UI back after the flight" "town: show the UI"
-  step mousemove --window "$window" 540 242 click 1
-  step type " wolf"
+  # The field still holds the name: the same search again.
   step mousemove --window "$window" 910 242 click 1
   wait_for_log "the found player again" "friends: the search found 1 players" 2
   step mousemove --window "$window" 964 325 click 1

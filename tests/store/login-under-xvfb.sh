@@ -68,6 +68,7 @@ run_in_window login.png 240 INT '
   start_client
   wait_until "the client'"'"'s window again" "$step_bound" find_window
   wait_for_log "the game scene'"'"'s UI again" "the game.s UI is ready" 2
+  wait_for_flight 2
   control "{\"cmd\":\"fault\",\"action\":\"getDevices\",\"kind\":\"status\",\"status\":200,\"body\":{\"result\":{\"status\":\"ok\",\"isBlocked\":true}}}" >/dev/null
   step mousemove --window "$window" 1216 656 click 1
   wait_for_log "the game menu again" "window: shows \"menu\"" 2

@@ -13,8 +13,6 @@ name="purchase cancel and web window test"
 source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
 steps='
-  source "'"$tree"'/tests/store/shop-test-lib.sh"
-  open_after_the_flight
   step mousemove --window "$window" 403 36 click 1
   wait_for_log "the coin page" "shop: the detail pane shows \"100 coins for your town.\""
   step mousemove --window "$window" 1074 640 click 1

@@ -15,8 +15,6 @@ start_standin
 client_args="--services $tree/tests/store/services-google.json"
 control '{"cmd":"fault","action":"payGooglePayment","kind":"withhold"}' >/dev/null
 run_in_window first.png 120 INT '
-  source "'"$tree"'/tests/store/shop-test-lib.sh"
-  open_after_the_flight
   step mousemove --window "$window" 403 36 click 1
   wait_for_log "the coin page" "shop: the detail pane shows \"100 coins for your town.\""
   step mousemove --window "$window" 1074 640 click 1

@@ -19,8 +19,6 @@ source "$(dirname "$0")/../app/window-test-lib.sh"
 start_standin
 client_args="--services $tree/tests/store/services-google.json --deeplink vorl://shop/coins"
 run_in_window shop.png 120 INT '
-  source "'"$tree"'/tests/store/shop-test-lib.sh"
-  open_after_the_flight
   step mousemove --window "$window" 403 36 click 1
   wait_for_log "the coin page" "shop: shows \"shop_coins\""
   step mousemove --window "$window" 444 506 click 1

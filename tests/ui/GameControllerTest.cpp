@@ -257,12 +257,28 @@ TEST_F(GameControllerTest, GroupWarItemsWiredAfterTheRootAreShownWhenItStarts)
     EXPECT_TRUE(countdown.ActiveSelf());
 }
 
-TEST_F(GameControllerTest, TheTownIntroIsAskedForAtUserChangesOnceTheUiIsReady)
+// Whether a flight is due is the camera's to say: the root asks as the UI becomes ready when the
+// player is there, and at every change of the player after that.
+TEST_F(GameControllerTest, TheTownIntroIsAskedForAsTheUiIsReadyWithThePlayerAndAtEachLaterChange)
 {
     vorlApp::models::ServerModels offer;
     offer.user = Model<vorlApp::models::User>("user.json", 2);
     Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
-    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(journal.empty()) << "not before the UI is ready";
+    engine::GameObject::Create("UI").AddComponent<scene::ui::UiController>();
+    Frames(1);
+    ASSERT_TRUE(scene::ui::UiController::IsInitialized());
+    EXPECT_EQ(journal, (Labels{"Town.intro"}));
+    offer.user = Model<vorlApp::models::User>("user.json", 3);
+    Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
+    EXPECT_EQ(journal, (Labels{"Town.intro", "Town.intro"}));
+}
+
+TEST_F(GameControllerTest, AUserModelWithoutAPlayerAtTheUisStartLeavesTheTownIntroToThePlayersComing)
+{
+    vorlApp::models::ServerModels offer;
+    offer.user = Model<vorlApp::models::User>("user.json", 2, {{"userID", 0}});
+    Models::Apply(std::move(offer), Models::ApplyOrder::Answer);
     engine::GameObject::Create("UI").AddComponent<scene::ui::UiController>();
     Frames(1);
     ASSERT_TRUE(scene::ui::UiController::IsInitialized());

@@ -15,7 +15,7 @@ public:
     // A new state of the town's default look, the one at the top of the stack when the game
     // scene starts.
     virtual ViewStatePtr CreateDefaultState() = 0;
-    // The town camera's opening flight of the first run; the camera decides whether one is due.
+    // The town camera's opening flight, as the game is shown; the camera decides whether one is due.
     virtual void PlayIntro() = 0;
     // A new state of the town's defense view, or null while the town has none.
     virtual ViewStatePtr CreateDefenseState() { return nullptr; }

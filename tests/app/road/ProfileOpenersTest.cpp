@@ -22,6 +22,7 @@ protected:
         ConnectAndInit(Body({{"status", "ok"}, {"hasActivePin", false}, {"token", "t"}},
             {{"user", Model(1, {{"userID", 1001}, {"name", "Testplayer"}, {"groupID", 77}, {"numUnreadNews", 0}, {"numUnreadBattles", 0}})},
                 {"town", Model(1)}, {"group", Model(1, {{"groupID", 77}})}}));
+        FinishOpeningFlight();
         TakeRequests();
     }
 

@@ -5,6 +5,7 @@
 #include "core/caching/SocketHttpCache.h"
 #include "engine/codec/Gzip.h"
 #include "models/Localization.h"
+#include "town/TownCameraController.h"
 
 namespace roadtest {
 namespace {
@@ -90,6 +91,14 @@ void RoadTest::ConnectAndInit(engine::Json initBody)
     ASSERT_EQ(vorlApp::App::ActiveSceneName(), vorlApp::App::GAME_SCENE);
     // The game scene's objects start in the frame after it became active.
     runtime.Step(0.1);
+}
+
+void RoadTest::FinishOpeningFlight()
+{
+    const std::string over(vorlApp::town::TownCameraController::FLIGHT_OVER);
+    for (int i = 0; i < 100 && !log.Contains(over); ++i)
+        runtime.Step(0.1);
+    ASSERT_TRUE(log.Contains(over)) << "the opening flight is not over after ten seconds";
 }
 
 void RoadTest::Frames(int count, double seconds)

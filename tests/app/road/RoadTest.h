@@ -74,6 +74,9 @@ public:
     // The socket connects and "initApp" is answered with this body (by default a player and a
     // town); then frames run until the game scene is loaded.
     void ConnectAndInit(engine::Json initBody = {});
+    // The game is shown with the town camera's opening flight, which hides the whole UI for some
+    // seconds: frames run until it is over and the camera rests.
+    void FinishOpeningFlight();
     void Frames(int count, double seconds = 0.1);
 
     // The envelopes sent since the last call, in order.

@@ -144,6 +144,7 @@ void UiTourTest::StartOnFixtureWorld()
     ConnectAndInit(Body({{"status", "ok"}, {"hasActivePin", false}, {"token", "tok-1"}}, models));
     Frames(5);
     ASSERT_TRUE(UiController::IsInitialized());
+    FinishOpeningFlight();
 }
 
 void UiTourTest::Settle()

@@ -89,6 +89,19 @@ TEST(Json, DumpIsCompactInOrderAndNeverFailsOnBadText)
     EXPECT_EQ(engine::Dump(doc), "{\"z\":1,\"a\":{\"y\":true,\"b\":null},\"bad\":\"a\xEF\xBF\xBD" "b\"}");
 }
 
+TEST(Json, AStringWrittenByHandIsWhatDumpWrites)
+{
+    using namespace std::string_literals;
+    const std::vector<std::string> texts = {"", "plain", "quote \" and \\ slash /", "\b\f\n\r\t"s, "\x01\x1f\x7f"s, "\0in"s,
+        "\xc3\xa4\xe2\x82\xac\xf0\x9f\x8e\x83", // ä, the euro sign, an emoji
+        "\xc0\xaf", "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xe2\x82", "\xff tail", "mixed \xc3\xa4 \xc3 end"};
+    for (const std::string& text : texts) {
+        std::string written = "prefix:";
+        engine::AppendJsonString(written, text);
+        EXPECT_EQ(written, "prefix:" + engine::Dump(Json(text))) << testing::PrintToString(text);
+    }
+}
+
 TEST(Json, ParseErrorsNeverQuoteTheText)
 {
     auto bad = engine::ParseJson(R"({"token":"s3cr3t)");

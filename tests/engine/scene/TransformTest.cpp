@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,49 @@ TEST_F(TransformTest, WorldPlacementComposesThroughParents)
     ExpectNear(child.LocalPosition(), {0, 2, -0});
     child.SetRotation(Quaternion::IDENTITY);
     EXPECT_TRUE(Quaternion::SameRotation(child.LocalRotation(), Quaternion::Euler(0, -90, 0)));
+}
+
+// The world placement is kept between questions; each change along the chain of parents must show
+// in the next answer, as if it were computed afresh from the local placements.
+TEST_F(TransformTest, KeptWorldPlacementFollowsEveryChangeAlongTheParents)
+{
+    Transform& root = GameObject::Create("Root").GetTransform();
+    Transform& middle = GameObject::Create("Middle", &root.GetGameObject()).GetTransform();
+    Transform& leaf = GameObject::Create("Leaf", &middle.GetGameObject()).GetTransform();
+    Transform& other = GameObject::Create("Other").GetTransform();
+    other.SetLocalPosition({0, 5, 0});
+    leaf.SetLocalPosition({0, 0, 1});
+    auto fresh = [&] {
+        Matrix4x4 world = Matrix4x4::TRS(leaf.LocalPosition(), leaf.LocalRotation(), leaf.LocalScale());
+        Quaternion rotation = leaf.LocalRotation();
+        for (const Transform* up = leaf.Parent(); up; up = up->Parent()) {
+            world = Matrix4x4::TRS(up->LocalPosition(), up->LocalRotation(), up->LocalScale()) * world;
+            rotation = up->LocalRotation() * rotation;
+        }
+        return std::pair{world.MultiplyPoint3x4(Vector3::ZERO), rotation};
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"root moved", [&] { root.SetLocalPosition({3, 0, 0}); }},
+        {"root turned", [&] { root.SetLocalEulerAngles({0, 90, 0}); }},
+        {"middle scaled", [&] { middle.SetLocalScale({2, 2, 2}); }},
+        {"middle turned", [&] { middle.SetLocalRotation(Quaternion::Euler(30, 0, 0)); }},
+        {"leaf moved in the world", [&] { leaf.SetPosition({1, 1, 1}); }},
+        {"middle under another root", [&] { middle.SetParent(&other, false); }},
+        {"leaf turned in the world", [&] { leaf.SetRotation(Quaternion::Euler(0, 45, 0)); }},
+        {"middle back at the top", [&] { middle.SetParent(nullptr, false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        // Asked before the change, so that a kept answer exists to go stale.
+        (void)leaf.Position();
+        (void)leaf.Rotation();
+        (void)leaf.InverseTransformPoint(Vector3::ZERO);
+        change();
+        const auto [position, rotation] = fresh();
+        SCOPED_TRACE(name);
+        ExpectNear(leaf.Position(), position);
+        EXPECT_TRUE(Quaternion::SameRotation(leaf.Rotation(), rotation));
+        ExpectNear(leaf.InverseTransformPoint(position), Vector3::ZERO);
+    }
 }
 
 TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement)
