@@ -12,6 +12,19 @@ void LoadingIndicator::Awake()
     _ended = vorlApp::App::OnEndRequest.Subscribe([this] { Hide(); });
 }
 
+void LoadingIndicator::OnEnable()
+{
+    if (_views > 0)
+        StartDelayedShow();
+}
+
+void LoadingIndicator::OnDisable()
+{
+    // An inactive object's delayed calls end with it; a disabled one's are ended here alike.
+    CancelInvoke(_delayedShow);
+    _delayedShowActive = false;
+}
+
 void LoadingIndicator::OnDestroy()
 {
     _started.Reset();
@@ -21,17 +34,23 @@ void LoadingIndicator::OnDestroy()
 void LoadingIndicator::Show()
 {
     ++_views;
-    if (_views > 0 && !_delayedShowActive) {
-        _delayedShowActive = true;
-        _delayedShow = Invoke(SHOW_DELAY, [this] {
-            _delayedShowActive = false;
-            if (engine::GameObject* spinner = animation.Get()) {
-                spinner->SetActive(true);
-                // The line the window tests wait on.
-                engine::Log::Info("loading indicator: spins");
-            }
-        });
-    }
+    if (_views > 0)
+        StartDelayedShow();
+}
+
+void LoadingIndicator::StartDelayedShow()
+{
+    if (_delayedShowActive || !IsActiveAndEnabled())
+        return;
+    _delayedShowActive = true;
+    _delayedShow = Invoke(SHOW_DELAY, [this] {
+        _delayedShowActive = false;
+        if (engine::GameObject* spinner = animation.Get()) {
+            spinner->SetActive(true);
+            // The line the window tests wait on.
+            engine::Log::Info("loading indicator: spins");
+        }
+    });
 }
 
 void LoadingIndicator::Hide()

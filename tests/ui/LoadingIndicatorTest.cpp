@@ -4,6 +4,7 @@
 
 #include "core/App.h"
 #include "engine/scene/GameObject.h"
+#include "support/CapturedLog.h"
 #include "ui/UiTest.h"
 
 namespace {
@@ -64,6 +65,36 @@ TEST_F(LoadingIndicatorTest, OverlappingRequestsShareOneSpinnerAndTheCountNeverG
     App::OnEndRequest.Emit();
     App::OnStartRequest.Emit();
     Frames(4, 0.1);
+    EXPECT_TRUE(Spinning());
+    App::OnEndRequest.Emit();
+    EXPECT_FALSE(Spinning());
+}
+
+// The opening flight hides the whole UI, the indicator with it, while the game's first requests run.
+TEST_F(LoadingIndicatorTest, HiddenItOnlyCountsAndShownAgainItWaitsItsDelayFromThen)
+{
+    testing_support::CapturedLog log;
+    indicator->GetGameObject().SetActive(false);
+    App::OnStartRequest.Emit();
+    Frames(5, 0.1);
+    EXPECT_EQ(indicator->RunningCount(), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << "a request while hidden is no error";
+
+    indicator->GetGameObject().SetActive(true);
+    Frames(2, 0.1);
+    EXPECT_FALSE(Spinning());
+    Frames(2, 0.1);
+    EXPECT_TRUE(Spinning()) << "the request still runs 0.3 s after the UI came back";
+
+    // Hidden while its delay runs, it starts over when shown again.
+    App::OnEndRequest.Emit();
+    App::OnStartRequest.Emit();
+    Frames(2, 0.1);
+    indicator->GetGameObject().SetActive(false);
+    indicator->GetGameObject().SetActive(true);
+    Frames(2, 0.1);
+    EXPECT_FALSE(Spinning());
+    Frames(2, 0.1);
     EXPECT_TRUE(Spinning());
     App::OnEndRequest.Emit();
     EXPECT_FALSE(Spinning());
