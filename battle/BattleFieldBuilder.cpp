@@ -41,6 +41,7 @@ namespace {
 
 using engine::GameObject;
 using engine::Vector3;
+using vorlApp::town::ScreenAnchor;
 namespace widgets = scene::ui::widgets;
 
 constexpr int SLOTS = 6;
@@ -64,6 +65,12 @@ constexpr float DEFENSE_CENTER_X = 1.05f;
 constexpr float DEFENSE_SHIFT_X = 0.6f;
 constexpr float DEFENSE_SPAWN_X = 2.0f;
 constexpr float DEFENSE_SHOOT_AT_X = -3.0f;
+// A slot's cover bonus plate, in screen pixels, and its distance from the slot's disc. Narrow, for
+// the outer slots seen near a window's edge; its text shrinks to fit.
+constexpr engine::Vector2 PLATE_SIZE{64, 28};
+constexpr float PLATE_GAP = 3;
+constexpr float PLATE_PADDING = 4;
+constexpr int PLATE_FONT_SIZE = 18;
 
 Vector3 SlotPlace(bool attacker, int stage, int slot)
 {
@@ -129,21 +136,51 @@ struct Plate {
     engine::Text* text = nullptr;
 };
 
-// The cover bonus over an own slot of a setup.
-Plate BonusPlate(engine::Component& slot, GameObject& labels, engine::Camera* camera)
+// The cover bonus of an own slot of a setup, at an edge of the slot's disc as the camera sees it,
+// at any distance and window size. Placed at the bottom or the top it reaches from below the
+// disc's middle towards `side` (-1 left, 1 right), or, at 0, centred under or over it.
+Plate BonusPlate(engine::Component& slot, GameObject& labels, engine::Camera* camera, ScreenAnchor::DiscEdge edge, float side = 0)
 {
+    using Edge = ScreenAnchor::DiscEdge;
     auto& holder = GameObject::Create(slot.GetGameObject().Name() + "Plate", &labels);
     holder.AddComponent<engine::RectTransform>().SetSizeDelta({0, 0});
-    auto& anchor = holder.AddComponent<vorlApp::town::ScreenAnchor>();
+    auto& anchor = holder.AddComponent<ScreenAnchor>();
     anchor.target = &slot.GetTransform();
     anchor.camera = camera;
-    // Below the disc: the label of a unit on the next slot floats above its head.
-    anchor.offset = {0, -24};
-    auto& plate = widgets::Rect("Plate", holder, widgets::Place::Center({72, 30}));
+    anchor.discRadius = UnitArt::SLOT_RADIUS;
+    anchor.discEdge = edge;
+    // Which way the plate reaches from the point it hangs from.
+    const engine::Vector2 away = edge == Edge::Left ? engine::Vector2{-1, 0}
+                                 : edge == Edge::Right ? engine::Vector2{1, 0}
+                                 : edge == Edge::Top   ? engine::Vector2{side, 1}
+                                                       : engine::Vector2{side, -1};
+    const bool beside = edge == Edge::Left || edge == Edge::Right;
+    anchor.offset = beside ? engine::Vector2{away.x * PLATE_GAP, 0} : engine::Vector2{0, away.y * PLATE_GAP};
+    auto& plate = widgets::Rect("Plate", holder, {{0.5f, 0.5f}, {0.5f, 0.5f}, PLATE_SIZE, {0, 0}, {0.5f - away.x / 2, 0.5f - away.y / 2}});
     widgets::AddImage(plate, "panel_dark", {1, 1, 1, 0.85f});
-    auto& text = widgets::Label(plate, "", 20, engine::TextAnchor::MiddleCenter, {0.55f, 0.95f, 0.45f, 1});
+    auto& text = widgets::AddText(widgets::Rect("Text", plate, widgets::Place::Stretch(PLATE_PADDING)), "", PLATE_FONT_SIZE,
+        engine::TextAnchor::MiddleCenter, {0.55f, 0.95f, 0.45f, 1});
     anchor.content = &plate;
     return {&holder, &text};
+}
+
+// Seen from the start pose, the rows of a formation stand too close for a plate between them, and
+// in a far view its columns too: a setup's plates go round the outside of the own formation, each
+// at its disc, below the front row and above the back row, reaching away from the other column,
+// and outwards beside the middle row.
+Plate OutsidePlate(engine::Component& slot, int index, GameObject& labels, engine::Camera* camera)
+{
+    using Edge = ScreenAnchor::DiscEdge;
+    // The first column stands nearer the field's middle, to the right of the other.
+    const bool inner = index / 3 == 0;
+    switch (index % 3) {
+    case 0:
+        return BonusPlate(slot, labels, camera, Edge::Bottom, inner ? 1.0f : -1.0f);
+    case 2:
+        return BonusPlate(slot, labels, camera, Edge::Top, inner ? 1.0f : -1.0f);
+    default:
+        return BonusPlate(slot, labels, camera, inner ? Edge::Right : Edge::Left);
+    }
 }
 
 GameObject& Disc(const std::string& name, GameObject& parent, Vector3 local, engine::Color tint)
@@ -222,7 +259,7 @@ C& BuildLocation(scene::AView& view, const LocationBattleController::CameraState
         field.points.push_back(own.GetTransform().Position());
         own.AddComponent<engine::SphereCollider>(0.16f, Vector3{0, 0.08f, 0});
         auto& ownSlot = own.AddComponent<StartPositionController>();
-        const Plate plate = BonusPlate(ownSlot, plates.GetGameObject(), field.camera);
+        const Plate plate = OutsidePlate(ownSlot, slot, plates.GetGameObject(), field.camera);
         ownSlot.bonusPlate = plate.holder;
         ownSlot.bonusText = plate.text;
         start.attackerPositions.push_back(&ownSlot);
@@ -302,7 +339,7 @@ void BuildDefense(LocationBattleController& town, Field& field)
         field.points.push_back(disc.GetTransform().Position());
         disc.AddComponent<engine::SphereCollider>(0.16f, Vector3{0, 0.08f, 0});
         auto& position = disc.AddComponent<DefensePositionController>();
-        const Plate plate = BonusPlate(position, plates.GetGameObject(), field.camera);
+        const Plate plate = BonusPlate(position, plates.GetGameObject(), field.camera, ScreenAnchor::DiscEdge::Bottom);
         position.bonusPlate = plate.holder;
         position.bonusText = plate.text;
         controller.positions.push_back(&position);

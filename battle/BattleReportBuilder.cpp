@@ -204,7 +204,8 @@ scene::ui::FullscreenWindow& BattleReportBuilder::Report(engine::GameObject& lay
 
 scene::ui::Page& BattleReportBuilder::ReportList(engine::GameObject& content)
 {
-    auto& object = widgets::Rect("BattleReportPages", content, Place::Center({980, 520}));
+    // Low enough that the window's tabs stay below the HUD's top bar.
+    auto& object = widgets::Rect("BattleReportPages", content, Place::Center({980, 460}));
     object.SetTag(BattleReportsPage::COLLECTION_TAG);
     object.SetActive(false);
     auto& collection = object.AddComponent<scene::ui::PageCollection>();

@@ -224,7 +224,7 @@ std::shared_ptr<const engine::Mesh> UnitArt::Slot()
 {
     static const std::shared_ptr<const engine::Mesh> slot = [] {
         MeshAssembler mesh;
-        mesh.Cylinder({0, 0, 0}, 0.1f, 0.004f, 14, Rgb(250, 250, 245));
+        mesh.Cylinder({0, 0, 0}, SLOT_RADIUS, 0.004f, 14, Rgb(250, 250, 245));
         mesh.Cylinder({0, 0.004f, 0}, 0.075f, 0.001f, 14, Rgb(120, 180, 90));
         return mesh.Build("battleSlot");
     }();

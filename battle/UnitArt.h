@@ -23,6 +23,8 @@ public:
 
     // index: the type's position in the rules' battle (or defense) unit list.
     static std::shared_ptr<const engine::Mesh> Figure(int index, UnitTemplateType kind);
+    // A formation slot's disc on the ground, SLOT_RADIUS across from its middle.
+    static constexpr float SLOT_RADIUS = 0.1f;
     static std::shared_ptr<const engine::Mesh> Slot();
     // The actor of the type of that position, with its animator, walking agent, sounds, shadow,
     // label point and flash.

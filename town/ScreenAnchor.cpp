@@ -1,5 +1,9 @@
 #include "town/ScreenAnchor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/ChangeStamps.h"
@@ -25,10 +29,39 @@ engine::Vector3 ScreenAnchor::ScreenPoint()
         && !target->ChangedSince(_seen.at) && !camera->GetTransform().ChangedSince(_seen.at);
     if (!same) {
         _seen = now;
-        _seen.screen = camera->WorldToScreenPoint(target->Position());
+        _seen.screen = discRadius > 0 ? DiscEdgePoint() : camera->WorldToScreenPoint(target->Position());
         _seen.at = engine::ChangeStamps::Now();
     }
     return _seen.screen;
+}
+
+engine::Vector3 ScreenAnchor::DiscEdgePoint() const
+{
+    constexpr int RIM_POINTS = 16;
+    engine::Vector3 edge = camera->WorldToScreenPoint(target->Position());
+    for (int i = 0; i < RIM_POINTS; ++i) {
+        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / RIM_POINTS;
+        const engine::Vector3 rim{discRadius * std::cos(angle), 0, discRadius * std::sin(angle)};
+        const engine::Vector3 seen = camera->WorldToScreenPoint(target->TransformPoint(rim));
+        // A rim point behind the camera says nothing about where the disc is seen.
+        if (seen.z <= camera->NearClipPlane())
+            continue;
+        switch (discEdge) {
+        case DiscEdge::Bottom:
+            edge.y = std::min(edge.y, seen.y);
+            break;
+        case DiscEdge::Top:
+            edge.y = std::max(edge.y, seen.y);
+            break;
+        case DiscEdge::Left:
+            edge.x = std::min(edge.x, seen.x);
+            break;
+        case DiscEdge::Right:
+            edge.x = std::max(edge.x, seen.x);
+            break;
+        }
+    }
+    return edge;
 }
 
 void ScreenAnchor::MoveTo(engine::Vector2 at)

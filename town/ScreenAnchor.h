@@ -34,6 +34,13 @@ public:
     engine::GameObject* content = nullptr;
     // Added to the point's screen position, in screen pixels.
     engine::Vector2 offset;
+    // Above zero: the point is the middle of a disc of this radius lying flat (in the point's own
+    // scale), and the element is placed from the disc's edge on the screen rather than from its
+    // middle: from its lowest or highest point, in line with the middle, or from its leftmost or
+    // rightmost point, level with the middle. So it clears the disc however near the camera is.
+    enum class DiscEdge { Bottom, Top, Left, Right };
+    float discRadius = 0;
+    DiscEdge discEdge = DiscEdge::Bottom;
     // The size of the area centred on the element that a HUD control must not cover, in screen
     // pixels; zero: the HUD is not asked.
     engine::Vector2 clearance;
@@ -72,6 +79,8 @@ private:
 
     bool TargetVisible() const;
     engine::Vector3 ScreenPoint();
+    // The middle of the disc as the camera sees it, moved to the edge its element is placed at.
+    engine::Vector3 DiscEdgePoint() const;
     void MoveTo(engine::Vector2 at);
     bool UnderTheHud(engine::Vector2 at);
 

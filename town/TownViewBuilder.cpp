@@ -1,6 +1,7 @@
 #include "town/TownViewBuilder.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "models/Constants.h"
 #include "models/Models.h"
@@ -28,6 +29,9 @@ View& BuildLocation(engine::GameObject& parent, const std::string& name, BattleL
     View& view = object.AddComponent<View>();
     auto& camera = scene::BuildCameraRig<Camera>(object, name + "Camera");
     camera.camera->SetBackgroundColor(LocationScene::SkyOf(location));
+    // The battles' formations fill the width of a wide window: a narrower one sees more above and
+    // below them rather than losing the outer slots at its sides.
+    camera.camera->SetKeptAspect(static_cast<float>(engine::Screen::DEFAULT_WIDTH) / engine::Screen::DEFAULT_HEIGHT);
     view.cameraController = &camera;
     LocationScene::Build(object, location, view);
     return view;

@@ -80,6 +80,9 @@ void ResourceHolder::OnDisable()
 
 void ResourceHolder::AttachToCatalogue()
 {
+    // The avatar items' pictures follow what the catalogue says each id is.
+    avatarItemsNamed = IdBundle(avatarItems, "avatarItems");
+    avatarIconsNamed = IdBundle(avatarIcons, "avatarIcons");
     auto catalogue = vorlApp::models::Constants::MutableInstance();
     if (!catalogue)
         return;

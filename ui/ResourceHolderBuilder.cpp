@@ -5,6 +5,8 @@
 
 #include "engine/art/SpriteLibrary.h"
 #include "engine/scene/GameObject.h"
+#include "models/Models.h"
+#include "ui/AvatarItemArt.h"
 #include "ui/ResourceHolder.h"
 
 namespace scene::ui {
@@ -48,7 +50,9 @@ ResourceHolder& BuildResourceHolder(engine::GameObject* parent)
     holder.groupMemberStatus = {engine::SpriteLibrary::Get("icon_profile"), engine::SpriteLibrary::Get("icon_medal"),
         engine::SpriteLibrary::Get("icon_trophy")};
     holder.family = [](const std::string& array, int id) -> ResourceHolder::Sprite {
-        std::string name = array + "/" + std::to_string(id);
+        const std::string name = AvatarItemArt::IsAvatarArray(array)
+            ? AvatarItemArt::PictureName(array, id, vorlApp::models::Models::con().get())
+            : array + "/" + std::to_string(id);
         return engine::SpriteLibrary::Has(name) ? engine::SpriteLibrary::Get(name) : nullptr;
     };
     object.SetActive(true);

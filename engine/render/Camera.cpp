@@ -50,6 +50,12 @@ void Camera::SetFieldOfView(float degrees)
     _fieldOfView = std::clamp(degrees, 0.01f, 179.0f);
 }
 
+float Camera::TanHalfHeight(float aspect) const
+{
+    const float tanY = std::tan(_fieldOfView * Mathf::DEG2RAD / 2);
+    return aspect > 0 && aspect < _keptAspect ? tanY * _keptAspect / aspect : tanY;
+}
+
 void Camera::SetNearClipPlane(float distance)
 {
     _near = std::max(distance, 1e-4f);
@@ -85,7 +91,7 @@ Matrix4x4 Camera::WorldToCameraMatrix() const
 
 Matrix4x4 Camera::ProjectionMatrix() const
 {
-    const float f = 1 / std::tan(_fieldOfView * Mathf::DEG2RAD / 2);
+    const float f = 1 / TanHalfHeight(Aspect());
     Matrix4x4 m = Matrix4x4::Zero();
     m.m[0][0] = f / Aspect();
     m.m[1][1] = f;
@@ -98,14 +104,14 @@ Matrix4x4 Camera::ProjectionMatrix() const
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const
 {
     const Vector3 view = WorldToCameraMatrix().MultiplyPoint3x4(world);
-    const float tanY = std::tan(_fieldOfView * Mathf::DEG2RAD / 2);
+    const float tanY = TanHalfHeight(Aspect());
     const float z = InFront(view.z);
     return {(view.x / (z * tanY * Aspect()) + 1) / 2, (view.y / (z * tanY) + 1) / 2, view.z};
 }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const
 {
-    const float tanY = std::tan(_fieldOfView * Mathf::DEG2RAD / 2);
+    const float tanY = TanHalfHeight(Aspect());
     const Vector3 view{(2 * viewport.x - 1) * viewport.z * tanY * Aspect(), (2 * viewport.y - 1) * viewport.z * tanY,
                        viewport.z};
     return CameraToWorldMatrix().MultiplyPoint3x4(view);

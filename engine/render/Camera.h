@@ -41,6 +41,13 @@ public:
     // The vertical field of view in degrees, kept within [0.01, 179].
     float FieldOfView() const { return _fieldOfView; }
     void SetFieldOfView(float degrees);
+    // The narrowest shape (width over height) whose sides the camera keeps in view: in a narrower
+    // viewport it sees more above and below rather than less at the sides, as if its field of
+    // view were wider. 0, the default: the field of view holds at every shape.
+    float KeptAspect() const { return _keptAspect; }
+    void SetKeptAspect(float aspect) { _keptAspect = aspect; }
+    // The tangent of half the vertical angle seen in a viewport of that shape.
+    float TanHalfHeight(float aspect) const;
     float NearClipPlane() const { return _near; }
     // Kept above 0.
     void SetNearClipPlane(float distance);
@@ -96,6 +103,7 @@ private:
     Rect PixelRectFor(float width, float height) const;
 
     float _fieldOfView = 60;
+    float _keptAspect = 0;
     float _near = 0.3f;
     float _far = 1000;
     int _depth = 0;

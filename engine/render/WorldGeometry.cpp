@@ -45,8 +45,9 @@ void WorldGeometry::Begin(const Camera& camera, int frameWidth, int frameHeight)
     _frameHeight = static_cast<float>(frameHeight);
     _near = camera.NearClipPlane();
     _far = camera.FarClipPlane();
-    _tanY = std::tan(camera.FieldOfView() * Mathf::DEG2RAD / 2);
-    _tanX = _tanY * (_viewport.height > 0 ? _viewport.width / _viewport.height : 1);
+    const float aspect = _viewport.height > 0 ? _viewport.width / _viewport.height : 1;
+    _tanY = camera.TanHalfHeight(aspect);
+    _tanX = _tanY * aspect;
     // The drawers cut positions to whole pixels: triangles clipped exactly at the viewport's edge
     // would lose its last column and row, so they reach a little beyond and the clip rectangle cuts.
     _clipTanX = _tanX * (1 + 2 * GUARD_PIXELS / std::max(_viewport.width, 1.0f));

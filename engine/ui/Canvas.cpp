@@ -165,7 +165,8 @@ void Canvas::PlaceRoot(int screenWidth, int screenHeight)
 {
     RectTransform& rect = GetRectTransform();
     const float scale = ScaleFactor();
-    rect.SetLocalRotation(Quaternion::IDENTITY);
+    // Upright on the screen also below a turned object of the scene (labels kept beside a field).
+    rect.SetRotation(Quaternion::IDENTITY);
     rect.SetLocalScale({scale, scale, scale});
     rect.SetAnchors(Vector2::ZERO, Vector2::ZERO);
     rect.SetPivot({0.5f, 0.5f});

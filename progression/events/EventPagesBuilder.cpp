@@ -73,7 +73,8 @@ HalloweenEventPage& BuildHalloweenEventPage(engine::GameObject& content)
     }
     auto& earned = widgets::Rect("Earned", object, Top(-370, 64));
     for (int id : HALLOWEEN_AVATAR_ITEMS) {
-        auto& icon = Parts::Picture(std::to_string(id), earned, {{0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, {0, 0}}, "avatarIcons/" + std::to_string(id));
+        // The item's icon comes from the sprite registry when the page shows it earned.
+        auto& icon = Parts::Picture(std::to_string(id), earned, {{0.5f, 0.5f}, {0.5f, 0.5f}, {60, 60}, {0, 0}}, "empty");
         icon.GetGameObject().SetActive(false);
         page.avatarItemEarnedIndicators.emplace_back(&icon);
     }

@@ -14,6 +14,7 @@
 #include "models/Models.h"
 #include "models/User.h"
 #include "town/PageParts.h"
+#include "ui/ResourceHolder.h"
 #include "ui/widgets/StringExtensions.h"
 
 namespace vorlApp::progression {
@@ -81,7 +82,10 @@ void HalloweenEventPage::Refresh()
         const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
         if (error != std::errc() || end != name.data() + name.size())
             continue;
-        image->GetGameObject().SetActive(user->avatarItems.find(id) != user->avatarItems.end());
+        const bool earned = user->avatarItems.find(id) != user->avatarItems.end();
+        if (const scene::ui::ResourceHolder* holder = scene::ui::ResourceHolder::Instance(); earned && holder && holder->Loaded())
+            image->SetSprite(holder->avatarIconsNamed[id]);
+        image->GetGameObject().SetActive(earned);
     }
 }
 

@@ -16,28 +16,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Button.h"
 #include "map/MapCameraController.h"
-#include "map/MapColors.h"
 #include "map/MapController.h"
-#include "map/RegionController.h"
-#include "map/Sector.h"
 #include "models/Map.h"
-#include "models/Town.h"
-#include "models/profiles/NpcProfile.h"
 #include "models/Localization.h"
 #include "models/Models.h"
 #include "models/Settings.h"
 #include "models/User.h"
 #include "progression/intro/IntroGuide.h"
 #include "progression/intro/IntroHud.h"
-#include "battle/BattleStartHud.h"
-#include "battle/StartPositionController.h"
-#include "town/BattleLocationTowns.h"
 #include "town/BuildingController.h"
-#include "town/battle/BattleTargetModel.h"
-#include "ui/GameController.h"
-#include "ui/transitions/Transitions.h"
 #include "town/TownCameraController.h"
 #include "town/TownController.h"
 #include "ui/Controllers.h"
@@ -60,7 +48,6 @@ using scene::ui::IntroOverlay;
 using models::types::Settings;
 using scene::sound::SoundChannel;
 using scene::sound::SoundController;
-using scene::transitions::Transitions;
 
 IntroOverlay* Overlay(scene::ui::MainHUD* hud, engine::WeakRef<IntroOverlay> scene::ui::MainHUD::*overlay)
 {
@@ -149,7 +136,7 @@ void IntroController::Prepare()
     _levelSetting = Settings::BUILDING_LEVEL.IsEnabled();
     if (_levelSetting && models::Models::user())
         Settings::BUILDING_LEVEL.SetValue(false);
-    _camReady = false;
+    _firstBattle.Reset();
     if (auto* world = map.Get())
         _mapCamera = world->GetCamera().OnCameraReady.Add([this](engine::Camera&) { MapCameraReady(); });
     BattlesInIntro(true);
@@ -168,7 +155,15 @@ void IntroController::Prepare()
         guide->Init([this] { _waiting = false; });
 }
 
-IntroController::Step IntroController::ButtonStep(const char* name, std::function<void()> enter, std::function<void()> leave)
+IntroGuide& IntroController::Bubble() const
+{
+    IntroGuide* bubble = introGuide.Get();
+    if (!bubble)
+        throw std::runtime_error("the HUD has no intro bubble");
+    return *bubble;
+}
+
+IntroStep IntroController::ButtonStep(const char* name, std::function<void()> enter, std::function<void()> leave)
 {
     return {name,
         [this, enter = std::move(enter)] {
@@ -196,20 +191,14 @@ void IntroController::AddMainParts(int part)
         hud->Show(hud->current() | HUDPart(part));
 }
 
-std::vector<IntroController::Step> IntroController::Steps()
+std::vector<IntroStep> IntroController::Steps()
 {
-    auto guide = [this]() -> IntroGuide& {
-        IntroGuide* bubble = introGuide.Get();
-        if (!bubble)
-            throw std::runtime_error("the HUD has no intro bubble");
-        return *bubble;
-    };
     auto mainBuilding = [this]() -> town::BuildingController& {
         if (!main)
             throw std::runtime_error("the town has no main building");
         return *main;
     };
-    std::vector<Step> steps;
+    std::vector<IntroStep> steps;
     steps.push_back({"PlayCutscene",
         [this, mainBuilding] {
             if (auto* skip = skipButton.Get())
@@ -223,7 +212,7 @@ std::vector<IntroController::Step> IntroController::Steps()
                 building.built->SetActive(false);
         },
         [](double) { return true; }, {}});
-    steps.push_back(ButtonStep("Welcome", [this, guide] {
+    steps.push_back(ButtonStep("Welcome", [this] {
         if (_soundLowered && Settings::SOUND.IsEnabled())
             SoundController::SetChannelVolume(SoundChannel::SFX, _sfxVol);
         _soundLowered = false;
@@ -238,11 +227,11 @@ std::vector<IntroController::Step> IntroController::Steps()
         auto user = models::Models::user();
         // The name is the player's own text: it goes into the bubble's markup only as a literal.
         const std::string name = scene::ui::StringExtensions::Literal(user ? user->name() : std::string());
-        guide().Show(models::Localization::Get("intro.welcome", {"name", name}), {0, 0});
+        Bubble().Show(models::Localization::Get("intro.welcome", {"name", name}), {0, 0});
     }));
     steps.push_back({"BuildingRepair",
-        [guide, mainBuilding] {
-            guide().Hide();
+        [this, mainBuilding] {
+            Bubble().Hide();
             if (auto* icon = mainBuilding().upgradingIcon)
                 icon->SetActive(true);
         },
@@ -264,8 +253,8 @@ std::vector<IntroController::Step> IntroController::Steps()
                 building.ruin->SetActive(false);
         }});
     steps.push_back(ButtonStep("BuildingMenu",
-        [this, guide] {
-            guide().Show(models::Localization::Get("intro.building"), {-380, -275});
+        [this] {
+            Bubble().Show(models::Localization::Get("intro.building"), {-380, -275});
             AddMainParts(int(HUDPart::BOTTOM_LEFT));
             if (auto* overlay = Overlay(mainHUD.Get(), &scene::ui::MainHUD::introOverlayBuild))
                 overlay->Enable().Animate(true);
@@ -274,12 +263,11 @@ std::vector<IntroController::Step> IntroController::Steps()
             if (auto* overlay = Overlay(mainHUD.Get(), &scene::ui::MainHUD::introOverlayBuild))
                 overlay->Animate(false).Transparent(true);
         }));
-    AddBattleSteps(steps);
-    AddMapSteps(steps);
+    _firstBattle.AddSteps(steps);
     steps.push_back(ButtonStep("Recruit",
-        [this, guide] {
+        [this] {
             ShowViews(hudCtl.Get(), HUDView::MAIN | HUDView::INTRO);
-            guide().Show(models::Localization::Get("intro.recruit"), {-325, 145});
+            Bubble().Show(models::Localization::Get("intro.recruit"), {-325, 145});
             AddMainParts(int(HUDPart::MIDDLE_LEFT));
             if (auto* left = Overlay(mainHUD.Get(), &scene::ui::MainHUD::introOverlayLeft))
                 left->Enable().Animate(false).Transparent(true);
@@ -291,9 +279,9 @@ std::vector<IntroController::Step> IntroController::Steps()
                 recruit->Animate(false).Transparent(true);
         }));
     steps.push_back(ButtonStep("Switch",
-        [this, guide] {
+        [this] {
             ShowViews(hudCtl.Get(), HUDView::MAIN | HUDView::INTRO);
-            guide().Show(models::Localization::Get("intro.map"), {380, -275});
+            Bubble().Show(models::Localization::Get("intro.map"), {380, -275});
             AddMainParts(int(HUDPart::BOTTOM_RIGHT));
             if (auto* overlay = Overlay(mainHUD.Get(), &scene::ui::MainHUD::introOverlayMap))
                 overlay->Enable().Animate(true);
@@ -304,30 +292,30 @@ std::vector<IntroController::Step> IntroController::Steps()
             if (auto* scenery = props.Get())
                 scenery->SetActive(false);
             // Back from the map only when the tour went there.
-            if (_mapShown)
+            if (_firstBattle.MapShown())
                 if (auto* button = districtButton.Get())
                     button->OnClick();
             if (auto* own = town.Get())
                 own->GetCamera().SetState(town::TownCameraController::STATE_DEFAULT);
         }));
-    steps.push_back(ButtonStep("QuestHint", [this, guide] {
+    steps.push_back(ButtonStep("QuestHint", [this] {
         ShowViews(hudCtl.Get(), HUDView::MAIN | HUDView::INTRO);
-        guide().Show(models::Localization::Get("intro.quest"), {0, 0});
+        Bubble().Show(models::Localization::Get("intro.quest"), {0, 0});
     }));
     auto start = std::make_shared<engine::Vector3>();
     auto end = std::make_shared<engine::Vector3>();
     steps.push_back({"QuestMoveIcon",
-        [this, guide, start, end] {
-            IntroGuide& bubble = guide();
+        [this, start, end] {
+            IntroGuide& bubble = Bubble();
             if (auto* speaker = bubble.guide.Get())
                 *start = speaker->GetGameObject().GetTransform().Position();
             *end = *start;
             if (auto* target = questIconTarget.Get())
                 *end = target->GetTransform().Position();
         },
-        [guide, start, end](double elapsed) {
+        [this, start, end](double elapsed) {
             const float t = float(std::min(1.0, elapsed / QUEST_ICON_SECONDS));
-            IntroGuide& bubble = guide();
+            IntroGuide& bubble = Bubble();
             if (auto* speaker = bubble.guide.Get())
                 speaker->GetGameObject().GetTransform().SetPosition(*start + (*end - *start) * t);
             if (auto* group = bubble.display.Get())
@@ -341,181 +329,12 @@ std::vector<IntroController::Step> IntroController::Steps()
     return steps;
 }
 
-void IntroController::AddBattleSteps(std::vector<Step>& steps)
-{
-    auto guide = [this]() -> IntroGuide& {
-        IntroGuide* bubble = introGuide.Get();
-        if (!bubble)
-            throw std::runtime_error("the HUD has no intro bubble");
-        return *bubble;
-    };
-    auto setup = [this]() -> battle::BattleStartController& {
-        battle::BattleStartController* start = battleStartController.Get();
-        if (!start)
-            throw std::runtime_error("the computer opponents' location has no attack setup");
-        return *start;
-    };
-    auto shown = [](const engine::WeakRef<engine::GameObject>& place) { return place && place->ActiveInHierarchy(); };
-    steps.push_back(ButtonStep(
-        "BattlePrepare", [guide] { guide().Show(models::Localization::Get("intro.battle"), {0, 0}); }, [this] { BattlePrepare(); }));
-    steps.push_back({"BattleWaitForUI", {},
-        [this, shown](double elapsed) {
-            // The setup's HUD shows within the fade to it: a start before the fade ends would have
-            // its playback dropped, as the scene root takes one change of view at a time.
-            auto* root = scene::GameController::Instance();
-            if (shown(hudCtl ? hudCtl->battleStart : engine::WeakRef<engine::GameObject>{}) && !(root && root->IsTransitionRunning()))
-                return true;
-            if (elapsed > STEP_TIMEOUT_SECONDS)
-                throw std::runtime_error("the attack setup did not show");
-            return false;
-        },
-        {}});
-    steps.push_back(ButtonStep("BattleUnitsHint",
-        [this, guide, setup] {
-            ShowViews(hudCtl.Get(), HUDView::START | HUDView::INTRO);
-            IntroGuide& bubble = guide();
-            bubble.Show(models::Localization::Get("intro.units"), {bubble.Position().x, 230});
-            battle::BattleStartController& start = setup();
-            start.EnableFightOverlay(true);
-            auto own = models::Models::town();
-            const auto units = own ? own->GetUnits() : models::Town::Counts{};
-            const std::int32_t* troopers = units.Find("trooper");
-            if (!troopers)
-                throw std::runtime_error("the town has no units of type trooper");
-            battle::StartPositionController* first = start.attackerPositions.empty() ? nullptr : start.attackerPositions.front().Get();
-            if (!first)
-                throw std::runtime_error("the attack setup has no attacker position");
-            start.OnUnitPageSubmit(*first, "trooper", *troopers);
-        },
-        [this] { ShowViews(hudCtl.Get(), HUDView::START); }));
-    steps.push_back({"BattleStart",
-        [this, setup] {
-            battle::BattleStartController& start = setup();
-            _battleShown = false;
-            _answeredAt.reset();
-            battle::BattleStartHud* hud = start.hud();
-            if (!hud || !hud->startButton)
-                throw std::runtime_error("the attack setup has no start button");
-            hud->startButton->OnClick().Invoke();
-            start.EnableFightOverlay(false);
-            if (start.LastStart() == battle::BattleStartController::StartOutcome::NOT_SENT)
-                throw std::runtime_error("the attack setup sent no battle (" + std::to_string(start.Placed()) + " of "
-                                         + std::to_string(battle::BattleStartController::Owned()) + " units placed)");
-        },
-        [this, setup, shown](double elapsed) {
-            if (auto* root = scene::GameController::Instance())
-                if (engine::GameObject* info = root->infoOverlay.Get(); info && info->ActiveSelf())
-                    info->SetActive(false);
-            using Outcome = battle::BattleStartController::StartOutcome;
-            const Outcome outcome = setup().LastStart();
-            if (outcome == Outcome::FAILED)
-                throw std::runtime_error("the battle did not start: startBattle ended without a battle");
-            const bool starting = shown(hudCtl ? hudCtl->battleStart : engine::WeakRef<engine::GameObject>{});
-            const bool playing = shown(hudCtl ? hudCtl->battlePlay : engine::WeakRef<engine::GameObject>{});
-            _battleShown = _battleShown || playing;
-            if (outcome == Outcome::ANSWERED && !_battleShown) {
-                if (!_answeredAt)
-                    _answeredAt = elapsed;
-                else if (elapsed - *_answeredAt > STEP_TIMEOUT_SECONDS)
-                    throw std::runtime_error("the battle's playback did not follow its start");
-            }
-            return outcome == Outcome::ANSWERED && !starting && !playing;
-        },
-        {}});
-}
-
 std::optional<std::size_t> IntroController::FirstFreeSector(const models::Map& map)
 {
     for (std::size_t i = 0; i < map.sectors.size(); ++i)
         if (!map.sectors[i].isLiberated && !map.sectors[i].IsBattleActive())
             return i;
     return std::nullopt;
-}
-
-void IntroController::BattlePrepare()
-{
-    auto world = models::Models::map();
-    _sector = world ? FirstFreeSector(*world) : std::nullopt;
-    if (!_sector)
-        throw std::runtime_error("the map has no free sector for the first battle");
-    const models::Map::Sector* free = &world->sectors[*_sector];
-    auto* root = scene::GameController::Instance();
-    auto* npc = root ? dynamic_cast<town::ABattleLocationTown*>(root->npc.Get()) : nullptr;
-    if (!npc)
-        throw std::runtime_error("the scene has no location for the computer opponents' battles");
-    town::BattleTargetModel target{free->sectorID, std::make_shared<const models::profiles::NpcProfile>("mafia"), free->units,
-        free->positions, "default"};
-    if (auto* bubble = introGuide.Get())
-        bubble->Hide();
-    Transitions::FadeTo(std::make_shared<town::ABattleLocationTown::BattleStartState>(*npc, std::move(target)));
-}
-
-bool IntroController::CameraArrived(double elapsed, const char* where) const
-{
-    if (_camReady)
-        return true;
-    if (elapsed > STEP_TIMEOUT_SECONDS)
-        throw std::runtime_error(std::string("the map camera did not reach ") + where);
-    return false;
-}
-
-void IntroController::AddMapSteps(std::vector<Step>& steps)
-{
-    auto world = [this]() -> map::MapController& {
-        map::MapController* view = map.Get();
-        if (!view)
-            throw std::runtime_error("the scene has no map");
-        return *view;
-    };
-    steps.push_back({"MapSector",
-        [this, world] {
-            map::MapController& view = world();
-            _camReady = false;
-            if (auto* button = mapButton.Get()) {
-                button->OnClick();
-                _mapShown = true;
-            }
-            view.ShowIterationRegionDetails();
-            // Arriving on the map is no arrival at the intro's pose.
-            _camReady = false;
-            Transitions::PanReplace(std::make_shared<map::MapController::IntroDetailsState>(view));
-        },
-        [this](double elapsed) { return CameraArrived(elapsed, "the sector's pose"); }, {}});
-    auto sectorView = [this, world]() -> map::Sector& {
-        map::RegionController* region = world().IterationRegion();
-        map::Sector* sector = region && _sector && *_sector < region->sectors.size() ? region->sectors[*_sector].Get() : nullptr;
-        if (!sector)
-            throw std::runtime_error("the map shows no sector " + (_sector ? std::to_string(*_sector) : std::string("(none)")));
-        return *sector;
-    };
-    steps.push_back({"MapColoring",
-        [this, sectorView] {
-            _coloured = false;
-            sectorView().SetColor(map::MapColors::battledSector);
-        },
-        [this, sectorView](double elapsed) {
-            if (elapsed > COLOUR_SECONDS && !_coloured) {
-                sectorView().SetColor(map::MapColors::conqueredSector);
-                _coloured = true;
-            }
-            return _coloured && elapsed > MAP_SECONDS;
-        },
-        {}});
-    steps.push_back({"MapRegion",
-        [this, world] {
-            map::MapController& view = world();
-            _camReady = false;
-            view.HideIterationRegionDetails();
-            Transitions::PanReplace(std::make_shared<map::MapController::IntroOverviewState>(view));
-        },
-        [this](double elapsed) { return CameraArrived(elapsed, "the region's pose"); }, {}});
-    steps.push_back({"MapDefault",
-        [this, world] {
-            map::MapController& view = world();
-            _camReady = false;
-            Transitions::PanReplace(view.CreateDefaultState());
-        },
-        [this](double elapsed) { return CameraArrived(elapsed, "the map's default pose"); }, {}});
 }
 
 void IntroController::Begin(std::size_t index)

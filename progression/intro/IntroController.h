@@ -8,6 +8,8 @@
 #include "engine/event/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WeakRef.h"
+#include "progression/intro/IntroFirstBattle.h"
+#include "progression/intro/IntroStep.h"
 
 namespace engine {
 class GameObject;
@@ -88,11 +90,15 @@ public:
     void StartIntro();
     // What a control of the scenery may call to wait for the bubble's button.
     void WaitForButtonClick() { _waiting = true; }
-    void MapCameraReady() { _camReady = true; }
+    void MapCameraReady() { _firstBattle.MapCameraReady(); }
     // The first sector of the map's list that is neither liberated nor under attack.
     static std::optional<std::size_t> FirstFreeSector(const models::Map& map);
     // The index in the map's sector list of the sector the tour's battle is fought for.
-    std::optional<std::size_t> SectorIndex() const { return _sector; }
+    std::optional<std::size_t> SectorIndex() const { return _firstBattle.SectorIndex(); }
+    // What the steps are written with: a step that the bubble's button ends, and the bubble (an
+    // error when the HUD has none, which ends the tour).
+    IntroStep ButtonStep(const char* name, std::function<void()> enter, std::function<void()> leave = {});
+    IntroGuide& Bubble() const;
 
     // The step running, "" before the start and after the end.
     const std::string& CurrentStep() const { return _stepName; }
@@ -102,47 +108,27 @@ protected:
     void Update() override;
 
 private:
-    struct Step {
-        const char* name;
-        std::function<void()> enter;
-        // Done once this holds, asked every frame with the seconds since the step began.
-        std::function<bool(double elapsed)> done;
-        std::function<void()> leave;
-    };
-
-    std::vector<Step> Steps();
+    std::vector<IntroStep> Steps();
     void Prepare();
     void Cleanup();
     void CleanupWithError(const std::string& message);
     void Begin(std::size_t index);
-    // The waits of the steps that the bubble's button ends.
-    Step ButtonStep(const char* name, std::function<void()> enter, std::function<void()> leave = {});
     void AddMainParts(int part);
     void BattlesInIntro(bool introRunning);
-    // The battle's and the map's steps, between the building menu and the recruitment.
-    void AddBattleSteps(std::vector<Step>& steps);
-    void AddMapSteps(std::vector<Step>& steps);
-    void BattlePrepare();
-    // Done once the camera reported its arrival; an error past the time-out.
-    bool CameraArrived(double elapsed, const char* where) const;
 
-    std::vector<Step> _steps;
+    std::vector<IntroStep> _steps;
     std::size_t _step = 0;
     std::string _stepName;
     bool _running = false;
     double _elapsed = 0;
     bool _waiting = false;
     bool _levelSetting = false;
-    bool _camReady = false;
     bool _soundLowered = false;
     bool _musicRaised = false;
     float _sfxVol = 0;
     float _musicVol = 0;
-    bool _mapShown = false;
-    bool _coloured = false;
-    std::optional<std::size_t> _sector;
-    bool _battleShown = false;
-    std::optional<double> _answeredAt;
+    // The battle's and the map's steps, between the building menu and the recruitment.
+    IntroFirstBattle _firstBattle{*this};
     engine::Subscription _mapCamera;
 };
 

@@ -118,10 +118,11 @@ void BuildAvatarPage(engine::GameObject& root, ProfilePagesController& window)
 
     BuildCart(build, page);
 
-    auto& details = widgets::Rect("ItemDetails", build, {{0, 0}, {0, 0}, {300, 50}, {0, 80}, {0, 0}});
+    // On the cart's title line, at its right end: below the cart the buttons leave no room.
+    auto& details = widgets::Rect("ItemDetails", build, {{1, 1}, {1, 1}, {300, 30}, {0, -330}, {1, 1}});
     page.itemDetailBox = &details;
-    page.itemTitle = &Parts::Line("Title", details, At(0, 0, 180, 56), 24, engine::TextAnchor::MiddleLeft);
-    auto& price = widgets::Rect("PriceBox", details, At(180, 0, 120, 56));
+    page.itemTitle = &Parts::Line("Title", details, At(0, 0, 170, 30), 24, engine::TextAnchor::MiddleRight);
+    auto& price = widgets::Rect("PriceBox", details, At(180, 0, 120, 30));
     Parts::Picture("Coin", price, {{0, 0.5f}, {0, 0.5f}, {28, 28}, {14, 0}}, "icon_coin");
     page.itemPrice = &Parts::Line("Price", price, {{0, 0}, {1, 1}, {-34, 0}, {17, 0}}, 24, engine::TextAnchor::MiddleLeft);
     page.priceBox = &price;

@@ -56,26 +56,26 @@ GroupWarSectorDetailsPage& BuildGroupWarSectorDetailsPage(engine::GameObject& co
     auto& page = object.AddComponent<GroupWarSectorDetailsPage>();
 
     // Everything hangs from the top edge, so that the page can lose its bottom with the button.
-    auto& ownerRow = widgets::Rect("Owner", object, {{0, 1}, {1, 1}, {-40, 120}, {0, -70}});
-    page.ownerImage = &GroupParts::LogoAt("Logo", ownerRow, {{0, 0.5f}, {0, 0.5f}, {110, 110}, {60, 0}});
-    page.owner = &GroupParts::Line("Name", ownerRow, {{0, 1}, {1, 1}, {-130, 40}, {65, -30}}, 30, engine::TextAnchor::MiddleLeft);
-    auto& rank = widgets::Rect("Rank", ownerRow, {{0, 0.5f}, {1, 0.5f}, {-130, 36}, {65, 0}});
-    page.rankIcon = &GroupParts::Picture("Icon", rank, {{0, 0.5f}, {0, 0.5f}, {32, 32}, {16, 0}}, "empty");
-    page.rankName = &GroupParts::Line("Text", rank, {{0, 0}, {1, 1}, {-40, 0}, {20, 0}}, 22, engine::TextAnchor::MiddleLeft);
+    auto& ownerRow = widgets::Rect("Owner", object, {{0, 1}, {1, 1}, {-40, 100}, {0, -60}});
+    page.ownerImage = &GroupParts::LogoAt("Logo", ownerRow, {{0, 0.5f}, {0, 0.5f}, {96, 96}, {52, 0}});
+    page.owner = &GroupParts::Line("Name", ownerRow, {{0, 1}, {1, 1}, {-120, 36}, {60, -20}}, 30, engine::TextAnchor::MiddleLeft);
+    auto& rank = widgets::Rect("Rank", ownerRow, {{0, 0.5f}, {1, 0.5f}, {-120, 32}, {60, 0}});
+    page.rankIcon = &GroupParts::Picture("Icon", rank, {{0, 0.5f}, {0, 0.5f}, {30, 30}, {15, 0}}, "empty");
+    page.rankName = &GroupParts::Line("Text", rank, {{0, 0}, {1, 1}, {-38, 0}, {19, 0}}, 22, engine::TextAnchor::MiddleLeft);
     page.rankContainer = &rank;
-    auto& group = widgets::Rect("Group", ownerRow, {{0, 0}, {1, 0}, {-130, 40}, {65, 24}});
-    page.groupImage = &GroupParts::LogoAt("Logo", group, {{0, 0.5f}, {0, 0.5f}, {36, 36}, {18, 0}});
-    page.groupName = &GroupParts::Line("Text", group, {{0, 0}, {1, 1}, {-44, 0}, {22, 0}}, 22, engine::TextAnchor::MiddleLeft);
+    auto& group = widgets::Rect("Group", ownerRow, {{0, 0}, {1, 0}, {-120, 34}, {60, 18}});
+    page.groupImage = &GroupParts::LogoAt("Logo", group, {{0, 0.5f}, {0, 0.5f}, {32, 32}, {16, 0}});
+    page.groupName = &GroupParts::Line("Text", group, {{0, 0}, {1, 1}, {-40, 0}, {20, 0}}, 22, engine::TextAnchor::MiddleLeft);
     page.groupContainer = &group;
 
-    auto& details = widgets::Rect("Details", object, {{0, 1}, {1, 1}, {-40, 110}, {0, -200}});
+    auto& details = widgets::Rect("Details", object, {{0, 1}, {1, 1}, {-40, 88}, {0, -160}});
     widgets::AddImage(details, "panel_dark", GroupParts::DEEP);
     page.detailsText = &GroupParts::Line("Text", details, Place::Stretch(12), 22, engine::TextAnchor::MiddleLeft, GroupParts::LIGHT);
     page.detailsText->SetResizeTextForBestFit(false);
 
-    auto& battle = widgets::Rect("ActiveBattle", object, {{0, 1}, {1, 1}, {-40, 50}, {0, -285}});
+    auto& battle = widgets::Rect("ActiveBattle", object, {{0, 1}, {1, 1}, {-40, 44}, {0, -232}});
     widgets::AddImage(battle, "panel_shadow");
-    GroupParts::Picture("Icon", battle, {{0, 0.5f}, {0, 0.5f}, {36, 36}, {30, 0}}, "icon_time");
+    GroupParts::Picture("Icon", battle, {{0, 0.5f}, {0, 0.5f}, {34, 34}, {30, 0}}, "icon_time");
     GroupParts::Caption("Caption", battle, {{0, 0}, {0.65f, 1}, {-60, 0}, {30, 0}}, "groupWar.sector.battleRunning", 22,
         engine::TextAnchor::MiddleLeft, engine::Color::WHITE);
     page.activeBattleCountdown = &GroupParts::Line("Countdown", battle, {{0.65f, 0}, {1, 1}, {-20, 0}, {-10, 0}}, 24,
@@ -85,7 +85,7 @@ GroupWarSectorDetailsPage& BuildGroupWarSectorDetailsPage(engine::GameObject& co
 
     // The defenders: one icon per defense unit type, solid for those the sector holds, and their
     // total.
-    auto& units = widgets::Rect("Units", object, {{0, 1}, {1, 1}, {-40, 60}, {0, -350}});
+    auto& units = widgets::Rect("Units", object, {{0, 1}, {1, 1}, {-40, 56}, {0, -290}});
     widgets::AddImage(units, "panel");
     GroupParts::Caption("Title", units, {{0, 0}, {0.3f, 1}, {0, 0}, {10, 0}}, "groupWar.sector.defenders", 22, engine::TextAnchor::MiddleLeft);
     page.unitCount = &GroupParts::Line("Count", units, {{0.82f, 0}, {1, 1}, {-20, 0}, {-10, 0}}, 24, engine::TextAnchor::MiddleRight);
@@ -106,7 +106,7 @@ GroupWarSectorDetailsPage& BuildGroupWarSectorDetailsPage(engine::GameObject& co
         root.AddComponent<scene::ui::UnitImage>();
     });
 
-    auto& start = GroupParts::CaptionButton("StartBattle", object, {{0.5f, 0}, {0.5f, 0}, {340, 64}, {0, 60}}, "groupWar.sector.attack");
+    auto& start = GroupParts::CaptionButton("StartBattle", object, {{0.5f, 0}, {0.5f, 0}, {340, 60}, {0, 42}}, "groupWar.sector.attack");
     start.GetGameObject().AddComponent<engine::CanvasGroup>();
     start.OnClick().AddListener([&page] { page.OnStartBattleClick(); });
     page.startBattle = &start;

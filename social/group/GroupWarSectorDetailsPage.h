@@ -34,9 +34,10 @@ namespace vorlApp::social {
 class GroupWarSectorDetailsPage final : public scene::ui::Page, public models::profiles::IProfileView {
 public:
     static constexpr const char* TAG = "groupWarSectorDetails";
-    static constexpr float HEIGHT = 540;
+    // Low enough that the window stays below the HUD's standings of the war.
+    static constexpr float HEIGHT = 400;
     // Without the start button: a sector of the own group.
-    static constexpr float HEIGHT_OWN_SECTOR = 420;
+    static constexpr float HEIGHT_OWN_SECTOR = 336;
     static constexpr float BUSY_ALPHA = 0.35f;
 
     // Set in the layout (the builder wires them).

@@ -158,7 +158,8 @@ RankingScroller& BuildRankingList(engine::GameObject& area)
 
 scene::ui::Page& BuildRankingPage(engine::GameObject& content)
 {
-    auto& object = widgets::Rect("RankingPages", content, Place::Center({980, 520}));
+    // Low enough that the window's tabs stay below the HUD's top bar.
+    auto& object = widgets::Rect("RankingPages", content, Place::Center({980, 460}));
     object.SetTag(RankingsPage::COLLECTION_TAG);
     object.SetActive(false);
     auto& collection = object.AddComponent<scene::ui::PageCollection>();

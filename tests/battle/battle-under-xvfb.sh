@@ -7,7 +7,7 @@
 # (skipped) without Xvfb, xdotool or node.
 #
 # The pointer positions are those of the 1280x720 window: the HUD's menu button at (1216, 656); the
-# menu's battle reports button at (640, 304); the first row's result button at (1036, 206); the
+# menu's battle reports button at (640, 304); the first row's result button at (1036, 236); the
 # report's replay button at (990, 670).
 set -euo pipefail
 vorl=$1
@@ -20,7 +20,7 @@ run_in_window replay.png 180 INT '
   step mousemove --window "$window" 640 304 click 1
   wait_for_log "the report list" "window: shows \"battleReports\""
   wait_for_record "getBattles" "\"action\":\"getBattles\""
-  step mousemove --window "$window" 1036 206 click 1
+  step mousemove --window "$window" 1036 236 click 1
   wait_for_record "getBattleInfo" "\"action\":\"getBattleInfo\""
   wait_for_log "the battle report" "fullscreen: shows \"battleReport\""
   step mousemove --window "$window" 990 670 click 1

@@ -23,8 +23,8 @@
 # (752, 418) and the save button at (640, 658); on the defense unit page the number field at
 # (860, 500) and the place button at (900, 580); on the duel and revenge pages the left button at
 # (500, 575) and the right one at (780, 575); the dialog's first button at (460, 500); the menu's
-# battle reports button at (640, 304), the report window's revenge tab at (475, 62) and its first
-# row's button at (1031, 206); the rankings' my place button at (1040, 202); the setup's close
+# battle reports button at (640, 304), the report window's revenge tab at (475, 92) and its first
+# row's button at (1031, 236); the rankings' my place button at (1040, 232); the setup's close
 # button at (640, 42). In the own town's setup the front slot at (297, 592) and the attack button
 # at (640, 622), in the challenge's at (167, 490) and (640, 512); on the attack unit page the
 # trooper at (336, 266), the slider's middle at (600, 500) and the place button at (900, 582); the
@@ -95,9 +95,9 @@ run_in_window pvp.png 360 INT '
   wait_for_log "the game menu" "window: shows \"menu\""
   step mousemove --window "$window" 640 304 click 1
   wait_for_log "the report list" "window: shows \"battleReports\""
-  step mousemove --window "$window" 475 62 click 1
+  step mousemove --window "$window" 475 92 click 1
   wait_for_record "getPossibleRevenges" "\"action\":\"getPossibleRevenges\""
-  step mousemove --window "$window" 1031 206 click 1
+  step mousemove --window "$window" 1031 236 click 1
   wait_for_record "getRevengeOpponent" "\"action\":\"getRevengeOpponent\""
   wait_for_log "the revenge page" "window: shows \"revengeDetails\""
   step mousemove --window "$window" 780 575 click 1
@@ -108,7 +108,7 @@ run_in_window pvp.png 360 INT '
   step mousemove --window "$window" 256 656 click 1
   wait_for_log "the rankings" "window: shows \"ranking\""
   wait_for_record "getRanking" "\"action\":\"getRanking\""
-  step mousemove --window "$window" 1040 202 click 1
+  step mousemove --window "$window" 1040 232 click 1
   wait_for_record "getRanking around the player" "\"showPlayerRange\":\"1\""
   escape "the rankings closed" "window: hides \"ranking\""
 

@@ -17,13 +17,13 @@ namespace {
 
 using vorlApp::progression::ProfilePagesController;
 
-// Every window of the folder drawn at the two screen sizes the client is looked at in. With
+// Every window of the folder drawn at the screen sizes the client is looked at in. With
 // VORL_SHOTS set to a folder, the frames are written there as PNG files to be looked at.
 class PageShotsTest : public progressiontest::ProgressionTest {
 protected:
     void Shoot(const std::string& name, const std::function<void()>& open)
     {
-        for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{800, 600}}) {
             engine::OffscreenRenderBackend backend(width, height);
             open();
             Frames(3);

@@ -21,7 +21,7 @@
 namespace grouptest {
 namespace {
 
-// Every page of the group features drawn at two sizes, as a person sees it: the pictures go to
+// Every page of the group features drawn at three sizes, as a person sees it: the pictures go to
 // $VORL_SCREENSHOT_DIR when it is set (to look at them), else to a temporary folder. Each must draw
 // and write; what they show is for the eye, and for the other tests.
 class GroupScreensTest : public GroupTest {
@@ -32,7 +32,7 @@ protected:
     {
         const char* wanted = std::getenv("VORL_SCREENSHOT_DIR");
         const std::filesystem::path dir = wanted ? std::filesystem::path(wanted) : _dir.Path();
-        for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{800, 600}}) {
             engine::Screen::SetSize(width, height);
             Frames(2);
             engine::OffscreenRenderBackend backend(width, height);

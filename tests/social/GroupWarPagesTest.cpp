@@ -6,6 +6,8 @@
 #include "core/App.h"
 #include "core/serverEvent/GroupWarEndEvent.h"
 #include "engine/codec/Iso8601.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +24,7 @@
 #include "social/group/GroupWarsPage.h"
 #include "social/group/MyGroupPage.h"
 #include "ui/FeedbackController.h"
+#include "ui/HeadUpDisplayController.h"
 #include "ui/Window.h"
 #include "ui/widgets/Logo.h"
 #include "ui/widgets/UnitImage.h"
@@ -159,6 +162,39 @@ TEST_F(GroupWarPagesTest, ASectorShowsItsHolderItsBattleAndWhetherItCanBeAttacke
     OpenSector(0);
     ReplaceGroup([](engine::Json& group) { group.erase("groupWar"); });
     EXPECT_FALSE(scene::ui::Window::IsVisible()) << "the war's end closes the page";
+}
+
+TEST_F(GroupWarPagesTest, TheSectorPageFitsBelowTheStandingsAtEverySize)
+{
+    const engine::Json npc = {{"$type", "npc"}, {"name", "Mafia"}, {"faction", "mafia"}};
+    War({User(1002, "Neighbour", 77), User(3001, "Vixen", 88), npc},
+        [&](engine::Json& sectors) { sectors[1]["dtBattleEnd"] = At(vorlApp::App::ServerNow() + std::chrono::seconds(90)); });
+    scene::ui::UiController::headUpDisplay()->groupWarStandings->SetActive(true);
+    auto rectOf = [](const engine::Transform* transform) {
+        const auto* rect = transform ? dynamic_cast<const engine::RectTransform*>(transform) : nullptr;
+        return rect ? rect->ScreenRect() : engine::Rect{};
+    };
+    for (auto [width, height] : {std::pair{1280, 720}, std::pair{1024, 576}, std::pair{800, 600}})
+        for (int sector : {0, 1, 2}) {
+            engine::Screen::SetSize(width, height);
+            OpenSector(sector);
+            Frames(2);
+            const std::string where = "sector " + std::to_string(sector) + " at " + std::to_string(width) + "x" + std::to_string(height);
+            const scene::ui::Window& window = *scene::ui::Window::GetInstance();
+            const engine::Rect standings =
+                rectOf(scene::ui::UiController::headUpDisplay()->groupWarStandings->GetTransform().Find("Standings"));
+            const engine::Rect frame = rectOf(&window.background->GetTransform());
+            const engine::Rect close = rectOf(window.background->GetTransform().Find("Close"));
+            EXPECT_LE(frame.YMax(), standings.YMin() + 1) << where << ": the window reaches into the standings";
+            EXPECT_FALSE(close.Overlaps(standings)) << where;
+            for (const engine::Graphic* graphic : SectorPage()->GetGameObject().GetComponentsInChildren<engine::Graphic>()) {
+                const engine::Rect seen = rectOf(&graphic->GetTransform());
+                EXPECT_TRUE(seen.XMin() >= frame.XMin() - 1 && seen.XMax() <= frame.XMax() + 1 && seen.YMin() >= frame.YMin() - 1
+                            && seen.YMax() <= frame.YMax() + 1)
+                    << where << ": " << graphic->GetGameObject().Path() << " leaves the window";
+            }
+        }
+    engine::Screen::SetSize(engine::Screen::DEFAULT_WIDTH, engine::Screen::DEFAULT_HEIGHT);
 }
 
 TEST_F(GroupWarPagesTest, TheOverviewPicksItsPlayersAndJudgesTheResult)

@@ -7,8 +7,8 @@
 # or node.
 #
 # The pointer positions are those of the 1280x720 window: the HUD's ranking button at (256, 656);
-# the rankings' hall-of-fame tab at (875, 62) and the group one at (1035, 62); on the page the
-# full list button at (1030, 616) and, on the full list, the my-place button at (1030, 205).
+# the rankings' hall-of-fame tab at (875, 92) and the group one at (1035, 92); on the page the
+# full list button at (1030, 586) and, on the full list, the my-place button at (1030, 235).
 set -euo pipefail
 vorl=$1
 name="hall of fame window test"
@@ -18,15 +18,15 @@ run_in_window hof.png 120 INT '
   step mousemove --window "$window" 256 656 click 1
   wait_for_log "the rankings" "window: shows \"ranking\""
   wait_for_record "getRanking" "\"action\":\"getRanking\""
-  step mousemove --window "$window" 875 62 click 1
+  step mousemove --window "$window" 875 92 click 1
   wait_for_record "getRankingHof" "\"action\":\"getRankingHof\""
   wait_for_log "the month list filled" "ranking: the hof shows month 0 of [0-9]*"
-  step mousemove --window "$window" 1030 616 click 1
+  step mousemove --window "$window" 1030 586 click 1
   wait_for_log "the full board" "ranking: the full hof board shows"
-  step mousemove --window "$window" 1030 205 click 1
+  step mousemove --window "$window" 1030 235 click 1
   wait_for_log "around the player" "ranking: asks for the hof of month 0 around the player"
   wait_for_log "around the player shown" "ranking: the hof shows month 0 of [0-9]*" 2
-  step mousemove --window "$window" 1035 62 click 1
+  step mousemove --window "$window" 1035 92 click 1
   wait_for_log "the group board" "ranking: the groupHof shows month 0 of [0-9]*"
 '
 [ "$status" = 0 ] || [ "$status" = 130 ] || fail "vorl ended with status $status"

@@ -1,5 +1,6 @@
 // Everything a player can be shown fits inside the window, its close button included, at the
-// window sizes a desktop player is likely to pick, the smallest first.
+// window sizes a desktop player is likely to pick, the smallest first; a window's tabs stay below
+// the HUD's top bar.
 
 #include <algorithm>
 #include <string>
@@ -12,6 +13,11 @@
 #include "UiTour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "ui/HeadUpDisplayController.h"
+#include "ui/Window.h"
+#include "ui/hud/MainHUD.h"
+#include "ui/hud/MainHudTopLeftController.h"
+#include "ui/hud/MainHudTopRightController.h"
 
 namespace roadtest {
 namespace {
@@ -66,6 +72,30 @@ std::vector<std::string> OutsideTheWindow(const Shown& shown)
     return outside;
 }
 
+// The tabs of the window's page that reach up into the HUD's top bar (its counters' lower edge),
+// each with how far.
+std::vector<std::string> TabsOverTheTopBar(const Shown& shown)
+{
+    const scene::ui::Window* window = scene::ui::Window::GetInstance();
+    const scene::ui::HeadUpDisplayController* hud = scene::ui::HeadUpDisplayController::Current();
+    const scene::ui::MainHUD* main = hud ? hud->main.Get() : nullptr;
+    if (!window || !window->tabs || !main || !main->topLeft || !main->topRight || &shown.root != &window->GetGameObject())
+        return {};
+    const engine::GameObject* bar[] = {&main->topLeft->GetGameObject(), &main->topRight->GetGameObject()};
+    float barBottom = static_cast<float>(shown.frame.Height());
+    for (const engine::DrawnGraphic& drawn : shown.frame.Graphics())
+        for (const engine::GameObject* side : bar)
+            if (drawn.graphic && drawn.alpha > 0.01f && Below(drawn.graphic->GetGameObject(), *side))
+                barBottom = std::min(barBottom, drawn.bounds.YMin());
+    std::vector<std::string> over;
+    for (const engine::DrawnGraphic& drawn : shown.frame.Graphics())
+        if (drawn.graphic && drawn.alpha > 0.01f && Below(drawn.graphic->GetGameObject(), *window->tabs.Get())
+            && drawn.bounds.YMax() > barBottom + 1)
+            over.push_back(fmt::format("{}: into the top bar by {:.0f}", PathBelow(drawn.graphic->GetGameObject(), *window->tabs.Get()),
+                                       drawn.bounds.YMax() - barBottom));
+    return over;
+}
+
 class WindowsFitTest : public UiTourTest {};
 
 TEST_F(WindowsFitTest, EverythingAPlayerIsShownFitsInsideTheWindowAtEverySize)
@@ -78,13 +108,15 @@ TEST_F(WindowsFitTest, EverythingAPlayerIsShownFitsInsideTheWindowAtEverySize)
             ++looks;
             for (const std::string& part : OutsideTheWindow(shown))
                 offenders.push_back(fmt::format("{} at {}x{}: {}", shown.name, width, height, part));
+            for (const std::string& tab : TabsOverTheTopBar(shown))
+                offenders.push_back(fmt::format("{} at {}x{}: {}", shown.name, width, height, tab));
         });
     }
     EXPECT_GT(looks, 40);
     std::string list;
     for (const std::string& offender : offenders)
         list += "\n  " + offender;
-    EXPECT_TRUE(offenders.empty()) << offenders.size() << " parts reach past the window's edges:" << list;
+    EXPECT_TRUE(offenders.empty()) << offenders.size() << " parts reach past the window's edges or into the top bar:" << list;
 }
 
 } // namespace

@@ -72,6 +72,24 @@ TEST_F(CameraTest, AViewportRectangleScalesTheProjectionIntoItsPartOfTheFrame)
     ExpectNear(camera.WorldToScreenPoint({10 * 40.0f / 60, 0, 10}), {80, 30, 10});
 }
 
+TEST_F(CameraTest, AKeptAspectKeepsTheSidesInViewOfANarrowerFrameOnly)
+{
+    // The 80 x 60 frame is narrower than 16:9: with 16:9 kept, a 90 degree camera sees 17.78 to
+    // each side at distance 10 (as a 16:9 frame would) and 13.33 up and down; the projection and
+    // the points agree. A kept aspect narrower than the frame changes nothing.
+    Camera& camera = MakeCamera({0, 0, 0}, {}, 90);
+    camera.SetKeptAspect(16.0f / 9);
+    const float side = 10 * 16.0f / 9;
+    ExpectNear(camera.WorldToScreenPoint({side, 0, 10}), {80, 30, 10});
+    ExpectNear(camera.WorldToScreenPoint({0, side * 0.75f, 10}), {40, 60, 10});
+    ExpectNear(camera.ScreenToWorldPoint({80, 60, 10}), {side, side * 0.75f, 10});
+    ExpectNear(camera.ProjectionMatrix().MultiplyPoint({side, 0, 10}), {1, 0, camera.ProjectionMatrix().MultiplyPoint({side, 0, 10}).z});
+    EXPECT_FLOAT_EQ(camera.FieldOfView(), 90) << "the field of view asked for stays";
+
+    camera.SetKeptAspect(1);
+    ExpectNear(camera.WorldToScreenPoint({0, 10, 10}), {40, 60, 10});
+}
+
 TEST_F(CameraTest, TheProjectionMatrixMapsTheClipPlanesToTheEdgesOfClipSpace)
 {
     Camera& camera = MakeCamera({}, {}, 90);

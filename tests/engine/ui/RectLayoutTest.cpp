@@ -191,4 +191,16 @@ TEST(RectLayout, ARootCanvasFollowsTheScreenSize)
     EXPECT_EQ(stretched.Size(), Vector2(400, 300));
 }
 
+TEST(RectLayout, ARootCanvasBelowATurnedObjectStaysUprightOnTheScreen)
+{
+    UiScene scene(400, 300);
+    auto& turned = engine::GameObject::Create("Field");
+    turned.GetTransform().SetRotation(engine::Quaternion::Euler(0, 169, 0));
+    auto& labels = engine::GameObject::Create("Labels", &turned);
+    auto& canvas = labels.AddComponent<engine::Canvas>();
+    RectTransform& plate = UiScene::Element("Plate", labels, 10, 20, 64, 28);
+    canvas.UpdateCanvas();
+    ExpectScreenRect(plate, 10, 20, 74, 48);
+}
+
 } // namespace
