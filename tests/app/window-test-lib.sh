@@ -148,19 +148,29 @@ if [ -z "${window_test_inside:-}" ]; then
   # A virtual display of its own. Xvfb picks a free display number itself and names it once it
   # takes connections: tests that start side by side could otherwise pick the same number (as
   # xvfb-run -a may), and a client whose X connection is refused opens its window elsewhere.
+  # The lowest free number is the one a display that just ended had: when that display's exit
+  # removes its socket after the new one made it, nothing can connect to the new one. So the new
+  # display must take a connection before the client starts, else another one is started.
   start_display() {
-    [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/display.log" 2>&1 &
-    display_pid=$!
-    local number=
-    for _ in $(seq 300); do
-      number=$(head -n 1 "$work/display" 2>/dev/null || true)
-      [ -n "$number" ] && break
-      kill -0 "$display_pid" 2>/dev/null || break
-      sleep 0.1
+    local attempt number
+    for attempt in 1 2 3; do
+      [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
+      : >"$work/display"
+      Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/display.log" 2>&1 &
+      display_pid=$!
+      number=
+      for _ in $(seq 300); do
+        number=$(head -n 1 "$work/display" 2>/dev/null || true)
+        [ -n "$number" ] && break
+        kill -0 "$display_pid" 2>/dev/null || break
+        sleep 0.1
+      done
+      [ -n "$number" ] || fail "the virtual display did not start: $(tail -n 3 "$work/display.log")"
+      display=":$number"
+      DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>>"$work/xdotool.err" && return 0
+      echo "display $display takes no connection (attempt $attempt); starting another" >&2
     done
-    [ -n "$number" ] || fail "the virtual display did not start: $(tail -n 3 "$work/display.log")"
-    display=":$number"
+    fail "no virtual display took a connection"
   }
 
   # Every line the client wrote while it ran has the log's form (TIME LEVEL text): none comes raw
