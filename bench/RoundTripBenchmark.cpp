@@ -54,6 +54,7 @@ using Clock = std::chrono::steady_clock;
 using bench::Figures;
 
 constexpr int WARM_UP = 200;
+constexpr int ECHO_WARM_UP = 12000;
 constexpr int SEQUENTIAL = 2000;
 constexpr int IN_FLIGHT = 32;
 constexpr int BATCHES = 100;
@@ -191,12 +192,6 @@ public:
     BareClient& operator=(const BareClient&) = delete;
 
     void Write(const std::string& text) { _ws.write(boost::asio::buffer(text)); }
-    std::string Read()
-    {
-        _buffer.consume(_buffer.size());
-        _ws.read(_buffer);
-        return boost::beast::buffers_to_string(_buffer.data());
-    }
     // Reads as the road's network thread waits for an answer: looking for it for `spinFor` before
     // it sleeps, so that a quick answer does not pay for waking a sleeping thread.
     std::string ReadSpinning(std::chrono::microseconds spinFor)
@@ -269,15 +264,15 @@ Samples RunEchoFloor(int port, int count)
         count);
 }
 
-// The same client speaking Engine.IO 4 and Socket.IO 5 itself to a server: the round trip of one
-// request with nothing of a client around it.
+// The same client speaking Engine.IO 4 and Socket.IO 5 itself to a server, waiting for each answer
+// as the echo floor does: the round trip of one request with nothing of a client around it.
 Summary RunSocketIoFloor(int port)
 {
     BareClient client(port, "/socket.io/?EIO=4&transport=websocket");
     // The next packet that starts with `prefix`; the server's pings are answered on the way.
     auto next = [&](std::string_view prefix) {
         for (;;) {
-            std::string packet = client.Read();
+            std::string packet = client.ReadSpinning(ECHO_SPIN);
             if (packet == "2")
                 client.Write("3");
             else if (packet.starts_with(prefix))
@@ -459,10 +454,14 @@ int main(int argc, char** argv)
 
     // The recording stand-in also serves the comparisons with the Node client; both stand-ins are
     // warmed alike first, so that the pairs compare recording and not how warm each one's JIT is.
-    for (const std::string& server : {STAND_IN, STAND_IN_QUIET}) {
+    // The canned answers and the echo are warmed as well: the echo's round trip keeps shrinking over
+    // its first ten thousand or so, and the first rounds' floor was the higher for it.
+    for (const std::string& server : {STAND_IN, STAND_IN_QUIET, CANNED}) {
         RunRoad(servers.at(server)->BaseUrl());
         RunNodePeer(servers.at(server)->BaseUrl());
     }
+    RunSocketIoFloor(servers.at(CANNED)->Port());
+    RunEchoFloor(servers.at("echo")->Port(), ECHO_WARM_UP);
     std::vector<Round> rounds;
     for (int i = 0; i < roundCount; ++i) {
         rounds.push_back(RunRound(i, servers));

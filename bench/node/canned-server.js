@@ -53,18 +53,35 @@ function serveLink(ws, answerOf) {
     }
     if (!packet.startsWith('42')) return; // pongs and anything else
     const receivedAt = Date.now();
-    let envelope;
-    try {
-      const [event, arg] = JSON.parse(packet.slice(2));
-      if (event !== 'httpRequest') return;
-      envelope = typeof arg === 'string' ? JSON.parse(arg) : arg;
-    } catch {
-      return;
-    }
-    if (!Number.isInteger(envelope?.requestID)) return;
-    send(`42["httpResponse",{"requestID":${envelope.requestID},"statusCode":200,"headers":{"x-server-in":"${receivedAt}",`
-      + `"x-server-out":"${Date.now()}"},"response":${answerOf(envelope.fields?.action)}}]`);
+    const request = quickRead(packet) ?? parsedRead(packet);
+    if (request === undefined) return;
+    send(`42["httpResponse",{"requestID":${request.requestID},"statusCode":200,"headers":{"x-server-in":"${receivedAt}",`
+      + `"x-server-out":"${Date.now()}"},"response":${answerOf(request.action)}}]`);
   });
+}
+
+// The id and action of a request as both clients write it, an envelope in a text argument that
+// begins with its "requestID": read straight from the packet, since parsing it twice took the
+// server longer than the rest of a request. Anything else is parsed.
+const QUICK_ID = /^42\["httpRequest","\{\\"requestID\\":(\d+),/;
+const QUICK_ACTION = /\\"fields\\":\{\\"action\\":\\"(\w+)\\"/;
+
+function quickRead(packet) {
+  const id = QUICK_ID.exec(packet);
+  const action = id && QUICK_ACTION.exec(packet);
+  return action ? { requestID: Number(id[1]), action: action[1] } : undefined;
+}
+
+function parsedRead(packet) {
+  try {
+    const [event, arg] = JSON.parse(packet.slice(2));
+    if (event !== 'httpRequest') return undefined;
+    const envelope = typeof arg === 'string' ? JSON.parse(arg) : arg;
+    if (!Number.isInteger(envelope?.requestID)) return undefined;
+    return { requestID: envelope.requestID, action: envelope.fields?.action };
+  } catch {
+    return undefined;
+  }
 }
 
 main('canned-server', (options) => {

@@ -14,6 +14,8 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
+#include <array>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -31,6 +33,29 @@ constexpr std::size_t MAX_MESSAGE_BYTES = 16 * 1024 * 1024;
 // The opening handshake is bounded by the connection's own time-out; this bounds the closing one.
 constexpr auto CLOSE_HANDSHAKE_TIMEOUT = std::chrono::seconds(5);
 constexpr const char* USER_AGENT = "vorl";
+
+// Mask keys for the frames framed here. RFC 6455 asks for keys no one can foresee: they come from
+// OpenSSL's generator, a block at a time, since one draw costs more than framing and masking a
+// request.
+class MaskKeys {
+public:
+    // Nothing when the generator fails.
+    std::optional<std::uint32_t> Next()
+    {
+        if (_next == _keys.size()) {
+            if (RAND_bytes(reinterpret_cast<unsigned char*>(_keys.data()), static_cast<int>(sizeof _keys)) != 1) {
+                ERR_clear_error();
+                return std::nullopt;
+            }
+            _next = 0;
+        }
+        return _keys[_next++];
+    }
+
+private:
+    std::array<std::uint32_t, 64> _keys{};
+    std::size_t _next = _keys.size();
+};
 
 template <bool Tls>
 class Socket final : public IWebSocket, public std::enable_shared_from_this<Socket<Tls>> {
@@ -65,28 +90,25 @@ public:
 
     void AsyncWrite(std::vector<std::string> frames, WriteHandler handler) override
     {
-        // Frames queued together go out in one write of the socket: a write costs the network
-        // thread about as much as the request's own work.
+        // Frames are framed here and go out in one write of the socket, however many were queued
+        // together: the stream's own write takes a few microseconds more a frame, and a write costs
+        // the network thread about as much as the request's own work.
         // HAZARD: that write passes by the stream, which cannot then tell it from its own writes. The
         // only frames the stream writes by itself are the answers to the server's control frames
         // (its own keep-alive pings are off, and it closes only when asked, after the writes), so
         // once the server has sent one every frame goes through the stream, one at a time. Servers
         // that speak Engine.IO keep their heartbeat in its own packets and send none but the close.
-        if (frames.size() > 1 && !_controlSeen) {
-            // RFC 6455 asks for mask keys no one can foresee; the stream takes its own the same way.
-            std::vector<std::uint32_t> keys(frames.size());
-            if (RAND_bytes(reinterpret_cast<unsigned char*>(keys.data()), static_cast<int>(keys.size() * sizeof(std::uint32_t))) != 1) {
-                ERR_clear_error();
+        if (frames.empty() || _controlSeen)
+            return SendThroughStream(std::move(frames), std::move(handler));
+        _writing.clear();
+        for (const std::string& frame : frames) {
+            auto key = _maskKeys.Next();
+            if (!key)
                 return SendThroughStream(std::move(frames), std::move(handler));
-            }
-            _writing.clear();
-            for (std::size_t i = 0; i < frames.size(); ++i)
-                WebSocketFrame::AppendMaskedText(_writing, frames[i], keys[i]);
-            asio::async_write(_ws.next_layer(), asio::buffer(_writing),
-                [self = this->shared_from_this(), handler = std::move(handler)](error_code ec, std::size_t) { handler(ec); });
-            return;
+            WebSocketFrame::AppendMaskedText(_writing, frame, *key);
         }
-        SendThroughStream(std::move(frames), std::move(handler));
+        asio::async_write(_ws.next_layer(), asio::buffer(_writing),
+            [self = this->shared_from_this(), handler = std::move(handler)](error_code ec, std::size_t) { handler(ec); });
     }
 
     void AsyncClose(CloseHandler handler) override
@@ -216,8 +238,9 @@ private:
     SocketIoEndpoint _endpoint;
     OpenHandler _onOpen;
     beast::flat_buffer _readBuffer;
-    // Frames written together, framed here.
+    // Frames framed here, written in one go.
     std::string _writing;
+    MaskKeys _maskKeys;
     // Frames written one after the other through the stream.
     std::vector<std::string> _frames;
     std::size_t _nextFrame = 0;

@@ -38,7 +38,7 @@ protected:
     std::unique_ptr<SocketIoClient> MakeClient()
     {
         auto client = std::make_unique<SocketIoClient>(queue, server.BaseUrl(), TestSettings(GetParam()));
-        recorder.Attach(*client, {"echo", "whoami", "stats", "raw", "binary"});
+        recorder.Attach(*client, {"echo", "whoami", "stats", "raw", "binary", "wsPong"});
         return client;
     }
 
@@ -143,6 +143,28 @@ TEST_P(SocketIoClientInterop, ABurstOfEmitsArrivesWholeAndInOrder)
     ASSERT_TRUE(WaitForEvents("echo", payloads.size()));
     EXPECT_EQ(recorder.Received("echo"), payloads);
     EXPECT_TRUE(client->IsOpen());
+    EXPECT_EQ(Stats(*client)["connections"], 1) << "the link stayed up";
+}
+
+TEST_P(SocketIoClientInterop, AfterTheServersOwnWebSocketPingEmitsStillArriveWholeAndInOrder)
+{
+    // The client frames its emits itself until the server sends a control frame of its own, which
+    // the WebSocket layer answers by itself; from then on every emit goes through that layer.
+    auto client = MakeClient();
+    ASSERT_TRUE(WaitForConnects(1));
+    client->Emit("echo", "\"before\"");
+    client->Emit("wsPing", "");
+    ASSERT_TRUE(WaitForEvents("wsPong", 1));
+    std::vector<std::string> payloads{"\"before\""};
+    for (int i = 0; i < 30; ++i)
+        payloads.push_back(std::to_string(i));
+    payloads.push_back(nlohmann::json(std::string(70000, 'y')).dump());
+    client->Emit("echo", payloads[1]);
+    ASSERT_TRUE(WaitForEvents("echo", 2));
+    for (std::size_t i = 2; i < payloads.size(); ++i)
+        client->Emit("echo", payloads[i]);
+    ASSERT_TRUE(WaitForEvents("echo", payloads.size()));
+    EXPECT_EQ(recorder.Received("echo"), payloads);
     EXPECT_EQ(Stats(*client)["connections"], 1) << "the link stayed up";
 }
 

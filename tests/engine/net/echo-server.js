@@ -78,6 +78,12 @@ io.on('connection', (socket) => {
   socket.on('stats', () => socket.emit('stats', { connections, open: io.engine.clientsCount }));
   socket.on('raw', (text) => socket.conn.write(text));
   socket.on('binary', () => socket.emit('binary', Buffer.from([1, 2, 3])));
+  // A WebSocket ping, below Engine.IO; "wsPong" tells that the client's pong came back.
+  socket.on('wsPing', () => {
+    const ws = socket.conn.transport.socket;
+    ws.once('pong', () => socket.emit('wsPong'));
+    ws.ping();
+  });
   socket.on('drop', () => socket.conn.transport.socket.terminate());
   socket.on('engineClose', () => socket.conn.sendPacket('close'));
   socket.on('kick', () => socket.disconnect(true));
