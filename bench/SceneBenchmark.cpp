@@ -25,6 +25,7 @@
 #include "e2e/support/LiveRoad.h"
 #include "engine/render/SdlWindowBackend.h"
 #include "engine/scene/Runtime.h"
+#include "town/TownCameraController.h"
 #include "ui/UiController.h"
 
 #include <fmt/format.h>
@@ -53,6 +54,9 @@ using Clock = std::chrono::steady_clock;
 constexpr double FRAME_SECONDS = 1.0 / 60;
 // Frames run before measuring, so that slides and fades have ended and every picture is painted.
 constexpr int WARM_FRAMES = 90;
+// Steps of the opening flight, as long as the town takes them, up to fifteen seconds of it.
+constexpr double FLIGHT_STEP_SECONDS = 0.1;
+constexpr int FLIGHT_STEPS = 150;
 
 struct Renderer {
     const char* name;
@@ -128,8 +132,18 @@ int MeasureChild(const std::string& rendererName, const std::string& sceneName, 
     e2e::LiveRoad road(server, 4);
     frontend.Attach(road.Runtime());
     engine::Runtime& runtime = road.Runtime();
+    bool flightOver = false;
+    auto flight = vorlApp::town::TownCameraController::IntroEnded.Subscribe([&flightOver] { flightOver = true; });
     if (!road.RunUntil([] { return scene::ui::UiController::IsInitialized(); }, std::chrono::seconds(30))) {
         std::fprintf(stderr, "bench_scenes: the game did not start\n");
+        return 1;
+    }
+    // The opening flight plays as the game shows, redrawing everything for six seconds; the idle
+    // town is the one after it, at rest.
+    for (int i = 0; i < FLIGHT_STEPS && !flightOver; ++i)
+        runtime.Step(FLIGHT_STEP_SECONDS);
+    if (!flightOver) {
+        std::fprintf(stderr, "bench_scenes: the opening flight did not end\n");
         return 1;
     }
     auto step = [&runtime](int count, std::vector<double>* times) {
