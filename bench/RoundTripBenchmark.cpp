@@ -9,7 +9,8 @@
 // - the npm socket.io-client in Node doing the same exchange (bench/node/roundtrip-client.js);
 // - the floor: a bare Beast WebSocket client against a bare Node ws echo server
 //   (bench/node/echo-server.js), 256-byte texts in sequence, half of them right before the road and
-//   its peer on canned answers and half right after.
+//   its peer on canned answers and half right after, each half over four connections; both echo and
+//   canned answers are warmed first, as the stand-ins are.
 // Each request of the road goes the whole way: Run, the envelope, the link's thread, the server,
 // the answer, the decode of Response<T>, the models and events (none here) and the callback. The
 // client runs its frames back to back, so the numbers are those of the road, not of a 60 Hz frame
@@ -55,6 +56,7 @@ using bench::Figures;
 
 constexpr int WARM_UP = 200;
 constexpr int ECHO_WARM_UP = 12000;
+constexpr int ECHO_CONNECTIONS = 4;
 constexpr int SEQUENTIAL = 2000;
 constexpr int IN_FLIGHT = 32;
 constexpr int BATCHES = 100;
@@ -249,19 +251,26 @@ Samples InSequence(const std::function<void()>& once, int count = SEQUENTIAL)
     return samples;
 }
 
-// Write a text, read its echo, again; `count` times. The client waits for each echo the way the
-// road's network thread waits for an answer.
+// Write a text, read its echo, again; `count` times, spread over ECHO_CONNECTIONS connections one
+// after the other. The client waits for each echo the way the road's network thread waits for an
+// answer. One connection's round trip depends on where the scheduler puts the client and the
+// server's process: from one connection to the next on a quiet machine it went from 28 to 44 us,
+// and the floor of a round measured over two connections moved with it.
 Samples RunEchoFloor(int port, int count)
 {
-    BareClient client(port, "/");
     const std::string message(ECHO_BYTES, 'e');
-    return InSequence(
-        [&] {
-            client.Write(message);
-            if (client.ReadSpinning(ECHO_SPIN).size() != message.size())
-                throw std::runtime_error("the echo differs");
-        },
-        count);
+    Samples samples;
+    for (int c = 0; c < ECHO_CONNECTIONS; ++c) {
+        BareClient client(port, "/");
+        samples.Add(InSequence(
+            [&] {
+                client.Write(message);
+                if (client.ReadSpinning(ECHO_SPIN).size() != message.size())
+                    throw std::runtime_error("the echo differs");
+            },
+            count / ECHO_CONNECTIONS + (c < count % ECHO_CONNECTIONS ? 1 : 0)));
+    }
+    return samples;
 }
 
 // The same client speaking Engine.IO 4 and Socket.IO 5 itself to a server, waiting for each answer
