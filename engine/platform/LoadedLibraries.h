@@ -31,6 +31,7 @@ namespace engine {
     X(SDL_GetWindowFlags) \
     X(SDL_GetWindowID) \
     X(SDL_GetWindowSize) \
+    X(SDL_HasScreenKeyboardSupport) \
     X(SDL_InitSubSystem) \
     X(SDL_LockSurface) \
     X(SDL_OpenAudioDevice) \

@@ -65,6 +65,12 @@ void StartPlatformTextInput(bool start)
     // Without a video subsystem (headless, tests) there is no text input to start.
     if (engine::Loaded().SDL_WasInit(SDL_INIT_VIDEO) == 0)
         return;
+    // Only a keyboard on the screen comes and goes with the focus. Without one, SDL has text input
+    // on from the start, and it stays on: SDL turns keys into text as it reads them from the
+    // system, so keys typed right after the tap that focuses a field, read in the same go as the
+    // tap, would otherwise be dropped before the field had the focus.
+    if (engine::Loaded().SDL_HasScreenKeyboardSupport() == SDL_FALSE)
+        return;
     if (start)
         engine::Loaded().SDL_StartTextInput();
     else

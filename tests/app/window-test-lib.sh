@@ -25,6 +25,8 @@ control() {
 step_failed() {
   echo "$1" >"$work/failed-step"
   kill -TERM "$pid" 2>/dev/null || true
+  # A test may have stopped the client to hand it several steps at once.
+  kill -CONT "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   exit 1
 }
@@ -145,18 +147,19 @@ if [ -z "${window_test_inside:-}" ]; then
     [ -n "$port" ] || fail "the stand-in did not start"
   }
 
-  # A virtual display of its own. Xvfb picks a free display number itself and names it once it
-  # takes connections: tests that start side by side could otherwise pick the same number (as
-  # xvfb-run -a may), and a client whose X connection is refused opens its window elsewhere.
-  # The lowest free number is the one a display that just ended had: when that display's exit
-  # removes its socket after the new one made it, nothing can connect to the new one. So the new
-  # display must take a connection before the client starts, else another one is started.
+  # A virtual display of its own, on a display number drawn at random. Left to itself Xvfb takes
+  # the lowest free number, which is the one a display that just ended had: when that display's
+  # exit removes its socket after the new one made it, nothing can connect to the new one, and a
+  # client started then runs without a window. A number another display holds makes Xvfb exit at
+  # once, and another is drawn. Xvfb names the number once it takes connections; the new display
+  # must also take one before the client starts.
   start_display() {
     local attempt number
-    for attempt in 1 2 3; do
+    for attempt in 1 2 3 4 5; do
       [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
       : >"$work/display"
-      Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/display.log" 2>&1 &
+      Xvfb ":$((100 + RANDOM % 30000))" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
+        >"$work/display.log" 2>&1 &
       display_pid=$!
       number=
       for _ in $(seq 300); do
@@ -165,12 +168,15 @@ if [ -z "${window_test_inside:-}" ]; then
         kill -0 "$display_pid" 2>/dev/null || break
         sleep 0.1
       done
-      [ -n "$number" ] || fail "the virtual display did not start: $(tail -n 3 "$work/display.log")"
+      if [ -z "$number" ]; then
+        echo "the virtual display did not start (attempt $attempt): $(tail -n 2 "$work/display.log" | tr '\n' ' ')" >&2
+        continue
+      fi
       display=":$number"
       DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>>"$work/xdotool.err" && return 0
       echo "display $display takes no connection (attempt $attempt); starting another" >&2
     done
-    fail "no virtual display took a connection"
+    fail "no virtual display started and took a connection"
   }
 
   # Every line the client wrote while it ran has the log's form (TIME LEVEL text): none comes raw
@@ -198,7 +204,11 @@ if [ -z "${window_test_inside:-}" ]; then
       DISPLAY=$display SDL_VIDEODRIVER=x11 bash -c '
         source "$1"
         start_client
-        find_window() { window=$(xdotool search --onlyvisible --name "^vorl$" 2>>"$work/xdotool.err" | head -n 1) && [ -n "$window" ]; }
+        find_window() {
+          ! grep -q "running headless: no display" "$work/log" ||
+            step_failed "the client could not open its window on $DISPLAY: $(grep "running headless" "$work/log")"
+          window=$(xdotool search --onlyvisible --name "^vorl$" 2>>"$work/xdotool.err" | head -n 1) && [ -n "$window" ]
+        }
         # The start-up, the window and then the game scene'"'"'s UI, shares one bound.
         wait_until "the client'"'"'s window" "$((2 * step_bound))" find_window
         wait_for_lines "the game scene'"'"'s UI" "$work/log" "the game.s UI is ready" 1 "$((2 * step_bound - SECONDS))"

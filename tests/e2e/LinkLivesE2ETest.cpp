@@ -5,8 +5,10 @@
 #include <dirent.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <regex>
@@ -40,6 +42,20 @@ std::size_t Entries(const char* folder)
 
 std::size_t OpenDescriptors() { return Entries("/proc/self/fd"); }
 std::size_t Threads() { return Entries("/proc/self/task"); }
+
+// A joined thread can stay listed for a moment while the kernel finishes its exit, longer on a
+// loaded machine: the fewest threads seen while polling until `settled` holds for the count or
+// `bound` has passed.
+std::size_t SettledThreads(std::chrono::milliseconds bound, const std::function<bool(std::size_t)>& settled)
+{
+    std::size_t fewest = Threads();
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!settled(fewest) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(5ms);
+        fewest = std::min(fewest, Threads());
+    }
+    return fewest;
+}
 
 // Drains the main thread until done() holds; the limit turns a hang into a failure.
 bool DrainUntil(engine::MainThreadQueue& queue, const std::function<bool()>& done, std::chrono::seconds limit = e2e::Patient(20s))
@@ -103,7 +119,7 @@ TEST_P(LinkLives, EveryEmitIsDeliveredOnceOrReportedAndNothingLeaks)
     }
     queue.Drain();
     const std::size_t descriptorsBefore = OpenDescriptors();
-    const std::size_t threadsBefore = Threads();
+    const std::size_t threadsBefore = SettledThreads(200ms, [](std::size_t) { return false; });
 
     std::map<int, int> emitsByCycle;   // cycle -> emits made
     std::map<int, int> reportedByCycle; // cycle -> emits the client reported as not sent
@@ -205,7 +221,8 @@ TEST_P(LinkLives, EveryEmitIsDeliveredOnceOrReportedAndNothingLeaks)
     }
 
     const std::size_t descriptorsAfter = OpenDescriptors();
-    const std::size_t threadsAfter = Threads();
+    const std::size_t threadsAfter =
+        SettledThreads(e2e::Patient(5s), [&](std::size_t threads) { return threads <= threadsBefore; });
     std::cout << "link lives, shard " << shard << ": " << emitsByCycle.size() << " cycles, " << deliveredTotal
               << " emits delivered; descriptors " << descriptorsBefore << " -> " << descriptorsAfter << ", threads "
               << threadsBefore << " -> " << threadsAfter << "\n";

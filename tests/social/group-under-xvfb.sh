@@ -4,8 +4,9 @@
 # found gang's row sends "getGroup" and shows the gang, where the player applies with a message
 # ("addApplication", trimmed); then the player founds a gang of their own ("createGroup" with the
 # trimmed name and tag, the profile text as typed and the logo) and changes its tag on the own gang
-# page ("modifyGroup" "tag"). Usage: group-under-xvfb.sh PATH_TO_VORL. Exits 77 (skipped) without
-# Xvfb, xdotool or node.
+# page ("modifyGroup" "tag"). The name is typed while the client is stopped, so that it reads the
+# tap on the field and the keys in one go. Usage: group-under-xvfb.sh PATH_TO_VORL. Exits 77
+# (skipped) without Xvfb, xdotool or node.
 #
 # The pointer positions are those of the 1280x720 window: the HUD's group button at (56, 360); in
 # the gang window the first row of the search list at (640, 206), the found gang's apply button at
@@ -34,8 +35,13 @@ run_in_window group.png 180 INT '
   step mousemove --window "$window" 116 124 click 1
   step mousemove --window "$window" 1160 118 click 1
   wait_for_log "the create page" "group: the create page shows"
+  # The name field'"'"'s tap and the name reach the client together, as when one slow frame reads
+  # them all: the keys must not be lost before the field has the focus.
+  kill -STOP "$pid"
   step mousemove --window "$window" 292 252 click 1
   step type " Early Birds "
+  sleep 0.2
+  kill -CONT "$pid"
   step mousemove --window "$window" 292 358 click 1
   step type " EB "
   step mousemove --window "$window" 292 506 click 1
