@@ -306,7 +306,9 @@ int main(int argc, char** argv)
             std::printf("no display and no xvfb-run: the scenes are not measured\n");
             return 0;
         }
-        std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24", argv[0], "--under-xvfb"};
+        // -noreset: the children come one after another, and an X server resets once its last
+        // client has left, refusing whoever connects meanwhile.
+        std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -noreset", argv[0], "--under-xvfb"};
         for (int i = 1; i < argc; ++i)
             args.emplace_back(argv[i]);
         std::vector<char*> argvOut;

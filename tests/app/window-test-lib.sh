@@ -148,17 +148,18 @@ if [ -z "${window_test_inside:-}" ]; then
   }
 
   # A virtual display of its own, on a display number drawn at random. Left to itself Xvfb takes
-  # the lowest free number, which is the one a display that just ended had: when that display's
-  # exit removes its socket after the new one made it, nothing can connect to the new one, and a
-  # client started then runs without a window. A number another display holds makes Xvfb exit at
-  # once, and another is drawn. Xvfb names the number once it takes connections; the new display
-  # must also take one before the client starts.
+  # the lowest free number, which is the one a display that just ended had, and the ending
+  # display's clean-up may remove what the new one made. A number another display holds makes Xvfb
+  # exit at once, and another is drawn. Xvfb names the number once it takes connections, and the
+  # new display must take one before the client starts. -noreset: by default an X server resets
+  # when its last client leaves, and a client that connects meanwhile (the game, right after that
+  # check's connection) is refused and runs without a window.
   start_display() {
     local attempt number
     for attempt in 1 2 3 4 5; do
       [ -n "$display_pid" ] && kill "$display_pid" 2>/dev/null || true
       : >"$work/display"
-      Xvfb ":$((100 + RANDOM % 30000))" -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
+      Xvfb ":$((100 + RANDOM % 30000))" -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" \
         >"$work/display.log" 2>&1 &
       display_pid=$!
       number=
