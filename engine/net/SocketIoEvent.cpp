@@ -1,6 +1,10 @@
 #include "engine/net/SocketIoEvent.h"
 
+#include "engine/codec/Json.h"
 #include "engine/codec/JsonTokenReader.h"
+#include "engine/net/EngineIoPacket.h"
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -90,22 +94,32 @@ std::optional<std::string> SocketIoEvent::EncodeFrame(std::string_view name, std
 {
     if (!argument.empty() && !JsonTokenReader::Accepts(argument))
         return std::nullopt;
+    // The frame is written in one text: a request is sent on the main thread, and making the name a
+    // JSON value and the frame out of three texts took a quarter of its time there. A name beyond
+    // ASCII goes through the library, which refuses bad UTF-8 where AppendJsonString replaces it.
     std::string quotedName;
-    try {
-        quotedName = nlohmann::json(name).dump();
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
+    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        try {
+            quotedName = nlohmann::json(name).dump();
+        } catch (const nlohmann::json::exception&) {
+            return std::nullopt;
+        }
     }
-    std::string data;
-    data.reserve(quotedName.size() + argument.size() + 3);
-    data += '[';
-    data += quotedName;
+    std::string frame;
+    frame.reserve(name.size() + argument.size() + 8);
+    frame += static_cast<char>(EngineIoPacketType::Message);
+    frame += static_cast<char>(SocketIoPacketType::Event);
+    frame += '[';
+    if (quotedName.empty())
+        AppendJsonString(frame, name);
+    else
+        frame += quotedName;
     if (!argument.empty()) {
-        data += ',';
-        data += argument;
+        frame += ',';
+        frame += argument;
     }
-    data += ']';
-    return SocketIoPacket::EncodeFrame(SocketIoPacketType::Event, data);
+    frame += ']';
+    return frame;
 }
 
 } // namespace engine
