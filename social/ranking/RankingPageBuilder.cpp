@@ -137,7 +137,7 @@ engine::Prefab RankingTab(const char* icon, const std::string& captionKey)
         // Six tabs share the window's width: the longest single word of a caption must fit on
         // its line, or the caption breaks inside the word.
         if (auto* caption = root.GetComponentInChildren<engine::Text>(true))
-            caption->SetResizeTextMaxSize(17);
+            caption->SetResizeTextMaxSize(16);
     });
 }
 

@@ -29,7 +29,9 @@ Window& BuildWindow(engine::GameObject& contentLayer)
     widgets::Label(title, "", 32);
     window.title = &title;
 
-    auto& tabs = widgets::Rect("Tabs", frame, {{0, 1}, {1, 1}, {-40, 56}, {0, 0}, {0.5f, 0}});
+    // From 20 in on the left to clear of the close button on the right (its left edge is 38 in),
+    // so that a strip of tabs filling the width keeps its last tab whole.
+    auto& tabs = widgets::Rect("Tabs", frame, {{0, 1}, {1, 1}, {-64, 56}, {-12, 0}, {0.5f, 0}});
     window.tabs = &tabs;
 
     auto& content = widgets::Rect("Content", frame, {{0.5f, 0}, {0.5f, 0}, {760, 416}, {0, 0}, {0.5f, 0}});
