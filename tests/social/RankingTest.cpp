@@ -149,7 +149,7 @@ TEST_F(RankingTest, ARowOfAnotherKindIsLeftBlankAndTheListGoesOn)
     EXPECT_TRUE(log.Contains("is not implemented here"));
 }
 
-// With VORL_SCREENSHOTS=DIR: the board at two sizes, for a person to look at.
+// With VORL_SCREENSHOTS=DIR: the board at three sizes, for a person to look at.
 TEST_F(RankingTest, Screenshots)
 {
     const char* dir = std::getenv("VORL_SCREENSHOTS");
@@ -161,7 +161,7 @@ TEST_F(RankingTest, Screenshots)
     for (int i = 0; i < 7; ++i)
         rows.push_back(UserRow(i + 1, names[i], 0, 9000 - i * 700));
     AnswerRanking(rows, UserRow(12, "Testplayer", 0, 800));
-    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+    for (auto [w, h] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{800, 600}}) {
         engine::OffscreenRenderBackend offscreen(w, h);
         Frames(4);
         offscreen.RenderFrame();
