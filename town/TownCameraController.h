@@ -104,7 +104,9 @@ protected:
     void Start() override;
 
 private:
-    bool TakesInput() const { return !IsLocked() && !IsAnimating(); }
+    // Not during the opening flight either: the animator sets the camera's pose every frame, and
+    // with the UI hidden a tap would open a building's menu nobody sees.
+    bool TakesInput() const { return !IsLocked() && !IsAnimating() && !FlightUnderWay(); }
     bool FlightUnderWay() const;
     void OnFlightArrived();
     // Changes the field of view about a screen point; re-limits the pan when it changed.

@@ -210,5 +210,34 @@ TEST_F(TownCameraTest, ALockedStateOrARunningPanTakesNoGesture)
     EXPECT_TRUE(log.Contains("fieldOfView = 36 [14, 30]"));
 }
 
+TEST_F(TownCameraTest, TheOpeningFlightTakesNoGestureUntilTheCameraRests)
+{
+    std::vector<std::string> menus;
+    auto opened = vorlApp::town::BuildingMenu::Opened.Subscribe([&menus](const std::string& type) { menus.push_back(type); });
+    ApplyWorld();
+    int started = 0;
+    auto flying = TownCameraController::IntroStarted.Subscribe([&started] { ++started; });
+    town->PlayIntro();
+    Frames(10);
+    ASSERT_EQ(started, 1);
+    const float fov = camera->FieldOfView();
+    auto tap = Pointer({640, 360});
+    tap->pointerPressRaycast.gameObject = &town->Building("main")->built->GetChild(0);
+    controller->OnPointerClick(*tap);
+    Scroll({640, 360}, 3);
+    auto drag = Pointer({640, 360});
+    drag->pointerDrag = &controller->GetGameObject();
+    controller->OnBeginDrag(*drag);
+    EXPECT_TRUE(menus.empty());
+    EXPECT_EQ(camera->FieldOfView(), fov);
+    EXPECT_FALSE(drag->PointerDrag());
+
+    for (int i = 0; i < 200 && !log.Contains(std::string(TownCameraController::FLIGHT_OVER)); ++i)
+        Frames(1);
+    ASSERT_TRUE(log.Contains(std::string(TownCameraController::FLIGHT_OVER)));
+    controller->OnPointerClick(*tap);
+    EXPECT_EQ(menus.size(), 1u);
+}
+
 } // namespace
 } // namespace worldtest
