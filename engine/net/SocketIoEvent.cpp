@@ -2,7 +2,6 @@
 
 #include "engine/codec/Json.h"
 #include "engine/codec/JsonTokenReader.h"
-#include "engine/net/EngineIoPacket.h"
 
 #include <algorithm>
 
@@ -97,23 +96,19 @@ std::optional<std::string> SocketIoEvent::EncodeFrame(std::string_view name, std
     // The frame is written in one text: a request is sent on the main thread, and making the name a
     // JSON value and the frame out of three texts took a quarter of its time there. A name beyond
     // ASCII goes through the library, which refuses bad UTF-8 where AppendJsonString replaces it.
-    std::string quotedName;
-    if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+    const bool ascii = std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::string frame = SocketIoPacket::EncodeFrame(SocketIoPacketType::Event);
+    frame.reserve(frame.size() + name.size() + argument.size() + 6);
+    frame += '[';
+    if (ascii) {
+        AppendJsonString(frame, name);
+    } else {
         try {
-            quotedName = nlohmann::json(name).dump();
+            frame += nlohmann::json(name).dump();
         } catch (const nlohmann::json::exception&) {
             return std::nullopt;
         }
     }
-    std::string frame;
-    frame.reserve(name.size() + argument.size() + 8);
-    frame += static_cast<char>(EngineIoPacketType::Message);
-    frame += static_cast<char>(SocketIoPacketType::Event);
-    frame += '[';
-    if (quotedName.empty())
-        AppendJsonString(frame, name);
-    else
-        frame += quotedName;
     if (!argument.empty()) {
         frame += ',';
         frame += argument;
