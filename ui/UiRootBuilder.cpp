@@ -41,7 +41,10 @@ void BuildLoadingIndicator(engine::GameObject& overlay)
     auto& object = widgets::Rect("LoadingIndicator", overlay, {{1, 1}, {1, 1}, {64, 64}, {-56, -140}});
     auto& indicator = object.AddComponent<LoadingIndicator>();
     auto& spinner = widgets::Rect("Spinner", object, Place::Stretch());
-    widgets::AddImage(spinner, "loading").SetType(engine::Image::Type::Simple);
+    auto& ring = widgets::AddImage(spinner, "loading");
+    ring.SetType(engine::Image::Type::Simple);
+    // It spins over buttons (a window's close button at 800x600): a click goes to what is under it.
+    ring.SetRaycastTarget(false);
     auto spin = std::make_shared<engine::AnimationClip>("Spin", true);
     spin->AddRotation("", {{0, engine::Quaternion::Euler(0, 0, 0)}, {0.5f, engine::Quaternion::Euler(0, 0, -180)},
                               {1, engine::Quaternion::Euler(0, 0, -360)}});

@@ -4,8 +4,15 @@
 
 #include "core/App.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputInjector.h"
+#include "engine/ui/RectTransform.h"
 #include "support/CapturedLog.h"
+#include "ui/UiController.h"
+#include "ui/UiRootBuilder.h"
 #include "ui/UiTest.h"
+#include "ui/widgets/Widgets.h"
 
 namespace {
 
@@ -98,6 +105,31 @@ TEST_F(LoadingIndicatorTest, HiddenItOnlyCountsAndShownAgainItWaitsItsDelayFromT
     EXPECT_TRUE(Spinning());
     App::OnEndRequest.Emit();
     EXPECT_FALSE(Spinning());
+}
+
+// The ring spins over whatever the player is looking at, a window's close button or a page's
+// button among them: a click there still reaches what is under it.
+TEST_F(LoadingIndicatorTest, ASpinningRingLetsClicksThroughToWhatIsUnderIt)
+{
+    engine::GameObject::Create("EventSystem").AddComponent<engine::EventSystem>();
+    auto root = scene::ui::BuildUiRoot();
+    engine::Transform& canvas = root.root.GetGameObject().GetTransform();
+    auto& under = scene::ui::widgets::Rect("Under", root.root.GetGameObject(), scene::ui::widgets::Place::Stretch());
+    under.GetTransform().SetAsFirstSibling();
+    scene::ui::widgets::AddImage(under, "white");
+    int clicks = 0;
+    under.AddComponent<engine::Button>().OnClick().AddListener([&clicks] { ++clicks; });
+    Frames(1);
+
+    App::OnStartRequest.Emit();
+    Frames(5, 0.1);
+    engine::Transform* ring = canvas.Find("Overlay/LoadingIndicator/Spinner");
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(ring->GetGameObject().ActiveInHierarchy()) << "the ring spins";
+    engine::InputInjector::Click(ring->GetGameObject().GetComponent<engine::RectTransform>()->ScreenRect().Center());
+    Frames(1);
+    EXPECT_EQ(clicks, 1);
+    App::OnEndRequest.Emit();
 }
 
 } // namespace
